@@ -1,0 +1,79 @@
+// TData: the value carried by every link.
+//
+// Empty, 32-bit signed integer, double or single-byte string, with an optional chained next
+// value behind it. Conversions:
+//   toInt:  integer stays; real rounds to nearest, halves to even (30.5 -> 30, 31.5 -> 32,
+//           -2.5 -> -2), saturating at the 32-bit range; string reads an optionally signed
+//           run of decimal digits up to the first other character (none gives 0); empty 0.
+//   toReal: numbers stay; string parsed as a decimal number at its start (none gives 0); empty 0.
+//   toText: integer as plain decimal; real in the shortest form that reads back to the same
+//           double ("19660.5", "65535", "0.1", "-3"), never with an exponent for
+//           magnitudes below 1e15; empty as the empty text.
+#ifndef KESTRUNE_ELEMENTS_DATA_H
+#define KESTRUNE_ELEMENTS_DATA_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace kestrune::elements {
+
+class TData {
+public:
+    enum class Kind { Empty, Int, Real, String };
+
+    TData() = default;
+    TData(std::int32_t v) : kind_(Kind::Int), int_(v) {}
+    TData(double v) : kind_(Kind::Real), real_(v) {}
+    TData(std::string v) : kind_(Kind::String), text_(std::move(v)) {}
+    TData(const char* v) : kind_(Kind::String), text_(v) {}
+
+    TData(const TData& other);
+    TData& operator=(const TData& other);
+    TData(TData&&) noexcept = default;
+    TData& operator=(TData&&) noexcept = default;
+
+    Kind kind() const { return kind_; }
+    bool isEmpty() const { return kind_ == Kind::Empty; }
+    bool isInt() const { return kind_ == Kind::Int; }
+    bool isReal() const { return kind_ == Kind::Real; }
+    bool isString() const { return kind_ == Kind::String; }
+
+    std::int32_t toInt() const;
+    double toReal() const;
+    std::string toText() const;
+
+    // Zero or empty: integer 0, real 0.0, empty string, or empty.
+    bool isZeroOrEmpty() const;
+
+    // The chained next value (nullptr when there is none).
+    const TData* next() const { return next_.get(); }
+    void setNext(TData value);
+
+    // Takes the first value out: returns it without its chain and leaves the rest (empty when
+    // there is no chain) in *this.
+    TData takeFirst();
+
+    // Same kind and same payload (chains not compared).
+    friend bool operator==(const TData& a, const TData& b);
+
+private:
+    Kind kind_ = Kind::Empty;
+    std::int32_t int_ = 0;
+    double real_ = 0.0;
+    std::string text_;
+    std::unique_ptr<TData> next_;
+};
+
+// Rounds to the nearest integer, halves to the even neighbour, saturating at the int32 range.
+std::int32_t roundHalfEven(double v);
+
+// Reads an optionally signed run of decimal digits at the start of `text` (none gives 0).
+std::int32_t leadingInteger(const std::string& text);
+
+// The decimal number at the start of `text` (none gives 0).
+double leadingReal(const std::string& text);
+
+}  // namespace kestrune::elements
+
+#endif

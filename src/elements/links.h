@@ -1,0 +1,82 @@
+// Event links, data links, firing and the global delivery switch.
+//
+// A link is a plain record of three fields: what to call, on which element, with which index
+// (a host uses the index to pick the outward point). Links are typed at the point where they
+// are made: eventLink<&THIHub::doEvent>(hub, 0) checks the operation against the element's
+// class; the stored thunk calls it without casts at the call site.
+//
+// Firing order: fire() runs the target operation to its end, with everything it sets off,
+// before it returns, so an element that fires several outputs in turn gets depth-first order.
+// While delivery is off, fire() does nothing.
+#ifndef KESTRUNE_ELEMENTS_LINKS_H
+#define KESTRUNE_ELEMENTS_LINKS_H
+
+#include <cstdint>
+
+#include "elements/data.h"
+
+namespace kestrune::elements {
+
+class Element {
+public:
+    virtual ~Element() = default;
+};
+
+struct EventLink {
+    void (*operation)(Element& element, TData& value, std::uint16_t index) = nullptr;
+    Element* element = nullptr;
+    std::uint16_t index = 0;
+
+    bool joined() const { return operation != nullptr; }
+};
+
+struct DataLink {
+    void (*getter)(Element& element, TData& out, std::uint16_t index) = nullptr;
+    Element* element = nullptr;
+    std::uint16_t index = 0;
+
+    bool joined() const { return getter != nullptr; }
+};
+
+namespace detail {
+template <class T> struct MemberClass;
+template <class C> struct MemberClass<void (C::*)(TData&, std::uint16_t)> { using type = C; };
+template <class C> struct MemberClass<void (C::*)(TData&, std::uint16_t) const> { using type = C; };
+}  // namespace detail
+
+// An event link to operation `Op` (void Op(TData& value, uint16_t index)) of `target`.
+template <auto Op>
+EventLink eventLink(typename detail::MemberClass<decltype(Op)>::type& target, std::uint16_t index = 0) {
+    using C = typename detail::MemberClass<decltype(Op)>::type;
+    return EventLink{[](Element& e, TData& v, std::uint16_t i) { (static_cast<C&>(e).*Op)(v, i); },
+                     &target, index};
+}
+
+// A data link to getter `Get` (void Get(TData& out, uint16_t index)) of `source`.
+template <auto Get>
+DataLink dataLink(typename detail::MemberClass<decltype(Get)>::type& source, std::uint16_t index = 0) {
+    using C = typename detail::MemberClass<decltype(Get)>::type;
+    return DataLink{[](Element& e, TData& out, std::uint16_t i) { (static_cast<C&>(e).*Get)(out, i); },
+                    &source, index};
+}
+
+// The global event delivery switch (off while the main form is being built and from the
+// accepted close on).
+bool deliveryEnabled();
+void setDeliveryEnabled(bool on);
+
+// Fires `link` with `value` (which the target may use up). Unjoined links and a switched-off
+// delivery do nothing.
+void fire(const EventLink& link, TData& value);
+void fire(const EventLink& link, TData&& value = TData());
+
+// Reads a data link: the pulled value, or empty when the link is not joined.
+TData read(const DataLink& link);
+
+// The input-reading rule: a joined link is pulled; otherwise a zero or empty default takes
+// (and uses up) the value carried by the event, if it carries one; otherwise the default.
+TData readInput(const DataLink& link, TData& incoming, const TData& fallback);
+
+}  // namespace kestrune::elements
+
+#endif

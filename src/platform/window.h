@@ -1,0 +1,131 @@
+// Windows: top-level and child windows, the list box control and the push button.
+//
+// Callbacks run on the user-interface thread from inside the message loop; each runs to its end
+// before the next message is taken. A window object owns its OS window: destroying the object
+// destroys the window (children first). Coordinates of bounds are relative to the parent's
+// client area (screen pixels for a top-level window).
+#ifndef KESTRUNE_PLATFORM_WINDOW_H
+#define KESTRUNE_PLATFORM_WINDOW_H
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/canvas.h"
+#include "platform/types.h"
+
+namespace kestrune::platform {
+
+struct WindowEvents {
+    std::function<void(Canvas&)> paint;
+    std::function<void(MouseButton, Point)> mouseDown;
+    std::function<void(MouseButton, Point)> mouseUp;
+    std::function<void(Point)> mouseMove;
+    std::function<void()> mouseLeave;                      // pointer left the window
+    std::function<void(MouseButton, Point)> doubleClick;   // only with `doubleClicks` set
+    std::function<void()> click;                           // push buttons: a completed click
+    std::function<bool()> closeQuery;                      // top-level: false refuses the close
+    std::function<void()> closed;                          // top-level: the close was accepted
+};
+
+class Window {
+public:
+    virtual ~Window() = default;
+
+    virtual NativeHandle handle() const = 0;
+    virtual void setEvents(WindowEvents events) = 0;
+
+    virtual void setBounds(Rect bounds) = 0;
+    virtual Rect bounds() const = 0;         // outer rectangle, in parent client coordinates
+    virtual Size clientSize() const = 0;
+    virtual Point clientToScreen(Point p) const = 0;
+
+    virtual void setVisible(bool visible) = 0;
+    virtual bool visible() const = 0;
+    virtual void setEnabled(bool enabled) = 0;
+    // Top of the z-order among its siblings and shown, without moving, sizing or activating it.
+    virtual void raiseToTop() = 0;
+    virtual void repaint() = 0;              // invalidate the whole client area
+    virtual void repaint(Rect area) = 0;
+
+    virtual void setCaption(std::string_view text1251) = 0;
+    virtual std::string caption() const = 0;  // Windows-1251 bytes
+    virtual void setBackground(Rgb colour) = 0;
+    virtual void setFont(const FontSpec& font) = 0;
+
+    virtual void captureMouse() = 0;
+    virtual void releaseMouse() = 0;
+    // Confines the pointer to this window's screen rectangle until unconfinePointer().
+    virtual void confinePointer() = 0;
+    virtual void unconfinePointer() = 0;
+};
+
+struct TopLevelSpec {
+    Rect outer;                    // screen position and outer size, frame and caption included
+    std::string caption1251;
+    std::string iconResource;      // icon group name; empty or missing gives no icon
+    Rgb background = 0;
+    FontSpec font;
+    bool systemMenu = true;
+    bool minimizeBox = false;
+    bool maximizeBox = false;
+    bool resizable = false;
+    bool taskbarEntry = true;
+    bool topmost = false;
+    bool toolWindow = false;
+};
+
+struct ChildSpec {
+    Rect bounds;
+    Rgb background = 0;
+    bool doubleClicks = false;     // the window class has the double-click style
+    bool visible = true;
+};
+
+class ListBox : public Window {
+public:
+    virtual void addLine(std::string_view ansiText) = 0;   // appends; never changes the selection
+    virtual void clear() = 0;
+    virtual void selectLine(int index) = 0;                 // out of range removes the selection
+    virtual int selectedIndex() const = 0;                  // -1 when none
+    virtual std::string lineText(int index) const = 0;      // empty when out of range
+    virtual int count() const = 0;
+};
+
+struct ListBoxSpec {
+    Rect bounds;
+    Rgb background = 0;
+    Rgb textColour = 0;
+    FontSpec font;
+    bool sunkenEdge = true;        // client edge, no single-line border
+    bool verticalScroll = true;    // shown only when the lines do not fit
+    bool integralHeight = false;
+};
+
+class Button : public Window {
+public:
+    virtual bool pressed() const = 0;   // held down, as a push button shows it
+};
+
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+
+    virtual std::unique_ptr<Window> createTopLevel(const TopLevelSpec& spec) = 0;
+    virtual std::unique_ptr<Window> createChild(Window& parent, const ChildSpec& spec) = 0;
+    virtual std::unique_ptr<ListBox> createListBox(Window& parent, const ListBoxSpec& spec) = 0;
+    // An owner-drawn, focusable push button; its paint callback draws all of it.
+    virtual std::unique_ptr<Button> createButton(Window& parent, const ChildSpec& spec) = 0;
+
+    virtual Rgb systemColour(SystemColour which) const = 0;
+    virtual Point cursorPos() const = 0;                    // screen pixels
+    virtual void releaseCapture() = 0;
+    // WM_SYSCOMMAND with `command` sent to the window `target` (a handle read from the network).
+    virtual void sendSystemCommand(NativeHandle target, unsigned command) = 0;
+    virtual void bringToForeground(Window& window) = 0;
+};
+
+}  // namespace kestrune::platform
+
+#endif
