@@ -1,0 +1,246 @@
+// The simulation backend and its test API: a deterministic model of the operating-system
+// services behind Platform, for tests that run natively and fast.
+//
+// Time. Nothing here reads the real clock or starts a thread. now() is a virtual clock in
+// milliseconds that moves only inside advance(ms). advance delivers every timer tick that falls
+// due up to now()+ms in due order (ties in the order the timers were started), setting now() to
+// each tick's due time before it runs; a tick runs to its end; timers started, restarted or
+// stopped by a tick are honoured within the same advance. A playing media device's position
+// follows the same clock.
+//
+// Message loop. Application::runMessageLoop() runs the driver set with setLoopDriver() and
+// returns when postQuit() has been called, or when the driver returns without a quit (so a test
+// never hangs). Without a driver it returns at once. A message box returns at once and is
+// recorded.
+//
+// Screen. Top-level windows are stacked (the last created or raised on top); children of one
+// parent are stacked too: a new child goes to the bottom of its siblings, as the system does,
+// and raiseToTop() brings it to the top. A top-level window's outer rectangle holds a frame of
+// kFrameWidth pixels on every side and a caption bar of kCaptionHeight pixels under the top
+// frame; its client area is what is left.
+//
+// Input. mouseDown/mouseMove/mouseUp/doubleClick take screen points and reach the window under
+// the pointer (the deepest visible, enabled one), or the window that holds the capture; the
+// callback gets client coordinates of that window. Moving the pointer first moves it to the
+// point (a move is delivered when it changes). While a window confines the pointer, injected
+// points are clamped into its screen rectangle. A window that got a move or press is sent
+// mouseLeave when the pointer next reaches another window. A press on a caption bar, or a
+// sendSystemCommand(h, 61458) while a button is held, starts a modal move: further moves move
+// the window and nothing else sees them until the button is released.
+//
+// Painting. Each window keeps its own picture. Creating, showing, sizing and repaint() mark a
+// window invalid; invalid windows are painted (background fill, then the paint callback) when a
+// capture is taken, as the real loop paints when it goes idle. A window nobody invalidated keeps
+// its last picture.
+//
+// Text model: for a font of p points every character is round(6*p/8) pixels wide and a line is
+// round(13*p/8) pixels high, whatever the face, weight or character ("W" and "i" alike). Text is
+// drawn as one filled box per non-blank character in the text colour: the box covers the
+// character cell except its last column and its top two and bottom two rows.
+#ifndef KESTRUNE_PLATFORM_SIM_SIM_PLATFORM_H
+#define KESTRUNE_PLATFORM_SIM_SIM_PLATFORM_H
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace kestrune::platform::sim {
+
+// Frame model of a top-level window with a caption and a dialog frame.
+inline constexpr int kFrameWidth = 3;
+inline constexpr int kCaptionHeight = 19;
+
+// The screen.
+inline constexpr int kScreenWidth = 1024;
+inline constexpr int kScreenHeight = 768;
+
+// System commands.
+inline constexpr unsigned kMoveByCaption = 61458;   // SC_MOVE | HTCAPTION
+
+// Media error codes the model gives.
+inline constexpr std::uint32_t kMciInternalError = 277;           // MCIERR_INTERNAL
+inline constexpr std::uint32_t kMciNonapplicableFunction = 302;   // MCIERR_NONAPPLICABLE_FUNCTION
+inline constexpr std::uint32_t kMciInvalidDeviceId = 257;         // MCIERR_INVALID_DEVICE_ID
+
+// Character cell of the text model.
+int charWidth(const FontSpec& font);
+int lineHeight(const FontSpec& font);
+
+enum class WindowKind { TopLevel, Child, ListBox, Button };
+
+struct WindowInfo {
+    NativeHandle handle = 0;
+    NativeHandle parent = 0;          // 0 for a top-level window
+    WindowKind kind = WindowKind::Child;
+    Rect bounds;                      // outer rectangle in parent client coordinates
+    Rect screenOuter;                 // outer rectangle on the screen
+    Rect screenClient;                // client area on the screen
+    std::string caption;              // Windows-1251 bytes
+    bool visible = false;             // its own flag
+    bool showing = false;             // it and all its ancestors are visible
+    bool enabled = true;
+    Rgb background = 0;
+    FontSpec font;
+    bool doubleClicks = false;
+    std::optional<TopLevelSpec> style; // top-level: the style facts it was created with
+    std::string iconName;              // top-level: the icon group it shows; empty for none
+    std::vector<NativeHandle> children;   // top of the z-order first
+    bool hasCapture = false;
+    bool confinesPointer = false;
+    bool dropTarget = false;
+    int paintCount = 0;                // paint callbacks run so far
+};
+
+struct ListBoxInfo {
+    std::vector<std::string> lines;
+    int selected = -1;
+    int topIndex = 0;                  // first line shown
+    int visibleLines = 0;              // whole lines that fit in the client area
+    bool scrollBarShown = false;
+};
+
+struct MessageBoxRecord {
+    std::string text1251;
+    std::string title1251;
+};
+
+struct SystemCommandRecord {
+    NativeHandle target = 0;
+    unsigned command = 0;
+};
+
+struct FileDialogShow {
+    FileDialogKind kind = FileDialogKind::Open;
+    NativeHandle owner = 0;
+    FileDialogSpec spec;
+    std::optional<std::string> answer;
+};
+
+struct MenuShow {
+    std::vector<MenuItem> items;
+    Point at;                          // screen point of the top-left corner
+    NativeHandle owner = 0;
+    Bitmap picture;                    // the items as the painter drew them, stacked top down
+    std::vector<Rect> itemAreas;       // each item's area within the picture
+    std::optional<int> answer;
+};
+
+struct WaveOutCall {
+    bool set = false;                  // false: a get
+    unsigned device = 0;
+    std::uint32_t word = 0;            // the word set, or the word the get returned
+    bool succeeded = false;
+};
+
+class SimPlatform : public Platform {
+public:
+    explicit SimPlatform(std::vector<std::string> arguments = {});
+    ~SimPlatform() override;
+    SimPlatform(const SimPlatform&) = delete;
+    SimPlatform& operator=(const SimPlatform&) = delete;
+
+    Application& application() override;
+    WindowSystem& windows() override;
+    TimerService& timers() override;
+    Media& media() override;
+    WaveOut& waveOut() override;
+    FileSystem& files() override;
+    Dialogs& dialogs() override;
+    Menus& menus() override;
+    DropTargets& drops() override;
+    Resources& resources() override;
+
+    // --- Virtual clock ---
+    void advance(int ms);
+    std::int64_t now() const;
+    int runningTimers() const;
+
+    // --- Message loop and message boxes ---
+    void setLoopDriver(std::function<void(SimPlatform&)> driver);
+    bool quitPosted() const;
+    const std::vector<MessageBoxRecord>& messageBoxes() const;
+
+    // --- Screen queries ---
+    std::vector<NativeHandle> topLevels() const;            // top of the z-order first
+    std::optional<NativeHandle> findTopLevel(std::string_view caption1251) const;
+    NativeHandle windowAt(Point screen) const;               // 0 where no window shows
+    bool exists(NativeHandle handle) const;
+    WindowInfo info(NativeHandle handle) const;              // throws for an unknown handle
+    ListBoxInfo listBox(NativeHandle handle) const;          // throws unless a list box
+    NativeHandle captureWindow() const;                      // 0 for none
+    std::optional<Rect> pointerConfinement() const;          // screen rectangle
+    Point cursor() const;
+    bool moving() const;                                     // a modal move is under way
+    bool buttonPressed(NativeHandle button) const;
+    NativeHandle foreground() const;
+    const std::vector<SystemCommandRecord>& systemCommands() const;
+
+    // --- Input ---
+    void mouseMove(Point screen);
+    void mouseDown(Point screen, MouseButton button = MouseButton::Left);
+    void mouseUp(Point screen, MouseButton button = MouseButton::Left);
+    // The second press of a double click: the window gets doubleClick if it asked for double
+    // clicks, otherwise a plain mouseDown; no up is sent.
+    void doubleClick(Point screen, MouseButton button = MouseButton::Left);
+    void click(Point screen, MouseButton button = MouseButton::Left);   // down and up
+    // As the close box does: closeQuery, then (if it allows) closed. Destroying the window is
+    // its owner's job. Returns whether the close was accepted.
+    bool closeWindow(NativeHandle topLevel);
+    // The shell drops `paths` at a screen point: the registered top-level window under it gets
+    // each path in order. Returns false when no registered window is there.
+    bool dropFiles(Point screen, const std::vector<std::string>& paths);
+    // Up/down arrows in a list box move its selection as the keyboard does.
+    void keyDown(NativeHandle listBox, int virtualKey);
+
+    // --- Pictures ---
+    Bitmap capture(NativeHandle handle);   // the client area, children included
+    Bitmap captureScreen();                // every showing window, frames included
+    Bitmap captureOuter(NativeHandle topLevel);   // frame and caption included
+
+    // --- File system ---
+    void addFile(const std::string& path, std::string bytes = {}, FileAttributes attributes = {});
+    void addFolder(const std::string& path, FileAttributes attributes = {});   // parents too
+    void remove(const std::string& path);                                      // and its contents
+    std::optional<std::string> fileBytes(const std::string& path) const;
+    // The order a folder lists its entries in, by name; entries left out follow in creation order.
+    void setListingOrder(const std::string& folder, std::vector<std::string> names);
+    void setUnlistable(const std::string& folder, bool unlistable = true);
+    void setUnwritable(const std::string& path, bool unwritable = true);
+    void setHeldOpen(const std::string& path, bool heldOpen = true);
+
+    // --- Media ---
+    void declareMedium(const std::string& path, std::uint32_t lengthMs);
+    const std::vector<std::string>& mediaLog() const;
+    void clearMediaLog();
+    std::vector<MediaDevice> openDevices() const;
+
+    // --- Wave-out volume ---
+    // Off (the default): device numbers are accepted, as Windows does. On: they fail with
+    // MMSYSERR_INVALHANDLE, as Wine does.
+    void setWaveOutDeviceNumbersFail(bool fail);
+    std::uint32_t waveOutWord(unsigned device) const;
+    void setWaveOutWord(unsigned device, std::uint32_t word);
+    const std::vector<WaveOutCall>& waveOutCalls() const;
+
+    // --- Dialogs and menus ---
+    // Answers are taken in order; an empty queue answers cancel.
+    void queueFileDialogAnswer(std::optional<std::string> path);
+    const std::vector<FileDialogShow>& fileDialogShows() const;
+    void queueMenuAnswer(std::optional<int> index);
+    const std::vector<MenuShow>& menuShows() const;
+
+    struct State;
+
+private:
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace kestrune::platform::sim
+
+#endif
