@@ -53,6 +53,10 @@ public:
     std::vector<EventLink> workTargets;
     std::vector<DataLink> variableSources;
 
+    // Join one entry, growing the list when the entry lies past its end.
+    void joinWork(std::uint16_t index, EventLink target);
+    void joinVariable(std::uint16_t index, DataLink source);
+
     // Inner elements fire into this operation; index = event point.
     void doEvent(TData& value, std::uint16_t index);
 
@@ -77,8 +81,10 @@ public:
     void build();
     bool built() const { return container_ != nullptr; }
 
-    // Outputs fired for the face's event points; the parent container joins them.
+    // Outputs fired for the face's event points; the parent container joins them (before the
+    // nested container exists, so it sizes the list itself or uses joinEvent).
     std::vector<EventLink> onEvent;
+    void joinEvent(std::uint16_t index, EventLink target);
 
     void doWork(TData& value, std::uint16_t index);
     void getVar(TData& out, std::uint16_t index);
@@ -90,9 +96,13 @@ private:
     Creator creator_;
     std::unique_ptr<Container> container_;
     THIEditMultiEx* face_ = nullptr;
+    // The init-list step holds a weak reference, so a host freed before the list runs (a main
+    // form that never started) is skipped instead of called.
+    std::shared_ptr<THIMultiElementEx*> self_;
 };
 
-// Splits a string list at CR LF; the empty text gives no items.
+// Splits a string list into its lines at CR LF (a lone LF or CR also ends a line); the empty
+// text gives no items, and a final line break does not add an empty item.
 std::vector<std::string> splitStringList(const std::string& text);
 
 }  // namespace kestrune::elements

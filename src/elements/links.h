@@ -17,8 +17,13 @@
 
 namespace kestrune::elements {
 
+// Base of every element kind. Links hold elements by address, so elements are never copied
+// or moved once made.
 class Element {
 public:
+    Element() = default;
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
     virtual ~Element() = default;
 };
 
@@ -61,7 +66,8 @@ DataLink dataLink(typename detail::MemberClass<decltype(Get)>::type& source, std
 }
 
 // The global event delivery switch (off while the main form is being built and from the
-// accepted close on).
+// accepted close on). It is on when the process starts; the program entry turns it off
+// before it builds the main form.
 bool deliveryEnabled();
 void setDeliveryEnabled(bool on);
 

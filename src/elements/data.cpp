@@ -1,0 +1,181 @@
+#include "elements/data.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+
+namespace kestrune::elements {
+
+TData::TData(const TData& other)
+    : kind_(other.kind_), int_(other.int_), real_(other.real_), text_(other.text_),
+      next_(other.next_ ? std::make_unique<TData>(*other.next_) : nullptr) {}
+
+TData& TData::operator=(const TData& other) {
+    if (this != &other) {
+        TData copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+std::int32_t TData::toInt() const {
+    switch (kind_) {
+    case Kind::Int: return int_;
+    case Kind::Real: return roundHalfEven(real_);
+    case Kind::String: return leadingInteger(text_);
+    case Kind::Empty: break;
+    }
+    return 0;
+}
+
+double TData::toReal() const {
+    switch (kind_) {
+    case Kind::Int: return int_;
+    case Kind::Real: return real_;
+    case Kind::String: return leadingReal(text_);
+    case Kind::Empty: break;
+    }
+    return 0.0;
+}
+
+namespace {
+
+std::string realText(double v) {
+    if (v == 0.0) return "0";   // also -0.0: a minus sign before nothing reads as noise
+    char buffer[400];
+    // Fixed notation in its shortest round-trip form up to 1e15 keeps times, levels and
+    // counts readable; beyond that the shortest form with an exponent stays short.
+    const auto format = std::fabs(v) < 1e15 ? std::chars_format::fixed : std::chars_format::general;
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, format);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+std::string TData::toText() const {
+    switch (kind_) {
+    case Kind::Int: return std::to_string(int_);
+    case Kind::Real: return realText(real_);
+    case Kind::String: return text_;
+    case Kind::Empty: break;
+    }
+    return {};
+}
+
+bool TData::isZeroOrEmpty() const {
+    switch (kind_) {
+    case Kind::Int: return int_ == 0;
+    case Kind::Real: return real_ == 0.0;
+    case Kind::String: return text_.empty();
+    case Kind::Empty: break;
+    }
+    return true;
+}
+
+void TData::setNext(TData value) {
+    next_ = std::make_unique<TData>(std::move(value));
+}
+
+TData TData::takeFirst() {
+    TData first;
+    first.kind_ = kind_;
+    first.int_ = int_;
+    first.real_ = real_;
+    first.text_ = std::move(text_);
+    std::unique_ptr<TData> rest = std::move(next_);
+    if (rest) {
+        *this = std::move(*rest);
+    } else {
+        *this = TData();
+    }
+    return first;
+}
+
+bool operator==(const TData& a, const TData& b) {
+    if (a.kind_ != b.kind_) return false;
+    switch (a.kind_) {
+    case TData::Kind::Int: return a.int_ == b.int_;
+    case TData::Kind::Real: return a.real_ == b.real_;
+    case TData::Kind::String: return a.text_ == b.text_;
+    case TData::Kind::Empty: break;
+    }
+    return true;
+}
+
+std::int32_t roundHalfEven(double v) {
+    if (std::isnan(v)) return 0;
+    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double highest = std::numeric_limits<std::int32_t>::max();
+    if (v <= lowest) return std::numeric_limits<std::int32_t>::min();
+    if (v >= highest) return std::numeric_limits<std::int32_t>::max();
+    // Not nearbyint: the result must not depend on the floating-point rounding mode in force.
+    const double below = std::floor(v);
+    const double fraction = v - below;
+    double nearest = below;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0)) nearest = below + 1.0;
+    return static_cast<std::int32_t>(nearest);
+}
+
+std::int32_t leadingInteger(const std::string& text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::int64_t magnitude = 0;
+    constexpr std::int64_t limit = std::int64_t(std::numeric_limits<std::int32_t>::max()) + 1;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        magnitude = magnitude * 10 + (text[i] - '0');
+        if (magnitude > limit) magnitude = limit;   // saturate instead of wrapping
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(value);
+}
+
+double leadingReal(const std::string& text) {
+    // Scan the longest prefix of the form [sign] digits [. digits] [e [sign] digits] ourselves:
+    // from_chars alone would also take "inf", "nan" and hexadecimal forms.
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* p = begin;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    const char* const digits = p;
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    while (p < end && isDigit(*p)) ++p;
+    bool any = p > digits;
+    if (p < end && *p == '.') {
+        const char* afterPoint = p + 1;
+        const char* q = afterPoint;
+        while (q < end && isDigit(*q)) ++q;
+        if (any || q > afterPoint) {
+            any = true;
+            p = q;
+        }
+    }
+    if (!any) return 0.0;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        const char* q = p + 1;
+        if (q < end && (*q == '+' || *q == '-')) ++q;
+        const char* exponentDigits = q;
+        while (q < end && isDigit(*q)) ++q;
+        if (q > exponentDigits) p = q;
+    }
+    double value = 0.0;
+    const auto result = std::from_chars(digits, p, value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // strtod gives the nearest double (infinity or zero) where from_chars gives up; the
+        // program never changes the C locale, so its decimal point is '.'.
+        value = std::strtod(std::string(digits, p).c_str(), nullptr);
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace kestrune::elements
