@@ -1,0 +1,58 @@
+// THIFileSearch: walks a folder tree and reports the files whose names match a mask.
+//
+// Start takes the folder from the folder link, or the incoming string, or the default (input
+// rule); an empty folder does nothing, and a folder without a trailing '\' gets one. Each
+// listing is "<folder>*.*" with every attribute admitted, handled in the file system's order:
+//   - a name beginning with '.' is skipped, file or folder ("." and ".." among them);
+//   - a folder is walked at once, before the next entry of its parent (depth first), when
+//     subfolders are on; it is reported only with reportFolders on and a matching name;
+//   - a file whose name matches the mask is counted and reported at once through onSearch
+//     (folder + name with fullPath on, else the bare name); others go to onOtherFiles.
+// Whatever onSearch sets off runs to its end before the walk goes on. A folder that cannot
+// be listed is skipped without a word. onEndSearch fires the count when the walk is over.
+// Stop ends the walk at the next entry.
+#ifndef KESTRUNE_PLAYLIST_FILE_SEARCH_H
+#define KESTRUNE_PLAYLIST_FILE_SEARCH_H
+
+#include <cstdint>
+#include <string>
+
+#include "elements/links.h"
+#include "platform/files.h"
+
+namespace kestrune::playlist {
+
+class THIFileSearch : public elements::Element {
+public:
+    explicit THIFileSearch(platform::FileSystem& files) : files_(files) {}
+
+    // Settings.
+    std::string dir;             // default folder
+    std::string mask;            // default mask; empty means "*"
+    bool subDirs = true;
+    bool fullPath = true;
+    bool reportFolders = false;
+
+    elements::DataLink dirLink;
+    elements::DataLink maskLink;
+
+    elements::EventLink onSearch;
+    elements::EventLink onOtherFiles;
+    elements::EventLink onEndSearch;
+
+    void doSearch(elements::TData& value, std::uint16_t index);
+    void doStop(elements::TData& value, std::uint16_t index);
+
+private:
+    void walk(const std::string& folder);
+    void report(const std::string& folder, const std::string& name, bool matches);
+
+    platform::FileSystem& files_;
+    std::string activeMask_;
+    std::int32_t found_ = 0;
+    bool stopped_ = false;
+};
+
+}  // namespace kestrune::playlist
+
+#endif

@@ -1,0 +1,54 @@
+#include "playlist/list_box.h"
+
+namespace kestrune::playlist {
+
+using elements::TData;
+
+THIListBox::THIListBox(platform::Platform& platform, elements::THIWin* parent) : THIWin(platform, parent) {}
+
+std::unique_ptr<platform::Window> THIListBox::createWindow(platform::Window* parentWindow) {
+    if (!parentWindow) return nullptr;
+    platform::ListBoxSpec spec;
+    spec.bounds = settingsBounds();
+    spec.background = backgroundRgb();
+    spec.textColour = elements::resolveColour(font.colour, platform().windows());
+    spec.font = font.spec();
+    spec.sunkenEdge = sunkenEdge;
+    spec.verticalScroll = verticalScroll;
+    spec.integralHeight = integralHeight;
+    auto box = platform().windows().createListBox(*parentWindow, spec);
+    listBox_ = box.get();
+    if (box) box->setVisible(visible);
+    return box;
+}
+
+platform::WindowEvents THIListBox::makeEvents() {
+    platform::WindowEvents events = THIWin::makeEvents();
+    events.doubleClick = [this](platform::MouseButton, platform::Point) { elements::fire(onDblClick); };
+    return events;
+}
+
+void THIListBox::doAdd(TData& value, std::uint16_t) {
+    std::string line = value.takeFirst().toText();
+    if (listBox_) listBox_->addLine(line);
+}
+
+void THIListBox::doClear(TData&, std::uint16_t) {
+    if (listBox_) listBox_->clear();
+}
+
+void THIListBox::doSelect(TData& value, std::uint16_t) {
+    const std::int32_t line = value.takeFirst().toInt();
+    if (listBox_) listBox_->selectLine(line);
+}
+
+void THIListBox::getIndex(TData& out, std::uint16_t) {
+    out = TData(std::int32_t(listBox_ ? listBox_->selectedIndex() : -1));
+}
+
+void THIListBox::getString(TData& out, std::uint16_t) {
+    const int selected = listBox_ ? listBox_->selectedIndex() : -1;
+    out = selected < 0 ? TData() : TData(listBox_->lineText(selected));
+}
+
+}  // namespace kestrune::playlist

@@ -1,0 +1,51 @@
+// THIListBox: a window element showing one plain-text line per entry.
+//
+// Lines are appended at the end and never sorted; adding never changes the selection, so the
+// first line added is not selected. Select takes an integer: 0 .. count-1 selects that line
+// and scrolls it into view, anything else removes the selection; neither raises an event.
+// The selection otherwise changes only by the user. Reading before init() gives -1 and empty.
+//
+// Events: onDblClick (no value) on a double click with any button; onMouseDown with the
+// button number (0 left, 1 right, 2 middle). No key starts anything.
+#ifndef KESTRUNE_PLAYLIST_LIST_BOX_H
+#define KESTRUNE_PLAYLIST_LIST_BOX_H
+
+#include <cstdint>
+
+#include "elements/win.h"
+
+namespace kestrune::playlist {
+
+class THIListBox : public elements::THIWin {
+public:
+    THIListBox(platform::Platform& platform, elements::THIWin* parent);
+
+    // Settings beyond the window's own.
+    bool sunkenEdge = true;
+    bool verticalScroll = true;   // shown only when the lines do not fit
+    bool integralHeight = false;
+
+    elements::EventLink onDblClick;
+
+    void doAdd(elements::TData& value, std::uint16_t index);
+    void doClear(elements::TData& value, std::uint16_t index);
+    void doSelect(elements::TData& value, std::uint16_t index);
+
+    // The selected line's index, -1 when none.
+    void getIndex(elements::TData& out, std::uint16_t index);
+    // The selected line's text, the empty value when none.
+    void getString(elements::TData& out, std::uint16_t index);
+
+    platform::ListBox* listBox() const { return listBox_; }
+
+protected:
+    std::unique_ptr<platform::Window> createWindow(platform::Window* parentWindow) override;
+    platform::WindowEvents makeEvents() override;
+
+private:
+    platform::ListBox* listBox_ = nullptr;   // the window THIWin owns
+};
+
+}  // namespace kestrune::playlist
+
+#endif
