@@ -1,0 +1,76 @@
+#include "elements/format_str.h"
+
+namespace kestrune::elements {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Calls emitText(i, j) for copied stretches mask[i, j) and emitArgument(k) for placeholders.
+template <class Text, class Argument>
+void walk(const std::string& mask, std::size_t count, Text emitText, Argument emitArgument) {
+    std::size_t copied = 0;   // start of the stretch not yet emitted
+    std::size_t i = 0;
+    while (i < mask.size()) {
+        if (mask[i] != '%') {
+            ++i;
+            continue;
+        }
+        if (i + 1 < mask.size() && mask[i + 1] == '%') {
+            emitText(copied, i + 1);   // up to and including the first '%'
+            i += 2;
+            copied = i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        std::size_t k = 0;
+        bool tooLarge = false;
+        while (j < mask.size() && isDigit(mask[j])) {
+            if (!tooLarge) {
+                k = k * 10 + std::size_t(mask[j] - '0');
+                tooLarge = k > count;
+            }
+            ++j;
+        }
+        if (j > i + 1 && !tooLarge && k >= 1 && k <= count) {
+            emitText(copied, i);
+            emitArgument(k);
+            copied = j;
+        }
+        i = j;
+    }
+    emitText(copied, mask.size());
+}
+
+}  // namespace
+
+std::size_t THIFormatStr::highestArgument(const std::string& mask, std::size_t count) {
+    std::size_t highest = 0;
+    walk(mask, count, [](std::size_t, std::size_t) {}, [&](std::size_t k) { if (k > highest) highest = k; });
+    return highest;
+}
+
+std::string THIFormatStr::format(const std::string& mask, std::size_t count, const std::vector<std::string>& arguments) {
+    std::string out;
+    out.reserve(mask.size());
+    walk(mask, count,
+         [&](std::size_t from, std::size_t to) { out.append(mask, from, to - from); },
+         [&](std::size_t k) {
+             if (k <= arguments.size()) out += arguments[k - 1];
+         });
+    return out;
+}
+
+void THIFormatStr::doFormat(TData& value, std::uint16_t) {
+    const std::size_t highest = highestArgument(mask, count);
+    std::vector<std::string> arguments(highest);
+    const TData none;
+    for (std::size_t k = 0; k < highest; ++k) {
+        const DataLink link = k < args.size() ? args[k] : DataLink{};
+        arguments[k] = readInput(link, value, none).toText();
+    }
+    TData out(format(mask, count, arguments));
+    fire(onResult, out);
+}
+
+}  // namespace kestrune::elements
