@@ -1,0 +1,54 @@
+#include "app/main_form.h"
+
+#include "app/move_window.h"
+#include "elements/init_list.h"
+
+namespace kestrune::app {
+
+THIMainForm::THIMainForm(platform::Platform& platform) : THIWin(platform, nullptr) {
+    elements::appendInitStep([this] { elements::fire(onStart); });
+}
+
+std::unique_ptr<platform::Window> THIMainForm::createWindow(platform::Window*) {
+    platform::TopLevelSpec spec;
+    spec.outer = settingsBounds();
+    spec.caption1251 = caption;
+    spec.iconResource = icon;
+    spec.background = backgroundRgb();
+    spec.font = font.spec();
+    spec.systemMenu = systemMenu;
+    spec.minimizeBox = minimizeBox;
+    spec.maximizeBox = maximizeBox;
+    spec.resizable = resizable;
+    spec.taskbarEntry = taskbarEntry;
+    spec.topmost = stayOnTop;
+    spec.toolWindow = toolWindow;
+    return platform().windows().createTopLevel(spec);
+}
+
+platform::WindowEvents THIMainForm::makeEvents() {
+    platform::WindowEvents events = THIWin::makeEvents();
+    events.closeQuery = [] { return true; };
+    events.closed = [this] { accepted(); };
+    return events;
+}
+
+void THIMainForm::show() {
+    if (window()) window()->setVisible(visible);
+}
+
+void THIMainForm::accepted() {
+    elements::fire(onClose);
+    elements::setDeliveryEnabled(false);
+    platform().application().postQuit();
+}
+
+void THIMainForm::mouseDown(platform::MouseButton button, platform::Point at) {
+    THIWin::mouseDown(button, at);
+    if (dragByClientArea && button == platform::MouseButton::Left && window()) {
+        platform().windows().releaseCapture();
+        platform().windows().sendSystemCommand(window()->handle(), kMoveByCaption);
+    }
+}
+
+}  // namespace kestrune::app

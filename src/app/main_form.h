@@ -1,0 +1,52 @@
+// THIMainForm: the program's top-level window, a window element over THIWin.
+//
+// Construction appends the form's start step to the init list (the main form container makes
+// this element first, so the step is the list's first entry); the step raises onStart with no
+// value. init() creates the window hidden, with every setting applied; show() makes it visible
+// according to the visible setting. The window's bounds are its outer rectangle in screen
+// pixels, frame and caption included.
+//
+// Close: a close is always allowed. When the window has accepted it, the form raises onClose,
+// switches event delivery off and posts the quit message, so the message loop ends with
+// nothing more reaching the network.
+#ifndef KESTRUNE_APP_MAIN_FORM_H
+#define KESTRUNE_APP_MAIN_FORM_H
+
+#include <string>
+
+#include "elements/win.h"
+
+namespace kestrune::app {
+
+class THIMainForm : public elements::THIWin {
+public:
+    explicit THIMainForm(platform::Platform& platform);
+
+    std::string caption;        // Windows-1251 bytes; also the taskbar entry's text
+    std::string icon;           // icon group resource; empty or missing gives no icon
+    bool systemMenu = true;
+    bool minimizeBox = true;
+    bool maximizeBox = true;
+    bool resizable = true;
+    bool taskbarEntry = true;
+    bool stayOnTop = false;
+    bool toolWindow = false;
+    bool dragByClientArea = false;
+
+    elements::EventLink onStart;
+    elements::EventLink onClose;
+
+    void show();
+
+protected:
+    std::unique_ptr<platform::Window> createWindow(platform::Window* parentWindow) override;
+    platform::WindowEvents makeEvents() override;
+    void mouseDown(platform::MouseButton button, platform::Point at) override;
+
+private:
+    void accepted();
+};
+
+}  // namespace kestrune::app
+
+#endif

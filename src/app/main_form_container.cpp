@@ -1,0 +1,93 @@
+#include "app/main_form_container.h"
+
+#include "display/display_panel.h"
+#include "display/time_formatter.h"
+#include "elements/init_list.h"
+#include "panels/transport_panel.h"
+#include "platform/cp1251.h"
+
+namespace kestrune::app {
+
+namespace {
+
+constexpr std::int32_t kWindowBlue = 15780518;   // RGB 166, 202, 240
+
+}  // namespace
+
+TClassMainForm_107D66C::TClassMainForm_107D66C(platform::Platform& platform) : platform_(platform) {
+    elements::setDeliveryEnabled(false);
+    createMainForm();
+    createHosts();
+    joinLinks();
+    setCreators();
+    mainForm_->onStart = elements::eventLink<&elements::THIHub::doEvent>(*startFanOut_, 0);
+}
+
+TClassMainForm_107D66C::~TClassMainForm_107D66C() {
+    // Nothing that freeing sets off may reach another element.
+    elements::setDeliveryEnabled(false);
+    if (!started_) elements::discardInitList();
+    windowMover_.reset();
+    startFanOut_.reset();
+    timeFormatterHost_.reset();
+    displayPanelHost_.reset();
+    transportPanelHost_.reset();
+    mainForm_.reset();
+}
+
+void TClassMainForm_107D66C::createMainForm() {
+    mainForm_ = std::make_unique<THIMainForm>(platform_);
+    THIMainForm& f = *mainForm_;
+    f.left = 20;
+    f.top = 105;
+    f.width = 244;
+    f.height = 324;
+    f.caption = platform::win1251("Kestrune v-0.4.6 (By Tavenor)");
+    f.icon = "RADU";
+    f.color = kWindowBlue;
+    f.font = elements::TFontRec{};
+    f.systemMenu = true;
+    f.minimizeBox = false;
+    f.maximizeBox = false;
+    f.resizable = false;
+    f.taskbarEntry = true;
+    f.stayOnTop = false;
+    f.toolWindow = false;
+    f.dragByClientArea = false;
+    f.visible = true;
+    f.enabled = true;
+    f.init();
+}
+
+void TClassMainForm_107D66C::createHosts() {
+    windowMover_ = std::make_unique<THIMoveWindow>(platform_.windows());
+    startFanOut_ = std::make_unique<elements::THIHub>(2);
+    timeFormatterHost_ = std::make_unique<elements::THIMultiElementEx>();
+    displayPanelHost_ = std::make_unique<elements::THIMultiElementEx>();
+    transportPanelHost_ = std::make_unique<elements::THIMultiElementEx>();
+}
+
+void TClassMainForm_107D66C::joinLinks() {
+    windowMover_->windowHandle = elements::dataLink<&THIMainForm::getHandle>(*mainForm_);
+    displayPanelHost_->joinEvent(points::kDisplayOnClick,
+                                 elements::eventLink<&THIMoveWindow::doMove>(*windowMover_));
+    // Output 0 belongs to the output volume's read.
+    startFanOut_->onEvent[1] =
+        elements::eventLink<&elements::THIMultiElementEx::doWork>(*transportPanelHost_, points::kTransportFirstStart);
+}
+
+void TClassMainForm_107D66C::setCreators() {
+    timeFormatterHost_->setCreator(display::timeFormatterCreator(platform_));
+    displayPanelHost_->setCreator(display::displayPanelCreator(platform_, *mainForm_));
+    transportPanelHost_->setCreator(panels::transportPanelCreator(platform_, *mainForm_));
+}
+
+void TClassMainForm_107D66C::start() {
+    if (started_) return;
+    started_ = true;
+    mainForm_->show();
+    elements::setDeliveryEnabled(true);
+    elements::runInitList();
+}
+
+}  // namespace kestrune::app

@@ -1,0 +1,74 @@
+// TClassMainForm_107D66C: the main window's container, which builds, starts and takes down
+// the whole network of the main window.
+//
+// Construction runs with event delivery off. Creation order: the main window element (its
+// start step becomes the init list's first entry, its window is created at once, hidden);
+// then the elements of the other subsystems in their fixed order (a subsystem's drop target
+// appends its own start step here, after the main window's and before any host's); then the
+// window mover, the start fan-out and the three hosts. The hosts' creators are set in the
+// order time formatter, display panel, transport panel, which is the order the init list
+// builds them in; only then may a subsystem create windows that fill what the panels leave
+// (the list view). Last, the main window's start event is joined to the start fan-out.
+//
+// start() shows the window, switches delivery on and runs the init list: the start event
+// (whose targets in the transport panel do not exist yet, so the hosts drop the calls), any
+// drop target's registration, then the time formatter, the display panel, the transport panel
+// and, right after it, the volume panel.
+//
+// The destructor frees the elements in creation order, the main window element last. A
+// container that never started discards the init list, so no step outlives its element.
+#ifndef KESTRUNE_APP_MAIN_FORM_CONTAINER_H
+#define KESTRUNE_APP_MAIN_FORM_CONTAINER_H
+
+#include <memory>
+
+#include "app/main_form.h"
+#include "app/move_window.h"
+#include "elements/container.h"
+#include "elements/hub.h"
+#include "platform/platform.h"
+
+namespace kestrune::app {
+
+// Outward points of the hosts that this container joins.
+namespace points {
+inline constexpr std::uint16_t kDisplayOnClick = 0;          // display panel event "onClick"
+inline constexpr std::uint16_t kTransportFirstStart = 3;     // transport panel work "k_perviy_zapusk"
+}  // namespace points
+
+class TClassMainForm_107D66C : public elements::Container {
+public:
+    explicit TClassMainForm_107D66C(platform::Platform& platform);
+    ~TClassMainForm_107D66C() override;
+
+    // Shows the window and runs the start steps; called once.
+    void start();
+
+    THIMainForm& mainForm() { return *mainForm_; }
+    THIMoveWindow& windowMover() { return *windowMover_; }
+    elements::THIHub& startFanOut() { return *startFanOut_; }
+    elements::THIMultiElementEx& timeFormatterHost() { return *timeFormatterHost_; }
+    elements::THIMultiElementEx& displayPanelHost() { return *displayPanelHost_; }
+    elements::THIMultiElementEx& transportPanelHost() { return *transportPanelHost_; }
+
+private:
+    void createMainForm();
+    void createHosts();
+    void setCreators();
+    void joinLinks();
+
+    platform::Platform& platform_;
+    bool started_ = false;
+
+    // Members in creation order.
+    std::unique_ptr<THIMainForm> mainForm_;
+    std::unique_ptr<THIMoveWindow> windowMover_;
+    std::unique_ptr<elements::THIHub> startFanOut_;
+    std::unique_ptr<elements::THIMultiElementEx> timeFormatterHost_;
+    std::unique_ptr<elements::THIMultiElementEx> displayPanelHost_;
+    std::unique_ptr<elements::THIMultiElementEx> transportPanelHost_;
+};
+
+}  // namespace kestrune::app
+
+#endif

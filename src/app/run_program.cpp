@@ -1,0 +1,21 @@
+#include "app/run_program.h"
+
+#include "app/main_form_container.h"
+#include "platform/cp1251.h"
+
+namespace kestrune::app {
+
+int runProgram(platform::Platform& platform) {
+    platform::Application& application = platform.application();
+    const auto& arguments = application.arguments();
+    if (!arguments.empty() && arguments.front() == "/ih") {
+        application.messageBox(platform::win1251("Сделано в HiAsm."), platform::win1251("HiAsm Info"));
+        return 0;
+    }
+    TClassMainForm_107D66C form(platform);
+    form.start();
+    application.runMessageLoop();
+    return 0;
+}
+
+}  // namespace kestrune::app
