@@ -24,6 +24,7 @@ platform::FileDialogSpec THIODialog::dialogSpec() const {
 
 void THIODialog::doExecute(TData&, std::uint16_t) {
     if (!dialog_) dialog_ = dialogs_.createFileDialog(platform::FileDialogKind::Open);
+    const platform::Window* owner = ownerForm != nullptr ? ownerForm->window() : nullptr;
     const platform::NativeHandle ownerHandle = owner != nullptr ? owner->handle() : 0;
     auto chosen = dialog_->show(ownerHandle, dialogSpec());
     if (chosen) {

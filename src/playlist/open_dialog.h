@@ -12,7 +12,7 @@
 
 #include "elements/links.h"
 #include "platform/dialogs.h"
-#include "platform/window.h"
+#include "elements/win.h"
 
 namespace kestrune::playlist {
 
@@ -25,7 +25,7 @@ public:
     std::string title1251;
     std::string startDir;        // initial folder
     std::string fileName;        // text of the file-name field
-    const platform::Window* owner = nullptr;   // the form the dialog belongs to
+    const elements::THIWin* ownerForm = nullptr;   // the form the dialog belongs to
 
     elements::EventLink onExecute;
     elements::EventLink onCancel;

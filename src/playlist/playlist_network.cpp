@@ -1,0 +1,182 @@
+#include "playlist/playlist_network.h"
+
+#include "platform/cp1251.h"
+
+namespace kestrune::playlist {
+
+using elements::dataLink;
+using elements::eventLink;
+using elements::THIDoData;
+using elements::THIFilePart;
+using elements::THIFormatStr;
+using elements::THIHub;
+using elements::THIIf_else;
+using elements::THIMemory;
+using elements::TData;
+
+namespace {
+
+// The only extensions the player takes, compared byte for byte.
+constexpr const char* kAcceptedExtensions[4] = {"mp3", "wav", "wma", "MP3"};
+
+constexpr std::int32_t kListViewColour = 15448459;   // RGB 139, 185, 235
+
+}  // namespace
+
+PlaylistNetwork::PlaylistNetwork(platform::Platform& platform, elements::THIWin& form)
+    : dropTarget_(std::make_unique<THIDropFile>(platform.drops(), [&form] { return form.window(); })),
+      pathList_(std::make_unique<THIStrList>()),
+      listView_(std::make_unique<THIListBox>(platform, &form)),
+      nameSplitter_(std::make_unique<THIFilePart>()),
+      nameMemory_(std::make_unique<THIMemory>()),
+      nameFormatter_(std::make_unique<THIFormatStr>()),
+      appendHub_(std::make_unique<THIHub>(2)),
+      lineHub_(std::make_unique<THIHub>(2)),
+      rebuild_(std::make_unique<THIArrayEnum>()),
+      clearHub_(std::make_unique<THIHub>(2)),
+      addDialog_(std::make_unique<THIODialog>(platform.dialogs())),
+      dropHub_(std::make_unique<THIHub>(2)),
+      droppedMemory_(std::make_unique<THIMemory>()),
+      fileTest_(std::make_unique<THIFileTools>(platform.files())),
+      existingFileSwitch_(std::make_unique<THIIf_else>()),
+      droppedReader_(std::make_unique<THIDoData>()),
+      addFanIn_(std::make_unique<THIHub>(1)),
+      candidateHub_(std::make_unique<THIHub>(2)),
+      candidateMemory_(std::make_unique<THIMemory>()),
+      extensionSplitter_(std::make_unique<THIFilePart>()),
+      extensionTests_{std::make_unique<THIIf_else>(), std::make_unique<THIIf_else>(),
+                      std::make_unique<THIIf_else>(), std::make_unique<THIIf_else>()},
+      acceptFanIn_(std::make_unique<THIHub>(1)),
+      pathReader_(std::make_unique<THIDoData>()),
+      folderFormatter_(std::make_unique<THIFormatStr>()),
+      folderSearch_(std::make_unique<THIFileSearch>(platform.files())) {
+    // The list view's settings; its window comes with createListView().
+    THIListBox& view = *listView_;
+    view.left = 0;
+    view.top = 0;
+    view.width = 238;
+    view.height = 292;
+    view.align = elements::Align::Client;
+    view.color = kListViewColour;
+    view.font = elements::TFontRec{};   // "MS Sans Serif", 8, regular, black, charset 1
+    view.sunkenEdge = true;
+    view.verticalScroll = true;
+    view.integralHeight = false;
+
+    nameSplitter_->nameWithExtension = false;
+    nameFormatter_->mask = "%1";
+    nameFormatter_->count = 1;
+
+    rebuild_->array = &pathList_->array();
+
+    addDialog_->filter1251 = platform::win1251("Все файлы мультимедиа|*mp3;*.wav;*.wma");
+    addDialog_->title1251 = "Open Dialog";
+    addDialog_->startDir = ".";
+    addDialog_->fileName = "nul";
+    addDialog_->ownerForm = &form;
+
+    existingFileSwitch_->comparison = THIIf_else::Comparison::Equal;
+    existingFileSwitch_->op2Default = TData(1);
+
+    extensionSplitter_->extensionWithoutDot = true;
+    for (std::size_t k = 0; k < extensionTests_.size(); ++k) {
+        extensionTests_[k]->comparison = THIIf_else::Comparison::Equal;
+        extensionTests_[k]->op2Default = TData(kAcceptedExtensions[k]);
+    }
+
+    folderFormatter_->mask = "%1\\";
+    folderFormatter_->count = 1;
+
+    folderSearch_->dir.clear();
+    folderSearch_->mask.clear();
+    folderSearch_->subDirs = true;
+    folderSearch_->fullPath = true;
+    folderSearch_->reportFolders = false;
+
+    link();
+}
+
+void PlaylistNetwork::link() {
+    // Append track: the path list first, then the line.
+    appendHub_->onEvent[0] = eventLink<&THIStrList::doAdd>(*pathList_);
+    appendHub_->onEvent[1] = eventLink<&THIHub::doEvent>(*lineHub_);
+    lineHub_->onEvent[0] = eventLink<&THIFilePart::doPart>(*nameSplitter_);
+    lineHub_->onEvent[1] = eventLink<&THIFormatStr::doFormat>(*nameFormatter_);
+    nameSplitter_->onName = eventLink<&THIMemory::doValue>(*nameMemory_);
+    nameFormatter_->args = {dataLink<&THIMemory::getValue>(*nameMemory_)};
+    nameFormatter_->onResult = eventLink<&THIListBox::doAdd>(*listView_);
+
+    rebuild_->onItem = eventLink<&THIHub::doEvent>(*lineHub_);
+
+    clearHub_->onEvent[0] = eventLink<&THIListBox::doClear>(*listView_);
+    clearHub_->onEvent[1] = eventLink<&THIStrList::doClear>(*pathList_);
+
+    // Dropped items: remember, test, then a file takes the candidate road and anything else
+    // the folder scan.
+    dropTarget_->onDropFile = eventLink<&THIHub::doEvent>(*dropHub_);
+    dropHub_->onEvent[0] = eventLink<&THIMemory::doValue>(*droppedMemory_);
+    dropHub_->onEvent[1] = eventLink<&THIFileTools::doFileExists>(*fileTest_);
+    fileTest_->onResult = eventLink<&THIIf_else::doCompare>(*existingFileSwitch_);
+    existingFileSwitch_->onTrue = eventLink<&THIDoData::doData>(*droppedReader_);
+    existingFileSwitch_->onFalse = eventLink<&THIFormatStr::doFormat>(*folderFormatter_);
+    droppedReader_->data = dataLink<&THIMemory::getValue>(*droppedMemory_);
+    droppedReader_->onData = eventLink<&THIHub::doEvent>(*addFanIn_, 0);
+
+    addDialog_->onExecute = eventLink<&THIHub::doEvent>(*addFanIn_, 1);
+
+    folderFormatter_->args = {dataLink<&THIMemory::getValue>(*droppedMemory_)};
+    folderFormatter_->onResult = eventLink<&THIFileSearch::doSearch>(*folderSearch_);
+    folderSearch_->onSearch = eventLink<&THIHub::doEvent>(*addFanIn_, 2);
+
+    // The candidate road.
+    addFanIn_->onEvent[0] = eventLink<&THIHub::doEvent>(*candidateHub_);
+    candidateHub_->onEvent[0] = eventLink<&THIMemory::doValue>(*candidateMemory_);
+    candidateHub_->onEvent[1] = eventLink<&THIFilePart::doPart>(*extensionSplitter_);
+    extensionSplitter_->onExtension = eventLink<&THIIf_else::doCompare>(*extensionTests_[0]);
+    for (std::size_t k = 0; k < extensionTests_.size(); ++k) {
+        extensionTests_[k]->onTrue = eventLink<&THIHub::doEvent>(*acceptFanIn_, std::uint16_t(k));
+        if (k + 1 < extensionTests_.size()) {
+            extensionTests_[k]->onFalse = eventLink<&THIIf_else::doCompare>(*extensionTests_[k + 1]);
+        }
+    }
+    acceptFanIn_->onEvent[0] = eventLink<&THIDoData::doData>(*pathReader_);
+    pathReader_->data = dataLink<&THIMemory::getValue>(*candidateMemory_);
+    pathReader_->onData = appendTrack();
+}
+
+PlaylistNetwork::~PlaylistNetwork() {
+    dropTarget_.reset();
+    pathList_.reset();
+    listView_.reset();
+    nameSplitter_.reset();
+    nameMemory_.reset();
+    nameFormatter_.reset();
+    appendHub_.reset();
+    lineHub_.reset();
+    rebuild_.reset();
+    clearHub_.reset();
+    addDialog_.reset();
+    dropHub_.reset();
+    droppedMemory_.reset();
+    fileTest_.reset();
+    existingFileSwitch_.reset();
+    droppedReader_.reset();
+    addFanIn_.reset();
+    candidateHub_.reset();
+    candidateMemory_.reset();
+    extensionSplitter_.reset();
+    for (auto& test : extensionTests_) test.reset();
+    acceptFanIn_.reset();
+    pathReader_.reset();
+    folderFormatter_.reset();
+    folderSearch_.reset();
+}
+
+void PlaylistNetwork::createListView() { listView_->init(); }
+
+elements::EventLink PlaylistNetwork::appendTrack() { return eventLink<&THIHub::doEvent>(*appendHub_, 0); }
+elements::EventLink PlaylistNetwork::clearPlaylist() { return eventLink<&THIHub::doEvent>(*clearHub_, 0); }
+elements::EventLink PlaylistNetwork::clearView() { return eventLink<&THIListBox::doClear>(*listView_); }
+elements::EventLink PlaylistNetwork::rebuildView() { return eventLink<&THIArrayEnum::doStart>(*rebuild_); }
+
+}  // namespace kestrune::playlist

@@ -1,0 +1,105 @@
+// The playlist's part of the main window's network: the path list and the list view held in
+// step, the candidate road with its extension test, the drop road and the folder scan.
+//
+// Order. The constructor creates the elements in their fixed order, the drop target first
+// (its start step goes into the init list right behind the main window's), sets them and
+// joins their links; it must run while event delivery is off, before any host's creator is
+// set. createListView() creates the list view's window; the main form calls it after the
+// hosts' creators are set, so the list view docks into what the panels leave free. The
+// destructor frees the elements in creation order.
+//
+// Invariant: the list view has as many lines as the path list has entries, and line i shows
+// the display name of entry i (name part after the last ':' or '\', last extension dropped).
+// Appending fills the path list first, then the line; clearing empties the view first.
+//
+// Roads, each running to its end before the next item or event:
+//   drop item p   -> memory p; exists? file: candidate road; else: scan p + "\"
+//   add dialog OK -> candidate road
+//   scan finds f  -> candidate road
+//   candidate p   -> extension after the last '.', equal to exactly "mp3", "wav", "wma" or
+//                    "MP3"? append p; otherwise nothing
+#ifndef KESTRUNE_PLAYLIST_PLAYLIST_NETWORK_H
+#define KESTRUNE_PLAYLIST_PLAYLIST_NETWORK_H
+
+#include <array>
+#include <memory>
+
+#include "elements/do_data.h"
+#include "elements/file_part.h"
+#include "elements/format_str.h"
+#include "elements/hub.h"
+#include "elements/if_else.h"
+#include "elements/memory.h"
+#include "elements/win.h"
+#include "platform/platform.h"
+#include "playlist/array_enum.h"
+#include "playlist/drop_file.h"
+#include "playlist/file_search.h"
+#include "playlist/file_tools.h"
+#include "playlist/list_box.h"
+#include "playlist/open_dialog.h"
+#include "playlist/str_list.h"
+
+namespace kestrune::playlist {
+
+class PlaylistNetwork {
+public:
+    // `form` is the main window element: the list view's parent, the drop target's window and
+    // the add dialog's owner.
+    PlaylistNetwork(platform::Platform& platform, elements::THIWin& form);
+    ~PlaylistNetwork();
+
+    PlaylistNetwork(const PlaylistNetwork&) = delete;
+    PlaylistNetwork& operator=(const PlaylistNetwork&) = delete;
+
+    void createListView();
+
+    // --- What the other networks join to ---
+    THIStrList& pathList() { return *pathList_; }           // getCount, array()
+    THIListBox& listView() { return *listView_; }           // getIndex, getString, doSelect,
+                                                            // doClear, onDblClick, onMouseDown
+    THIODialog& addDialog() { return *addDialog_; }         // doExecute
+    THIArrayEnum& rebuildEnumerator() { return *rebuild_; } // doStart
+
+    elements::EventLink appendTrack();     // a full path
+    elements::EventLink clearPlaylist();   // list view, then path list
+    elements::EventLink clearView();
+    elements::EventLink rebuildView();
+
+private:
+    void link();
+
+    // Creation order.
+    std::unique_ptr<THIDropFile> dropTarget_;
+    // The store and the view.
+    std::unique_ptr<THIStrList> pathList_;
+    std::unique_ptr<THIListBox> listView_;
+    std::unique_ptr<elements::THIFilePart> nameSplitter_;
+    std::unique_ptr<elements::THIMemory> nameMemory_;
+    std::unique_ptr<elements::THIFormatStr> nameFormatter_;
+    std::unique_ptr<elements::THIHub> appendHub_;
+    std::unique_ptr<elements::THIHub> lineHub_;
+    std::unique_ptr<THIArrayEnum> rebuild_;
+    std::unique_ptr<elements::THIHub> clearHub_;
+    // Adding tracks.
+    std::unique_ptr<THIODialog> addDialog_;
+    std::unique_ptr<elements::THIHub> dropHub_;
+    std::unique_ptr<elements::THIMemory> droppedMemory_;
+    std::unique_ptr<THIFileTools> fileTest_;
+    std::unique_ptr<elements::THIIf_else> existingFileSwitch_;
+    std::unique_ptr<elements::THIDoData> droppedReader_;
+    std::unique_ptr<elements::THIHub> addFanIn_;
+    std::unique_ptr<elements::THIHub> candidateHub_;
+    std::unique_ptr<elements::THIMemory> candidateMemory_;
+    std::unique_ptr<elements::THIFilePart> extensionSplitter_;
+    std::array<std::unique_ptr<elements::THIIf_else>, 4> extensionTests_;
+    std::unique_ptr<elements::THIHub> acceptFanIn_;
+    std::unique_ptr<elements::THIDoData> pathReader_;
+    // Adding a folder.
+    std::unique_ptr<elements::THIFormatStr> folderFormatter_;
+    std::unique_ptr<THIFileSearch> folderSearch_;
+};
+
+}  // namespace kestrune::playlist
+
+#endif

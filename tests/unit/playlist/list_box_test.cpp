@@ -1,0 +1,153 @@
+// The list view: its window settings, selection rules and mouse events.
+#include <gtest/gtest.h>
+
+#include "elements/links.h"
+#include "platform/sim/sim_platform.h"
+#include "playlist/list_box.h"
+#include "sink.h"
+#include "test_form.h"
+
+namespace kestrune::playlist {
+namespace {
+
+using elements::TData;
+using platform::MouseButton;
+using platform::sim::SimPlatform;
+using testing::Sink;
+using testing::TestForm;
+
+class ListView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        elements::setDeliveryEnabled(true);
+        form.init();
+        box.align = elements::Align::Client;
+        box.color = 15448459;
+        box.font.colour = 0;
+        box.onDblClick = doubleClicks.link();
+        box.onMouseDown = presses.link();
+        box.init();
+        ASSERT_NE(box.listBox(), nullptr);
+    }
+
+    void add(const std::string& line) {
+        TData v(line);
+        box.doAdd(v, 0);
+    }
+    void select(TData v) { box.doSelect(v, 0); }
+    TData selectedIndex() {
+        TData out;
+        box.getIndex(out, 0);
+        return out;
+    }
+    TData selectedText() {
+        TData out;
+        box.getString(out, 0);
+        return out;
+    }
+    platform::NativeHandle handle() const { return box.window()->handle(); }
+    platform::Point lineCentre(int line) {
+        const auto screen = sim.info(handle()).screenClient;
+        const int h = platform::sim::lineHeight(box.font.spec());
+        const auto lb = sim.listBox(handle());
+        return {screen.left + 10, screen.top + (line - lb.topIndex) * h + h / 2};
+    }
+
+    SimPlatform sim;
+    TestForm form{sim};
+    THIListBox box{sim, &form};
+    Sink doubleClicks, presses;
+};
+
+TEST_F(ListView, WindowFillsTheFormWithItsColoursAndFont) {
+    const auto info = sim.info(handle());
+    EXPECT_EQ(info.kind, platform::sim::WindowKind::ListBox);
+    EXPECT_EQ(info.parent, form.window()->handle());
+    EXPECT_EQ(info.bounds, (platform::Rect{0, 0, form.window()->clientSize().width, form.window()->clientSize().height}));
+    EXPECT_EQ(info.background, platform::rgb(139, 185, 235));
+    EXPECT_EQ(info.font, platform::FontSpec{});
+    EXPECT_TRUE(info.visible);
+}
+
+TEST_F(ListView, AddingNeverSelectsAndSelectionReadsNoneAsMinusOneAndEmpty) {
+    EXPECT_EQ(selectedIndex(), TData(-1));
+    EXPECT_TRUE(selectedText().isEmpty());
+    add("Band - Song.01");
+    add("track");
+    EXPECT_EQ(sim.listBox(handle()).lines, (std::vector<std::string>{"Band - Song.01", "track"}));
+    EXPECT_EQ(selectedIndex(), TData(-1));
+    EXPECT_TRUE(selectedText().isEmpty());
+
+    select(TData(1));
+    add("later");   // adding keeps the selection where it is
+    EXPECT_EQ(selectedIndex(), TData(1));
+    EXPECT_EQ(selectedText(), TData("track"));
+}
+
+TEST_F(ListView, SelectOutsideTheLinesRemovesTheSelection) {
+    for (int i = 0; i < 5; ++i) add("line " + std::to_string(i));
+    struct Case {
+        TData index;
+        int selected;
+    };
+    const Case cases[] = {{TData(4), 4}, {TData(5), -1}, {TData(0), 0}, {TData(-1), -1},
+                          {TData(2), 2}, {TData("3"), 3}, {TData(100), -1}};
+    for (const auto& c : cases) {
+        select(c.index);
+        EXPECT_EQ(selectedIndex(), TData(c.selected)) << c.index.toText();
+    }
+    EXPECT_TRUE(presses.values.empty());   // selecting raises nothing
+}
+
+TEST_F(ListView, SelectScrollsTheLineIntoView) {
+    for (int i = 0; i < 200; ++i) add("line " + std::to_string(i));
+    auto lb = sim.listBox(handle());
+    ASSERT_LT(lb.visibleLines, 200);
+    EXPECT_TRUE(lb.scrollBarShown);
+    select(TData(199));
+    lb = sim.listBox(handle());
+    EXPECT_GE(199, lb.topIndex);
+    EXPECT_LT(199, lb.topIndex + lb.visibleLines);
+}
+
+TEST_F(ListView, ClearTakesTheSelectionWithIt) {
+    add("a");
+    add("b");
+    select(TData(0));
+    TData none;
+    box.doClear(none, 0);
+    EXPECT_TRUE(sim.listBox(handle()).lines.empty());
+    EXPECT_EQ(selectedIndex(), TData(-1));
+    EXPECT_TRUE(selectedText().isEmpty());
+}
+
+TEST_F(ListView, DoubleClickWithAnyButtonAndPressesCarryTheButton) {
+    add("a");
+    add("b");
+    for (auto button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+        sim.mouseDown(lineCentre(1), button);
+        sim.mouseUp(lineCentre(1), button);
+    }
+    EXPECT_EQ(presses.values, (std::vector<TData>{TData(0), TData(1), TData(2)}));
+
+    for (auto button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+        sim.doubleClick(lineCentre(0), button);
+    }
+    EXPECT_EQ(doubleClicks.values.size(), 3u);
+    for (const auto& v : doubleClicks.values) EXPECT_TRUE(v.isEmpty());
+}
+
+TEST_F(ListView, KeysOnlyMoveTheSelection) {
+    add("a");
+    add("b");
+    select(TData(0));
+    constexpr int kDown = 0x28, kReturn = 0x0D;
+    sim.keyDown(handle(), kDown);
+    EXPECT_EQ(selectedIndex(), TData(1));
+    sim.keyDown(handle(), kReturn);
+    EXPECT_TRUE(doubleClicks.values.empty());
+    EXPECT_TRUE(presses.values.empty());
+}
+
+}  // namespace
+}  // namespace kestrune::playlist

@@ -1,0 +1,297 @@
+// The playlist network in the simulation: display names, the candidate road, drops of files
+// and folders, the add dialog, clearing and rebuilding, and the store/view invariant.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "elements/init_list.h"
+#include "elements/links.h"
+#include "platform/cp1251.h"
+#include "platform/sim/sim_platform.h"
+#include "playlist/playlist_network.h"
+#include "test_form.h"
+
+namespace kestrune::playlist {
+namespace {
+
+using elements::TData;
+using platform::sim::SimPlatform;
+using Lines = std::vector<std::string>;
+
+// Counts the dialog objects the network asks for; everything else is the sim's.
+class CountingPlatform : public platform::Platform, private platform::Dialogs {
+public:
+    explicit CountingPlatform(SimPlatform& sim) : sim_(sim) {}
+    platform::Application& application() override { return sim_.application(); }
+    platform::WindowSystem& windows() override { return sim_.windows(); }
+    platform::TimerService& timers() override { return sim_.timers(); }
+    platform::Media& media() override { return sim_.media(); }
+    platform::WaveOut& waveOut() override { return sim_.waveOut(); }
+    platform::FileSystem& files() override { return sim_.files(); }
+    platform::Dialogs& dialogs() override { return *this; }
+    platform::Menus& menus() override { return sim_.menus(); }
+    platform::DropTargets& drops() override { return sim_.drops(); }
+    platform::Resources& resources() override { return sim_.resources(); }
+
+    int dialogsCreated = 0;
+
+private:
+    std::unique_ptr<platform::FileDialog> createFileDialog(platform::FileDialogKind kind) override {
+        ++dialogsCreated;
+        return sim_.dialogs().createFileDialog(kind);
+    }
+    SimPlatform& sim_;
+};
+
+class Playlist : public ::testing::Test {
+protected:
+    void SetUp() override {
+        elements::setDeliveryEnabled(false);
+        form.init();
+        network = std::make_unique<PlaylistNetwork>(platform, form);
+        network->createListView();
+        elements::setDeliveryEnabled(true);
+        elements::runInitList();
+    }
+    void TearDown() override {
+        network.reset();
+        elements::discardInitList();
+        elements::setDeliveryEnabled(true);
+    }
+
+    Lines entries() { return network->pathList().entries(); }
+    Lines lines() { return sim.listBox(network->listView().window()->handle()).lines; }
+    void append(const std::string& path) { elements::fire(network->appendTrack(), TData(path)); }
+    bool drop(const Lines& paths) {
+        const auto client = sim.info(form.window()->handle()).screenClient;
+        return sim.dropFiles({client.left + client.width / 2, client.top + client.height / 2}, paths);
+    }
+    TData read(void (THIListBox::*getter)(TData&, std::uint16_t)) {
+        TData out;
+        (network->listView().*getter)(out, 0);
+        return out;
+    }
+
+    SimPlatform sim;
+    CountingPlatform platform{sim};
+    testing::TestForm form{sim};
+    std::unique_ptr<PlaylistNetwork> network;
+};
+
+TEST_F(Playlist, AppendKeepsThePathAndShowsItsDisplayName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\Music\\Band - Song.01.mp3", "Band - Song.01"},
+        {"D:\\a.b\\track", "track"},
+        {".mp3", ""},
+        {"song.wav", "song"},
+        {"", ""},
+        {"C:name.mp3", "name"},
+        {"C:\\dir\\", ""},
+        {"E:\\x\\a.b.c", "a.b"},
+        {"C:\\Music\\Band - Song.01.mp3", "Band - Song.01"},   // the same path again: a second entry
+    };
+    Lines paths, names;
+    for (const auto& [path, name] : cases) {
+        append(path);
+        paths.push_back(path);
+        names.push_back(name);
+    }
+    EXPECT_EQ(entries(), paths);
+    EXPECT_EQ(lines(), names);
+    EXPECT_EQ(read(&THIListBox::getIndex), TData(-1));   // appending selects nothing
+}
+
+TEST_F(Playlist, OnlyTheFourExtensionsPassExactly) {
+    const std::pair<const char*, bool> cases[] = {
+        {"C:\\t\\a.mp3", true},   {"C:\\t\\b.wav", true},      {"C:\\t\\c.wma", true},
+        {"C:\\t\\d.MP3", true},   {"C:\\t\\e.Mp3", false},     {"C:\\t\\f.WAV", false},
+        {"C:\\t\\g.WMA", false},  {"C:\\t\\h.Wav", false},     {"C:\\Music\\mix.part1", false},
+        {"C:\\t\\noext", false},  {"C:\\t\\x.mp3.bak", false}, {"C:\\t\\y.mp3 ", false},
+        {"C:\\t\\z.mp", false},   {"C:\\t\\w.mp33", false},
+    };
+    Lines accepted;
+    for (const auto& [path, passes] : cases) {
+        sim.addFile(path);
+        ASSERT_TRUE(drop({path}));
+        if (passes) accepted.push_back(path);
+    }
+    // A file without an extension in a folder with a dot: the "extension" is b\track.
+    sim.addFile("D:\\a.b\\track");
+    drop({"D:\\a.b\\track"});
+    EXPECT_EQ(entries(), accepted);
+    EXPECT_EQ(lines().size(), accepted.size());
+}
+
+TEST_F(Playlist, MixedDropRunsEachItemsWholeRoadInOrder) {
+    sim.addFile("C:\\one.mp3");
+    sim.addFile("C:\\Folder\\a.mp3");
+    sim.addFile("C:\\Folder\\b.WMA");
+    sim.addFile("C:\\Folder\\c.txt");
+    sim.addFile("C:\\Folder\\sub\\d.wav");
+    sim.addFile("C:\\two.wav");
+    sim.addFile("C:\\three.WAV");
+    sim.setListingOrder("C:\\Folder", {"a.mp3", "b.WMA", "c.txt", "sub"});
+
+    ASSERT_TRUE(drop({"C:\\one.mp3", "C:\\Folder", "C:\\two.wav", "C:\\three.WAV"}));
+    EXPECT_EQ(entries(), (Lines{"C:\\one.mp3", "C:\\Folder\\a.mp3", "C:\\Folder\\sub\\d.wav", "C:\\two.wav"}));
+    EXPECT_EQ(lines(), (Lines{"one", "a", "d", "two"}));
+}
+
+TEST_F(Playlist, FolderScanSkipsDotNamesAndTakesHiddenAndSystemFiles) {
+    sim.addFile("C:\\F\\.intro.mp3");
+    sim.addFile("C:\\F\\.cache\\x.mp3");
+    sim.addFile("C:\\F\\h.mp3", {}, platform::FileAttributes{.hidden = true});
+    sim.addFile("C:\\F\\s.wma", {}, platform::FileAttributes{.system = true});
+    sim.addFile("C:\\F\\locked\\no.mp3");
+    sim.addFile("C:\\F\\z.MP3");
+    sim.setUnlistable("C:\\F\\locked");
+
+    drop({"C:\\F"});
+    EXPECT_EQ(entries(), (Lines{"C:\\F\\h.mp3", "C:\\F\\s.wma", "C:\\F\\z.MP3"}));
+}
+
+TEST_F(Playlist, APathThatNoLongerExistsAddsNothingEvenWithAGoodExtension) {
+    ASSERT_TRUE(drop({"C:\\gone.mp3", "C:\\gone"}));
+    EXPECT_TRUE(entries().empty());
+    EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(Playlist, ADriveRootScansWithTwoBackslashes) {
+    sim.addFile("E:\\a.mp3");
+    sim.addFile("E:\\music\\b.wav");
+    drop({"E:\\"});
+    EXPECT_EQ(entries(), (Lines{"E:\\\\a.mp3", "E:\\\\music\\b.wav"}));
+}
+
+TEST_F(Playlist, ALongDroppedPathArrivesWhole) {
+    std::string folder = "C:\\";
+    while (folder.size() < 300) folder += "a rather long folder name\\";
+    const std::string file = folder + "the track at the end.mp3";
+    sim.addFile(file);
+    drop({file});
+    EXPECT_EQ(entries(), Lines{file});
+    EXPECT_EQ(lines(), Lines{"the track at the end"});
+
+    // The same through a dropped folder: the scan reports full paths of any length.
+    append("");   // an entry between the two, so each arrival is seen on its own
+    drop({folder.substr(0, folder.size() - 1)});
+    EXPECT_EQ(entries(), (Lines{file, "", file}));
+}
+
+TEST_F(Playlist, DropsReachNothingBeforeTheStartStep) {
+    SimPlatform other;
+    testing::TestForm otherForm{other};
+    elements::setDeliveryEnabled(false);
+    otherForm.init();
+    PlaylistNetwork late(other, otherForm);
+    late.createListView();
+    elements::setDeliveryEnabled(true);
+    const auto client = other.info(otherForm.window()->handle()).screenClient;
+    const platform::Point centre{client.left + 5, client.top + 5};
+    other.addFile("C:\\a.mp3");
+    EXPECT_FALSE(other.dropFiles(centre, {"C:\\a.mp3"}));
+    elements::runInitList();
+    EXPECT_TRUE(other.dropFiles(centre, {"C:\\a.mp3"}));
+    EXPECT_EQ(late.pathList().entries(), Lines{"C:\\a.mp3"});
+}
+
+TEST_F(Playlist, AddDialogShowsItsSettingsAndIsCreatedOnce) {
+    sim.queueFileDialogAnswer("C:\\Music\\x.mp3");
+    sim.queueFileDialogAnswer("C:\\Music\\x.mp3");
+    sim.queueFileDialogAnswer("C:\\Music\\SONG.WAV");
+    sim.queueFileDialogAnswer(std::nullopt);
+    EXPECT_EQ(platform.dialogsCreated, 0);
+    for (int i = 0; i < 4; ++i) {
+        TData none;
+        network->addDialog().doExecute(none, 0);
+    }
+    EXPECT_EQ(platform.dialogsCreated, 1);
+    EXPECT_EQ(entries(), (Lines{"C:\\Music\\x.mp3", "C:\\Music\\x.mp3"}));
+
+    const auto& shows = sim.fileDialogShows();
+    ASSERT_EQ(shows.size(), 4u);
+    for (const auto& show : shows) {
+        EXPECT_EQ(show.kind, platform::FileDialogKind::Open);
+        EXPECT_EQ(show.owner, form.window()->handle());
+        EXPECT_EQ(show.spec.filter1251, platform::win1251("Все файлы мультимедиа|*mp3;*.wav;*.wma"));
+        EXPECT_EQ(show.spec.title1251, "Open Dialog");
+        EXPECT_EQ(show.spec.initialFolder, ".");
+        EXPECT_EQ(show.spec.fileName, "nul");
+        EXPECT_EQ(show.spec.defaultExtension, "");
+        EXPECT_EQ(show.spec.bufferSize, 262);
+        const auto& o = show.spec.options;
+        EXPECT_TRUE(o.fileMustExist && o.pathMustExist && o.hideReadOnly && o.overwritePrompt &&
+                    o.explorer && o.longNames && o.resizable);
+    }
+}
+
+TEST_F(Playlist, ClearEmptiesBothAndTheSelection) {
+    append("C:\\a.mp3");
+    append("C:\\b.mp3");
+    TData line(1);
+    network->listView().doSelect(line, 0);
+    ASSERT_EQ(read(&THIListBox::getString), TData("b"));
+
+    elements::fire(network->clearPlaylist());
+    EXPECT_TRUE(entries().empty());
+    EXPECT_TRUE(lines().empty());
+    EXPECT_EQ(read(&THIListBox::getIndex), TData(-1));
+    EXPECT_TRUE(read(&THIListBox::getString).isEmpty());
+}
+
+TEST_F(Playlist, RebuildAppendsOneLinePerEntryEmptyOnesIncluded) {
+    network->pathList().replaceEntries({"C:\\x\\one.mp3", "", "two.wav"});
+    elements::fire(network->clearView());
+    elements::fire(network->rebuildView());
+    EXPECT_EQ(lines(), (Lines{"one", "", "two"}));
+}
+
+// The display-name rule, written out on its own for the invariant check below.
+std::string expectedName(const std::string& path) {
+    const auto cut = path.find_last_of(":\\");
+    std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+    const auto dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+TEST_F(Playlist, LineIShowsEntryIAfterAnySequence) {
+    const Lines pool = {"C:\\M\\a.mp3", "D:\\a.b\\track", ".mp3", "", "x:y.z.wav", "C:\\M\\",
+                        "C:\\M\\B.MP3", "C:\\M\\c.txt", "C:\\Folder"};
+    sim.addFile("C:\\M\\a.mp3");
+    sim.addFile("C:\\M\\B.MP3");
+    sim.addFile("C:\\M\\c.txt");
+    sim.addFile("C:\\Folder\\in.wma");
+    const Lines dropPool = {"C:\\M\\a.mp3", "C:\\M\\B.MP3", "C:\\M\\c.txt", "C:\\Folder", "C:\\nothing"};
+    std::mt19937 random(20261222);
+    for (int step = 0; step < 300; ++step) {
+        const std::string& path = pool[random() % pool.size()];
+        switch (random() % 6) {
+        case 0:
+        case 1: append(path); break;
+        case 2: drop({dropPool[random() % dropPool.size()], dropPool[random() % dropPool.size()]}); break;
+        case 3:
+            if (random() % 4 == 0) elements::fire(network->clearPlaylist());
+            break;
+        case 4: {   // the load road: clear the view, replace the entries, rebuild
+            Lines loaded = entries();
+            loaded.push_back(path);
+            elements::fire(network->clearView());
+            network->pathList().replaceEntries(loaded);
+            elements::fire(network->rebuildView());
+            break;
+        }
+        case 5: {
+            TData line(std::int32_t(random() % 8) - 1);
+            network->listView().doSelect(line, 0);
+            break;
+        }
+        }
+        const Lines stored = entries();
+        Lines expected;
+        for (const auto& e : stored) expected.push_back(expectedName(e));
+        ASSERT_EQ(lines(), expected) << "after step " << step;
+    }
+}
+
+}  // namespace
+}  // namespace kestrune::playlist
