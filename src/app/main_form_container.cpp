@@ -17,9 +17,11 @@ constexpr std::int32_t kWindowBlue = 15780518;   // RGB 166, 202, 240
 TClassMainForm_107D66C::TClassMainForm_107D66C(platform::Platform& platform) : platform_(platform) {
     elements::setDeliveryEnabled(false);
     createMainForm();
+    playlist_ = std::make_unique<playlist::PlaylistNetwork>(platform_, *mainForm_);
     createHosts();
     joinLinks();
     setCreators();
+    playlist_->createListView();
     mainForm_->onStart = elements::eventLink<&elements::THIHub::doEvent>(*startFanOut_, 0);
 }
 
@@ -27,6 +29,7 @@ TClassMainForm_107D66C::~TClassMainForm_107D66C() {
     // Nothing that freeing sets off may reach another element.
     elements::setDeliveryEnabled(false);
     if (!started_) elements::discardInitList();
+    playlist_.reset();
     windowMover_.reset();
     startFanOut_.reset();
     timeFormatterHost_.reset();

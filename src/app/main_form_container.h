@@ -27,6 +27,7 @@
 #include "elements/container.h"
 #include "elements/hub.h"
 #include "platform/platform.h"
+#include "playlist/playlist_network.h"
 
 namespace kestrune::app {
 
@@ -45,6 +46,7 @@ public:
     void start();
 
     THIMainForm& mainForm() { return *mainForm_; }
+    playlist::PlaylistNetwork& playlist() { return *playlist_; }
     THIMoveWindow& windowMover() { return *windowMover_; }
     elements::THIHub& startFanOut() { return *startFanOut_; }
     elements::THIMultiElementEx& timeFormatterHost() { return *timeFormatterHost_; }
@@ -62,6 +64,7 @@ private:
 
     // Members in creation order.
     std::unique_ptr<THIMainForm> mainForm_;
+    std::unique_ptr<playlist::PlaylistNetwork> playlist_;
     std::unique_ptr<THIMoveWindow> windowMover_;
     std::unique_ptr<elements::THIHub> startFanOut_;
     std::unique_ptr<elements::THIMultiElementEx> timeFormatterHost_;
