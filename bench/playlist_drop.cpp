@@ -1,12 +1,11 @@
 // Dropping a folder tree of 10,000 files on the playlist, in the simulation: the time until
 // the last line is listed, against a bare walk of the same tree with the platform's listing
 // calls. The ratio is what the network costs on top of the file system.
-#include <algorithm>
+#include <benchmark/benchmark.h>
+
 #include <chrono>
-#include <cstdio>
-#include <functional>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "elements/init_list.h"
 #include "elements/links.h"
@@ -68,44 +67,52 @@ int bareWalk(platform::FileSystem& files, const std::string& folder) {
     return count;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+// One fixture: the tree and a started network, fresh for every round.
+struct Rig {
+    platform::sim::SimPlatform sim;
+    int expected = buildTree(sim);
+    BenchForm form{sim};
+    std::unique_ptr<playlist::PlaylistNetwork> network;
+    platform::Point at;
 
-}  // namespace
-
-int main() {
-    constexpr int kRounds = 7;
-    std::vector<double> dropMs, walkMs;
-    int listed = 0, walked = 0, expected = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        platform::sim::SimPlatform sim;
-        expected = buildTree(sim);
-        BenchForm form(sim);
+    Rig() {
         elements::setDeliveryEnabled(false);
         form.init();
-        playlist::PlaylistNetwork network(sim, form);
-        network.createListView();
+        network = std::make_unique<playlist::PlaylistNetwork>(sim, form);
+        network->createListView();
         elements::setDeliveryEnabled(true);
         elements::runInitList();
         const auto client = sim.info(form.window()->handle()).screenClient;
-        const platform::Point at{client.left + client.width / 2, client.top + client.height / 2};
-
-        auto t0 = Clock::now();
-        walked = bareWalk(sim.files(), "C:\\Tree\\");
-        auto t1 = Clock::now();
-        sim.dropFiles(at, {"C:\\Tree"});
-        auto t2 = Clock::now();
-        listed = network.listView().listBox()->count();
-
-        walkMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-        dropMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        at = {client.left + client.width / 2, client.top + client.height / 2};
     }
-    const double walk = median(walkMs), drop = median(dropMs);
-    std::printf("playlist_drop (sim): %d files walked, %d of %d accepted lines listed\n", walked, listed, expected);
-    std::printf("  bare walk      %9.2f ms (median of %d)\n", walk, kRounds);
-    std::printf("  drop to listed %9.2f ms (median of %d)\n", drop, kRounds);
-    std::printf("  ratio drop/walk %8.2f\n", walk > 0 ? drop / walk : 0.0);
-    return listed == expected ? 0 : 1;
+};
+
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Time to the last line listed; the bare walk of the same tree is timed beside it, so the
+// ratio counter compares the two on the same machine and the same round.
+void dropTreeToLastLine(benchmark::State& state) {
+    double dropTotal = 0, walkTotal = 0;
+    int listed = 0, walked = 0, expected = 0;
+    for (auto _ : state) {
+        Rig rig;
+        expected = rig.expected;
+        const auto t0 = Clock::now();
+        walked = bareWalk(rig.sim.files(), "C:\\Tree\\");
+        const auto t1 = Clock::now();
+        rig.sim.dropFiles(rig.at, {"C:\\Tree"});
+        const auto t2 = Clock::now();
+        listed = rig.network->listView().listBox()->count();
+        state.SetIterationTime(seconds(t2 - t1));
+        dropTotal += seconds(t2 - t1);
+        walkTotal += seconds(t1 - t0);
+    }
+    if (listed != expected) state.SkipWithError("not every accepted file was listed");
+    state.counters["files"] = walked;
+    state.counters["lines"] = listed;
+    state.counters["walk_ms"] = benchmark::Counter(walkTotal * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = walkTotal > 0 ? dropTotal / walkTotal : 0;
 }
+BENCHMARK(dropTreeToLastLine)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
