@@ -1,0 +1,103 @@
+"""Dropping files and folders on Kestrune's window fills the playlist: accepted files only,
+folders scanned depth first, every line the file's name without its extension."""
+
+import os
+import time
+import unittest
+from pathlib import Path
+
+from harness import (DROP_ACCEPTED, KESTRUNE_EXE, MAIN_CAPTION, ROOT, E2ETestCase, drop_on,
+                     wait_window)
+
+ACCEPTED = ("mp3", "wav", "wma", "MP3")
+
+
+def display_name(path):
+    name = Path(path).name
+    return name.rsplit(".", 1)[0] if "." in name else name
+
+
+def accepted(name):
+    return "." in name and name.rsplit(".", 1)[1] in ACCEPTED
+
+
+def expected_scan(folder):
+    """The lines a scan of `folder` adds: depth first in the listing order of the folder, names
+    beginning with '.' skipped. The listing order is what the directory reports unsorted, which
+    is the order Wine hands on."""
+    lines = []
+    for name in os.listdir(folder):
+        if name.startswith("."):
+            continue
+        path = os.path.join(folder, name)
+        if os.path.isdir(path):
+            lines += expected_scan(path)
+        elif accepted(name):
+            lines.append(display_name(name))
+    return lines
+
+
+def touch(path):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(b"")
+
+
+@unittest.skipUnless((ROOT / "src" / "app" / "main.cpp").exists(), "the program entry is not written yet")
+class PlaylistDropTest(E2ETestCase):
+    def start(self):
+        program = self.launch(KESTRUNE_EXE)
+        window = wait_window(MAIN_CAPTION, process=program)
+        box = window.find(cls="ListBox")
+        self.assertIsNotNone(box, "no list box in %r" % window)
+        return window, box
+
+    def lines_when_settled(self, box, expected_count, timeout=60.0):
+        """The list box's lines once they reach the expected count and stop changing."""
+        deadline = time.monotonic() + timeout
+        last = None
+        while True:
+            lines = box.refreshed().listbox.lines
+            if len(lines) >= expected_count and lines == last:
+                return lines
+            if time.monotonic() > deadline:
+                return lines
+            last = lines
+            time.sleep(0.5)
+
+    def test_files_rejects_and_a_folder_tree_arrive_in_order(self):
+        media = self.artifacts / "media"
+        first, second = media / "First Song.01.mp3", media / "second.wav"
+        rejected = media / "notes.WAV"
+        touch(first)
+        touch(second)
+        touch(rejected)
+        tree = media / "Album.2024"
+        for relative in ("one.wma", "cover.txt", ".hidden.mp3", "disc 2/two.MP3", "disc 2/three.Mp3",
+                         ".cache/never.mp3", "disc 2/deeper/four.wav"):
+            touch(tree / relative)
+
+        window, box = self.start()
+        self.assertEqual(box.listbox.lines, [])
+        expected = ["First Song.01"] + expected_scan(tree) + ["second"]
+        self.assertEqual(sorted(expected_scan(tree)), ["four", "one", "two"])
+
+        self.assertEqual(drop_on(window, first, rejected, tree, second), DROP_ACCEPTED)
+        self.assertEqual(self.lines_when_settled(box, len(expected)), expected)
+        self.assertEqual(box.refreshed().listbox.current, -1)   # adding selects nothing
+
+    def test_a_folder_of_2000_files_lists_every_accepted_one(self):
+        folder = self.artifacts / "many"
+        folder.mkdir(parents=True)
+        kinds = ACCEPTED + ("txt", "Mp3")
+        for i in range(2000):
+            (folder / ("track %04d.%s" % (i, kinds[i % len(kinds)]))).write_bytes(b"")
+        expected = expected_scan(folder)
+        self.assertEqual(len(expected), 1334)   # four of every six kinds pass
+
+        window, box = self.start()
+        self.assertEqual(drop_on(window, folder), DROP_ACCEPTED)
+        self.assertEqual(self.lines_when_settled(box, len(expected), timeout=120), expected)
+
+
+if __name__ == "__main__":
+    unittest.main()
