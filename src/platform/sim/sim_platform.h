@@ -185,8 +185,10 @@ public:
     void mouseMove(Point screen);
     void mouseDown(Point screen, MouseButton button = MouseButton::Left);
     void mouseUp(Point screen, MouseButton button = MouseButton::Left);
-    // The second press of a double click: the window gets doubleClick if it asked for double
-    // clicks, otherwise a plain mouseDown; no up is sent.
+    // The whole gesture: press, release, second press, release. The second press reaches the
+    // window as doubleClick if it takes double clicks (list boxes always do), as a plain
+    // mouseDown otherwise; an owner-drawn button turns it into doubleClick and is not pressed by
+    // it, as the system's button does.
     void doubleClick(Point screen, MouseButton button = MouseButton::Left);
     void click(Point screen, MouseButton button = MouseButton::Left);   // down and up
     // As the close box does: closeQuery, then (if it allows) closed. Destroying the window is
@@ -214,8 +216,11 @@ public:
     void setUnwritable(const std::string& path, bool unwritable = true);
     void setHeldOpen(const std::string& path, bool heldOpen = true);
 
-    // --- Media ---
+    // --- Media (the device model is described in sim_media.h) ---
+    // Also puts an empty file at the path unless something is there already.
     void declareMedium(const std::string& path, std::uint32_t lengthMs);
+    // How far a playing wave device's position runs ahead of its sound (500 ms by default).
+    void setWaveLead(int ms);
     const std::vector<std::string>& mediaLog() const;
     void clearMediaLog();
     std::vector<MediaDevice> openDevices() const;

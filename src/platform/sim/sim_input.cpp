@@ -1,0 +1,208 @@
+// Input as a user makes it, routed as the system routes it.
+#include <algorithm>
+
+#include "platform/sim/sim_screen.h"
+
+namespace kestrune::platform::sim {
+namespace {
+
+constexpr int kVkEnd = 0x23, kVkHome = 0x24, kVkUp = 0x26, kVkDown = 0x28;
+
+Point minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+Point originOf(Rect r) { return {r.left, r.top}; }
+
+}  // namespace
+
+Point SimScreen::clamp(Point p) const {
+    p.x = std::clamp(p.x, 0, kScreenWidth - 1);
+    p.y = std::clamp(p.y, 0, kScreenHeight - 1);
+    if (confinement_ && confinement_->width > 0 && confinement_->height > 0) {
+        p.x = std::clamp(p.x, confinement_->left, confinement_->right() - 1);
+        p.y = std::clamp(p.y, confinement_->top, confinement_->bottom() - 1);
+    }
+    return p;
+}
+
+void SimScreen::leaveHover(NativeHandle newHover) {
+    if (hover_ == newHover) return;
+    NativeHandle old = hover_;
+    hover_ = newHover;
+    if (WindowNode* n = node(old)) {
+        auto leave = n->events.mouseLeave;
+        if (leave) leave();
+    }
+}
+
+void SimScreen::mouseMove(Point screen) {
+    Point p = clamp(screen);
+    if (p == cursor_) return;
+    cursor_ = p;
+    deliverMove(p);
+}
+
+void SimScreen::deliverMove(Point p) {
+    if (moving_) {
+        if (WindowNode* n = node(moving_)) {
+            n->bounds.left = p.x - grab_.x;
+            n->bounds.top = p.y - grab_.y;
+        }
+        return;
+    }
+    NativeHandle target = capture_ ? capture_ : windowAt(p);
+    WindowNode* n = node(target);
+    const bool client = n && (capture_ || screenClient(*n).contains(p));
+    if (!capture_) leaveHover(client ? target : 0);
+    if (!client) return;
+    const WindowNode* top = node(topLevelOf(target));
+    if (!top || !top->enabled) return;
+    if (n->kind == WindowKind::Button && heldButton_ == target) {
+        const bool inside = screenOuter(*n).contains(p);
+        if (inside != n->pressed) {
+            n->pressed = inside;
+            invalidate(*n);
+        }
+    }
+    auto move = n->events.mouseMove;
+    if (move) move(minus(p, originOf(screenClient(*n))));
+}
+
+void SimScreen::mouseDown(Point screen, MouseButton button) {
+    Point p = clamp(screen);
+    if (!(p == cursor_)) {
+        cursor_ = p;
+        deliverMove(p);
+    }
+    buttonsDown_[int(button)] = true;
+    if (moving_) return;
+    NativeHandle target = capture_ ? capture_ : windowAt(p);
+    WindowNode* n = node(target);
+    if (!n) return;
+    raiseTopLevelOf(target);
+    const WindowNode* top = node(topLevelOf(target));
+    if (!top || !top->enabled) return;
+
+    if (!capture_ && !screenClient(*n).contains(p)) {
+        // Non-client parts: the caption bar starts the system's move loop, the close box closes
+        // on release over it. The list box's edge and scroll bar take no part in the model.
+        leaveHover(0);
+        if (n->kind != WindowKind::TopLevel || button != MouseButton::Left) return;
+        Point local = minus(p, originOf(n->bounds));
+        if (n->style && n->style->systemMenu && closeBox(*n).contains(local)) {
+            closeBoxDown_ = target;
+        } else if (local.y >= kFrameWidth && local.y < kFrameWidth + kCaptionHeight &&
+                   local.x >= kFrameWidth && local.x < n->bounds.width - kFrameWidth) {
+            moving_ = target;
+            grab_ = local;
+        }
+        return;
+    }
+
+    if (!capture_) leaveHover(target);
+    Point local = minus(p, originOf(screenClient(*n)));
+    if (n->kind == WindowKind::Button && button == MouseButton::Left) {
+        // The push button keeps the mouse until the release.
+        heldButton_ = target;
+        capture_ = target;
+        n->pressed = true;
+        invalidate(*n);
+    } else if (n->kind == WindowKind::ListBox && button == MouseButton::Left && local.y >= 0) {
+        int line = n->topIndex + local.y / itemHeight(*n);
+        if (line < int(n->lines.size())) selectLine(*n, line);
+    }
+    auto down = n->events.mouseDown;
+    if (down) down(button, local);
+}
+
+void SimScreen::mouseUp(Point screen, MouseButton button) {
+    Point p = clamp(screen);
+    if (!(p == cursor_)) {
+        cursor_ = p;
+        deliverMove(p);
+    }
+    buttonsDown_[int(button)] = false;
+    if (moving_) {
+        // The move loop ends with the release and swallows it.
+        if (button == MouseButton::Left) moving_ = 0;
+        return;
+    }
+    if (closeBoxDown_ && button == MouseButton::Left) {
+        NativeHandle h = closeBoxDown_;
+        closeBoxDown_ = 0;
+        if (WindowNode* t = node(h); t && closeBox(*t).contains(minus(p, originOf(t->bounds))))
+            closeWindow(h);
+        return;
+    }
+    if (heldButton_ && button == MouseButton::Left) {
+        NativeHandle h = heldButton_;
+        heldButton_ = 0;
+        WindowNode* b = node(h);
+        if (!b) return;
+        const bool inside = screenOuter(*b).contains(p);
+        b->pressed = false;
+        invalidate(*b);
+        if (capture_ == h) capture_ = 0;
+        auto up = b->events.mouseUp;
+        auto click = b->events.click;
+        if (up) up(button, minus(p, originOf(screenClient(*b))));
+        if (inside && click) click();
+        return;
+    }
+    NativeHandle target = capture_ ? capture_ : windowAt(p);
+    WindowNode* n = node(target);
+    if (!n) return;
+    const WindowNode* top = node(topLevelOf(target));
+    if (!top || !top->enabled) return;
+    if (!capture_ && !screenClient(*n).contains(p)) return;
+    auto up = n->events.mouseUp;
+    if (up) up(button, minus(p, originOf(screenClient(*n))));
+}
+
+void SimScreen::doubleClick(Point screen, MouseButton button) {
+    mouseDown(screen, button);
+    mouseUp(screen, button);
+    Point p = cursor_;
+    NativeHandle target = capture_ ? capture_ : windowAt(p);
+    WindowNode* n = node(target);
+    const WindowNode* top = node(topLevelOf(target));
+    const bool client = n && (capture_ || screenClient(*n).contains(p));
+    // An owner-drawn button turns the second press into a double-click notice, not a press;
+    // a window without double clicks sees a plain second press.
+    const bool asDouble = n && (n->doubleClicks || n->kind == WindowKind::Button);
+    if (client && top && top->enabled && asDouble && !moving_) {
+        buttonsDown_[int(button)] = true;
+        auto dbl = n->events.doubleClick;
+        if (dbl) dbl(button, minus(p, originOf(screenClient(*n))));
+    } else {
+        mouseDown(p, button);
+    }
+    mouseUp(p, button);
+}
+
+bool SimScreen::closeWindow(NativeHandle h) {
+    WindowNode* n = node(h);
+    if (!n || n->kind != WindowKind::TopLevel) return false;
+    auto query = n->events.closeQuery;
+    if (query && !query()) return false;
+    if (WindowNode* still = node(h)) {
+        auto closed = still->events.closed;
+        if (closed) closed();
+    }
+    return true;
+}
+
+void SimScreen::keyDown(NativeHandle listBox, int virtualKey) {
+    WindowNode* n = node(listBox);
+    if (!n || n->kind != WindowKind::ListBox || n->lines.empty()) return;
+    const int last = int(n->lines.size()) - 1;
+    int sel = n->selected;
+    switch (virtualKey) {
+        case kVkUp: sel = sel <= 0 ? 0 : sel - 1; break;
+        case kVkDown: sel = sel < 0 ? 0 : std::min(sel + 1, last); break;
+        case kVkHome: sel = 0; break;
+        case kVkEnd: sel = last; break;
+        default: return;
+    }
+    selectLine(*n, sel);
+}
+
+}  // namespace kestrune::platform::sim

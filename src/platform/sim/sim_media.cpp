@@ -1,0 +1,182 @@
+#include "platform/sim/sim_media.h"
+
+#include <algorithm>
+
+#include "platform/sim/sim_clock.h"
+#include "platform/sim/sim_files.h"
+#include "platform/sim/sim_platform.h"
+
+namespace kestrune::platform::sim {
+namespace {
+
+std::string folded(const std::string& path) {
+    std::string out = path;
+    for (char& c : out) {
+        if (c == '/') c = '\\';
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    }
+    return out;
+}
+
+std::string extensionOf(const std::string& path) {
+    auto dot = path.find_last_of('.');
+    auto sep = path.find_last_of("\\/");
+    if (dot == std::string::npos || (sep != std::string::npos && dot < sep)) return {};
+    return folded(path.substr(dot + 1));
+}
+
+const char* suffix(Completion how) { return how == Completion::Wait ? " wait" : " notify"; }
+
+}  // namespace
+
+void SimMedia::declare(const std::string& path, std::uint32_t lengthMs) {
+    declared_[folded(path)] = lengthMs;
+    if (!files_.attributes(path)) files_.addFile(path, {}, {});
+}
+
+void SimMedia::note(std::string line, Completion how) { log_.push_back(line + suffix(how)); }
+
+SimMedia::Device* SimMedia::find(MediaDevice id) {
+    auto it = devices_.find(id);
+    return it == devices_.end() ? nullptr : &it->second;
+}
+
+std::uint32_t SimMedia::soundPosition(const Device& d) const {
+    if (d.mode != MediaMode::Playing) return d.position;
+    auto elapsed = std::uint64_t(std::max<std::int64_t>(0, clock_.now() - d.since));
+    return std::uint32_t(std::min<std::uint64_t>(d.length, d.position + elapsed));
+}
+
+void SimMedia::settle(Device& d) {
+    if (d.mode != MediaMode::Playing || soundPosition(d) < d.length) return;
+    d.mode = MediaMode::Stopped;
+    d.position = d.wave ? d.length : d.segmentStart;
+}
+
+std::optional<MediaDevice> SimMedia::open(const std::string& elementAnsi) {
+    log_.push_back("open " + elementAnsi);
+    auto it = declared_.find(folded(elementAnsi));
+    if (it == declared_.end() || !files_.attributes(elementAnsi)) return std::nullopt;
+    const std::string ext = extensionOf(elementAnsi);
+    if (ext != "WAV" && ext != "MP3" && ext != "WMA") return std::nullopt;
+    Device d;
+    d.wave = ext == "WAV";
+    d.length = it->second;
+    MediaDevice id = nextId_++;
+    devices_[id] = d;
+    return id;
+}
+
+std::uint32_t SimMedia::play(MediaDevice device, std::optional<std::uint32_t> from, Completion how) {
+    note(from ? "play from " + std::to_string(*from) : std::string("play"), how);
+    Device* d = find(device);
+    if (!d) return kMciInvalidDeviceId;
+    settle(*d);
+    if (d->mode == MediaMode::Playing) d->position = soundPosition(*d);
+    if (from) {
+        d->position = std::min(*from, d->length);
+        d->segmentStart = d->position;
+    }
+    d->mode = MediaMode::Playing;
+    d->since = clock_.now();
+    if (how == Completion::Wait) d->since -= std::int64_t(d->length) + 1;
+    settle(*d);
+    return 0;
+}
+
+std::uint32_t SimMedia::pause(MediaDevice device, Completion how) {
+    note("pause", how);
+    Device* d = find(device);
+    if (!d) return kMciInvalidDeviceId;
+    settle(*d);
+    if (d->mode == MediaMode::Playing) {
+        d->position = soundPosition(*d);
+        d->mode = MediaMode::Paused;
+    }
+    return 0;
+}
+
+std::uint32_t SimMedia::resume(MediaDevice device, Completion how) {
+    note("resume", how);
+    Device* d = find(device);
+    if (!d) return kMciInvalidDeviceId;
+    settle(*d);
+    if (d->mode == MediaMode::Paused) {
+        d->mode = MediaMode::Playing;
+        d->since = clock_.now();
+        return 0;
+    }
+    if (d->mode == MediaMode::Stopped && d->wave) return kMciNonapplicableFunction;
+    return 0;
+}
+
+std::uint32_t SimMedia::stop(MediaDevice device, Completion how) {
+    note("stop", how);
+    Device* d = find(device);
+    if (!d) return kMciInvalidDeviceId;
+    settle(*d);
+    d->position = soundPosition(*d);
+    d->mode = MediaMode::Stopped;
+    return 0;
+}
+
+std::uint32_t SimMedia::seekTo(MediaDevice device, std::uint32_t to, Completion how) {
+    note("seek to " + std::to_string(to), how);
+    Device* d = find(device);
+    if (!d) return kMciInvalidDeviceId;
+    settle(*d);
+    d->position = soundPosition(*d);
+    d->mode = MediaMode::Stopped;
+    if (!d->wave) return kMciInternalError;
+    d->position = std::min(to, d->length);
+    return 0;
+}
+
+std::uint32_t SimMedia::seekToStart(MediaDevice device, Completion how) {
+    note("seek to start", how);
+    Device* d = find(device);
+    if (!d) return kMciInvalidDeviceId;
+    d->position = 0;
+    d->segmentStart = 0;
+    d->mode = MediaMode::Stopped;
+    return 0;
+}
+
+std::uint32_t SimMedia::close(MediaDevice device, Completion how) {
+    note("close", how);
+    return devices_.erase(device) ? 0 : kMciInvalidDeviceId;
+}
+
+std::optional<MediaMode> SimMedia::mode(MediaDevice device) {
+    log_.push_back("status mode");
+    Device* d = find(device);
+    if (!d) return std::nullopt;
+    settle(*d);
+    return d->mode;
+}
+
+std::optional<std::uint32_t> SimMedia::position(MediaDevice device) {
+    log_.push_back("status position");
+    Device* d = find(device);
+    if (!d) return std::nullopt;
+    settle(*d);
+    std::uint32_t p = soundPosition(*d);
+    if (d->wave && d->mode == MediaMode::Playing)
+        p = std::uint32_t(std::min<std::int64_t>(d->length, std::int64_t(p) + waveLead_));
+    return p;
+}
+
+std::optional<std::uint32_t> SimMedia::length(MediaDevice device) {
+    log_.push_back("status length");
+    Device* d = find(device);
+    if (!d) return std::nullopt;
+    return d->length;
+}
+
+std::vector<MediaDevice> SimMedia::openDevices() const {
+    std::vector<MediaDevice> out;
+    for (const auto& [id, d] : devices_) out.push_back(id);
+    return out;
+}
+
+}  // namespace kestrune::platform::sim

@@ -1,0 +1,155 @@
+#include "platform/sim/sim_platform.h"
+
+#include "platform/sim/sim_application.h"
+#include "platform/sim/sim_clock.h"
+#include "platform/sim/sim_dialogs.h"
+#include "platform/sim/sim_drops.h"
+#include "platform/sim/sim_files.h"
+#include "platform/sim/sim_media.h"
+#include "platform/sim/sim_menus.h"
+#include "platform/sim/sim_resources.h"
+#include "platform/sim/sim_screen.h"
+#include "platform/sim/sim_wave_out.h"
+
+namespace kestrune::platform {
+
+std::unique_ptr<Platform> createPlatform(int argc, char** argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    return std::make_unique<sim::SimPlatform>(std::move(arguments));
+}
+
+}  // namespace kestrune::platform
+
+namespace kestrune::platform::sim {
+
+struct SimPlatform::State {
+    State(SimPlatform& platform, std::vector<std::string> arguments)
+        : screen(resources),
+          media(clock, files),
+          menus(screen),
+          drops(screen),
+          application(platform, std::move(arguments)) {}
+
+    SimClock clock;
+    SimResources resources;
+    SimScreen screen;
+    SimFiles files;
+    SimMedia media;
+    SimWaveOut waveOut;
+    SimDialogs dialogs;
+    SimMenus menus;
+    SimDrops drops;
+    SimApplication application;
+};
+
+SimPlatform::SimPlatform(std::vector<std::string> arguments)
+    : state_(std::make_unique<State>(*this, std::move(arguments))) {}
+SimPlatform::~SimPlatform() = default;
+
+Application& SimPlatform::application() { return state_->application; }
+WindowSystem& SimPlatform::windows() { return state_->screen; }
+TimerService& SimPlatform::timers() { return state_->clock; }
+Media& SimPlatform::media() { return state_->media; }
+WaveOut& SimPlatform::waveOut() { return state_->waveOut; }
+FileSystem& SimPlatform::files() { return state_->files; }
+Dialogs& SimPlatform::dialogs() { return state_->dialogs; }
+Menus& SimPlatform::menus() { return state_->menus; }
+DropTargets& SimPlatform::drops() { return state_->drops; }
+Resources& SimPlatform::resources() { return state_->resources; }
+
+void SimPlatform::advance(int ms) { state_->clock.advance(ms); }
+std::int64_t SimPlatform::now() const { return state_->clock.now(); }
+int SimPlatform::runningTimers() const { return state_->clock.runningTimers(); }
+
+void SimPlatform::setLoopDriver(std::function<void(SimPlatform&)> driver) {
+    state_->application.setLoopDriver(std::move(driver));
+}
+bool SimPlatform::quitPosted() const { return state_->application.quitPosted(); }
+const std::vector<MessageBoxRecord>& SimPlatform::messageBoxes() const {
+    return state_->application.messageBoxes();
+}
+
+std::vector<NativeHandle> SimPlatform::topLevels() const { return state_->screen.topLevels(); }
+std::optional<NativeHandle> SimPlatform::findTopLevel(std::string_view caption1251) const {
+    for (NativeHandle h : state_->screen.topLevels())
+        if (const WindowNode* n = state_->screen.node(h); n && n->caption == caption1251) return h;
+    return std::nullopt;
+}
+NativeHandle SimPlatform::windowAt(Point screen) const { return state_->screen.windowAt(screen); }
+bool SimPlatform::exists(NativeHandle handle) const { return state_->screen.node(handle) != nullptr; }
+WindowInfo SimPlatform::info(NativeHandle handle) const { return state_->screen.info(handle); }
+ListBoxInfo SimPlatform::listBox(NativeHandle handle) const { return state_->screen.listBoxInfo(handle); }
+NativeHandle SimPlatform::captureWindow() const { return state_->screen.capture(); }
+std::optional<Rect> SimPlatform::pointerConfinement() const { return state_->screen.confinement(); }
+Point SimPlatform::cursor() const { return state_->screen.cursorPos(); }
+bool SimPlatform::moving() const { return state_->screen.moving(); }
+bool SimPlatform::buttonPressed(NativeHandle button) const {
+    const WindowNode* n = state_->screen.node(button);
+    return n && n->pressed;
+}
+NativeHandle SimPlatform::foreground() const { return state_->screen.foreground(); }
+const std::vector<SystemCommandRecord>& SimPlatform::systemCommands() const {
+    return state_->screen.systemCommands();
+}
+
+void SimPlatform::mouseMove(Point screen) { state_->screen.mouseMove(screen); }
+void SimPlatform::mouseDown(Point screen, MouseButton button) { state_->screen.mouseDown(screen, button); }
+void SimPlatform::mouseUp(Point screen, MouseButton button) { state_->screen.mouseUp(screen, button); }
+void SimPlatform::doubleClick(Point screen, MouseButton button) { state_->screen.doubleClick(screen, button); }
+void SimPlatform::click(Point screen, MouseButton button) {
+    state_->screen.mouseDown(screen, button);
+    state_->screen.mouseUp(screen, button);
+}
+bool SimPlatform::closeWindow(NativeHandle topLevel) { return state_->screen.closeWindow(topLevel); }
+bool SimPlatform::dropFiles(Point screen, const std::vector<std::string>& paths) {
+    return state_->drops.drop(screen, paths);
+}
+void SimPlatform::keyDown(NativeHandle listBox, int virtualKey) { state_->screen.keyDown(listBox, virtualKey); }
+
+Bitmap SimPlatform::capture(NativeHandle handle) { return state_->screen.capture(handle); }
+Bitmap SimPlatform::captureScreen() { return state_->screen.captureScreen(); }
+Bitmap SimPlatform::captureOuter(NativeHandle topLevel) { return state_->screen.captureOuter(topLevel); }
+
+void SimPlatform::addFile(const std::string& path, std::string bytes, FileAttributes attributes) {
+    state_->files.addFile(path, std::move(bytes), attributes);
+}
+void SimPlatform::addFolder(const std::string& path, FileAttributes attributes) {
+    state_->files.addFolder(path, attributes);
+}
+void SimPlatform::remove(const std::string& path) { state_->files.remove(path); }
+std::optional<std::string> SimPlatform::fileBytes(const std::string& path) const {
+    return state_->files.fileBytes(path);
+}
+void SimPlatform::setListingOrder(const std::string& folder, std::vector<std::string> names) {
+    state_->files.setListingOrder(folder, std::move(names));
+}
+void SimPlatform::setUnlistable(const std::string& folder, bool unlistable) {
+    state_->files.setUnlistable(folder, unlistable);
+}
+void SimPlatform::setUnwritable(const std::string& path, bool unwritable) {
+    state_->files.setUnwritable(path, unwritable);
+}
+void SimPlatform::setHeldOpen(const std::string& path, bool heldOpen) { state_->files.setHeldOpen(path, heldOpen); }
+
+void SimPlatform::declareMedium(const std::string& path, std::uint32_t lengthMs) {
+    state_->media.declare(path, lengthMs);
+}
+void SimPlatform::setWaveLead(int ms) { state_->media.setWaveLead(ms); }
+const std::vector<std::string>& SimPlatform::mediaLog() const { return state_->media.log(); }
+void SimPlatform::clearMediaLog() { state_->media.clearLog(); }
+std::vector<MediaDevice> SimPlatform::openDevices() const { return state_->media.openDevices(); }
+
+void SimPlatform::setWaveOutDeviceNumbersFail(bool fail) { state_->waveOut.setNumbersFail(fail); }
+std::uint32_t SimPlatform::waveOutWord(unsigned) const { return state_->waveOut.word(); }
+void SimPlatform::setWaveOutWord(unsigned, std::uint32_t word) { state_->waveOut.setWord(word); }
+const std::vector<WaveOutCall>& SimPlatform::waveOutCalls() const { return state_->waveOut.calls(); }
+
+void SimPlatform::queueFileDialogAnswer(std::optional<std::string> path) {
+    state_->dialogs.queueAnswer(std::move(path));
+}
+const std::vector<FileDialogShow>& SimPlatform::fileDialogShows() const { return state_->dialogs.shows(); }
+void SimPlatform::queueMenuAnswer(std::optional<int> index) { state_->menus.queueAnswer(index); }
+const std::vector<MenuShow>& SimPlatform::menuShows() const { return state_->menus.shows(); }
+
+}  // namespace kestrune::platform::sim

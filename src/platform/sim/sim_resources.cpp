@@ -1,0 +1,42 @@
+#include "platform/sim/sim_resources.h"
+
+#ifndef KESTRUNE_SIM_WITHOUT_RESOURCE_TABLE
+#include "resources/embedded.h"
+#endif
+
+namespace kestrune::platform::sim {
+
+#ifndef KESTRUNE_SIM_WITHOUT_RESOURCE_TABLE
+
+using resources::findEmbedded;
+using resources::ResourceType;
+
+std::optional<Bitmap> SimResources::loadBitmap(std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    const auto* found = findEmbedded(ResourceType::Bitmap, name);
+    if (!found) return std::nullopt;
+    return resources::decodeDib(found->bytes);
+}
+
+bool SimResources::hasIconGroup(std::string_view name) {
+    return !name.empty() && findEmbedded(ResourceType::IconGroup, name) != nullptr;
+}
+
+std::string SimResources::loadStringList(std::string_view name) {
+    if (name.empty()) return {};
+    const auto* found = findEmbedded(ResourceType::StringList, name);
+    if (!found) return {};
+    std::string bytes(found->bytes.begin(), found->bytes.end());
+    if (!bytes.empty() && bytes.back() == '\0') bytes.pop_back();
+    return bytes;
+}
+
+#else
+
+std::optional<Bitmap> SimResources::loadBitmap(std::string_view) { return std::nullopt; }
+bool SimResources::hasIconGroup(std::string_view) { return false; }
+std::string SimResources::loadStringList(std::string_view) { return {}; }
+
+#endif
+
+}  // namespace kestrune::platform::sim
