@@ -3,12 +3,16 @@
 // Empty, 32-bit signed integer, double or single-byte string, with an optional chained next
 // value behind it. Conversions:
 //   toInt:  integer stays; real rounds to nearest, halves to even (30.5 -> 30, 31.5 -> 32,
-//           -2.5 -> -2), saturating at the 32-bit range; string reads an optionally signed
-//           run of decimal digits up to the first other character (none gives 0); empty 0.
-//   toReal: numbers stay; string parsed as a decimal number at its start (none gives 0); empty 0.
+//           -2.5 -> -2), saturating at the 32-bit range, NaN giving 0; string reads an
+//           optionally signed run of decimal digits up to the first other character (none
+//           gives 0; no leading blanks are skipped), saturating likewise; empty 0.
+//   toReal: numbers stay; string parsed as the decimal number at its start, [sign] digits
+//           [. digits] [e [sign] digits] (none gives 0; "inf", "nan" and hexadecimal are not
+//           numbers); empty 0.
 //   toText: integer as plain decimal; real in the shortest form that reads back to the same
-//           double ("19660.5", "65535", "0.1", "-3"), never with an exponent for
-//           magnitudes below 1e15; empty as the empty text.
+//           double ("19660.5", "65535", "0.1", "-3", "0.0000001"), never with an exponent for
+//           magnitudes below 1e15 and in the shortest form with one from there on ("1e+15");
+//           -0.0 as "0", NaN and infinities as "nan", "inf", "-inf"; empty as the empty text.
 #ifndef KESTRUNE_ELEMENTS_DATA_H
 #define KESTRUNE_ELEMENTS_DATA_H
 

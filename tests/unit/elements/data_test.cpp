@@ -99,6 +99,9 @@ TEST(TDataToText, NumbersArePlainDecimals) {
         {TData(123456789012345.0), "123456789012345"},
         {TData(1e15), "1e+15"},
         {TData(2.5e20), "2.5e+20"},
+        {TData(std::numeric_limits<double>::infinity()), "inf"},
+        {TData(-std::numeric_limits<double>::infinity()), "-inf"},
+        {TData(std::numeric_limits<double>::quiet_NaN()), "nan"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.value.toText(), c.expected);
