@@ -13,7 +13,8 @@
 //                             while the container does not exist)
 //
 // Every host here keeps one instance, built by an init-list step appended when its creator
-// is set.
+// is set. The host takes its face only when the creator returns: until then calls on its
+// work points are dropped, reads give empty, and face events go nowhere.
 #ifndef KESTRUNE_ELEMENTS_CONTAINER_H
 #define KESTRUNE_ELEMENTS_CONTAINER_H
 
