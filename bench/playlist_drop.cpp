@@ -38,6 +38,7 @@ protected:
         spec.caption1251 = "bench";
         return platform().windows().createTopLevel(spec);
     }
+    void windowCreated() override { window()->setVisible(true); }
 };
 
 int buildTree(platform::sim::SimPlatform& sim) {

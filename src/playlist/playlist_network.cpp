@@ -71,7 +71,7 @@ PlaylistNetwork::PlaylistNetwork(platform::Platform& platform, elements::THIWin&
 
     addDialog_->filter1251 = platform::win1251("Все файлы мультимедиа|*mp3;*.wav;*.wma");
     addDialog_->title1251 = "Open Dialog";
-    addDialog_->startDir = ".";
+    addDialog_->startDir = std::string(".");
     addDialog_->fileName = "nul";
     addDialog_->ownerForm = &form;
 

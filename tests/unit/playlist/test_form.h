@@ -23,6 +23,8 @@ protected:
         spec.caption1251 = "playlist test form";
         return platform().windows().createTopLevel(spec);
     }
+    // Top-level windows start hidden; the main form shows its window at start.
+    void windowCreated() override { window()->setVisible(true); }
 };
 
 }  // namespace kestrune::playlist::testing
