@@ -1,0 +1,63 @@
+#include "platform/win32/list_box_window.h"
+
+namespace kestrune::platform::win32 {
+
+ListBoxStyles listBoxStyles(const ListBoxSpec& spec) {
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | LBS_NOTIFY;   // no LBS_SORT: lines keep their order
+    if (spec.verticalScroll) style |= WS_VSCROLL;                    // the list box hides it while all fits
+    if (!spec.integralHeight) style |= LBS_NOINTEGRALHEIGHT;
+    const DWORD ex = spec.sunkenEdge ? WS_EX_CLIENTEDGE : 0;
+    return {style, ex};
+}
+
+ListBoxWindow::ListBoxWindow(BackendContext& context, HWND parent, const ListBoxSpec& spec)
+    : WindowOf<ListBox>(context, spec.background), textColour_(spec.textColour) {
+    const ListBoxStyles styles = listBoxStyles(spec);
+    createControl(styles.exStyle, "LISTBOX", styles.style, spec.bounds, parent);
+    if (hwnd()) setFont(spec.font);
+}
+
+void ListBoxWindow::addLine(std::string_view ansiText) {
+    const std::string line(ansiText);
+    SendMessageA(hwnd(), LB_ADDSTRING, 0, LPARAM(line.c_str()));
+}
+
+void ListBoxWindow::clear() { SendMessageA(hwnd(), LB_RESETCONTENT, 0, 0); }
+
+void ListBoxWindow::selectLine(int index) {
+    // An index past the end leaves the old selection in place, so anything out of range asks
+    // for no selection (-1) instead.
+    if (index < 0 || index >= count()) index = -1;
+    SendMessageA(hwnd(), LB_SETCURSEL, WPARAM(index), 0);
+}
+
+int ListBoxWindow::selectedIndex() const {
+    const LRESULT index = SendMessageA(hwnd(), LB_GETCURSEL, 0, 0);
+    return index == LB_ERR ? -1 : int(index);
+}
+
+std::string ListBoxWindow::lineText(int index) const {
+    if (index < 0 || index >= count()) return {};
+    const LRESULT length = SendMessageA(hwnd(), LB_GETTEXTLEN, WPARAM(index), 0);
+    if (length == LB_ERR) return {};
+    std::string text(std::size_t(length) + 1, '\0');
+    const LRESULT copied = SendMessageA(hwnd(), LB_GETTEXT, WPARAM(index), LPARAM(text.data()));
+    text.resize(copied == LB_ERR ? 0 : std::size_t(copied));
+    return text;
+}
+
+int ListBoxWindow::count() const {
+    const LRESULT n = SendMessageA(hwnd(), LB_GETCOUNT, 0, 0);
+    return n == LB_ERR ? 0 : int(n);
+}
+
+bool ListBoxWindow::onReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+    if (message != WM_CTLCOLORLISTBOX) return false;
+    HDC dc = reinterpret_cast<HDC>(wParam);
+    SetTextColor(dc, textColour_);
+    SetBkColor(dc, background());
+    result = LRESULT(backgroundBrush());
+    return true;
+}
+
+}  // namespace kestrune::platform::win32

@@ -1,0 +1,41 @@
+// The system list box as the playlist's view: plain text lines, unsorted, one selection,
+// a vertical scroll bar only when the lines do not fit.
+//
+// Lines are ANSI (paths and names as the file system gave them) and go through the A
+// messages. Colours come from WM_CTLCOLORLISTBOX, which the parent hands back to us. The
+// mouse callbacks run before the list box's own handling of the same message, so a
+// mouse-down sees the selection as it was.
+#ifndef KESTRUNE_PLATFORM_WIN32_LIST_BOX_WINDOW_H
+#define KESTRUNE_PLATFORM_WIN32_LIST_BOX_WINDOW_H
+
+#include "platform/win32/native_window.h"
+
+namespace kestrune::platform::win32 {
+
+struct ListBoxStyles {
+    DWORD style;
+    DWORD exStyle;
+};
+ListBoxStyles listBoxStyles(const ListBoxSpec& spec);
+
+class ListBoxWindow final : public WindowOf<ListBox> {
+public:
+    ListBoxWindow(BackendContext& context, HWND parent, const ListBoxSpec& spec);
+
+    void addLine(std::string_view ansiText) override;
+    void clear() override;
+    void selectLine(int index) override;
+    int selectedIndex() const override;
+    std::string lineText(int index) const override;
+    int count() const override;
+
+protected:
+    bool onReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+    Rgb textColour_;
+};
+
+}  // namespace kestrune::platform::win32
+
+#endif

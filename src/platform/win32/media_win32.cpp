@@ -1,0 +1,85 @@
+#include "platform/win32/media_win32.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+namespace kestrune::platform::win32 {
+namespace {
+
+DWORD completionFlag(Completion how) { return how == Completion::Wait ? MCI_WAIT : MCI_NOTIFY; }
+
+}  // namespace
+
+DWORD_PTR Win32Media::callback() const { return reinterpret_cast<DWORD_PTR>(context_.messageWindow); }
+
+std::optional<MediaDevice> Win32Media::open(const std::string& elementAnsi) {
+    MCI_OPEN_PARMSA params{};
+    params.lpstrElementName = elementAnsi.c_str();
+    // No device type: the system picks the device from the file's extension.
+    if (mciSendCommandA(0, MCI_OPEN, MCI_OPEN_ELEMENT, DWORD_PTR(&params)) != 0) return std::nullopt;
+    return MediaDevice(params.wDeviceID);
+}
+
+std::uint32_t Win32Media::play(MediaDevice device, std::optional<std::uint32_t> from, Completion how) {
+    MCI_PLAY_PARMS params{};
+    params.dwCallback = callback();
+    DWORD flags = completionFlag(how);
+    if (from) {
+        flags |= MCI_FROM;
+        params.dwFrom = *from;
+    }
+    return std::uint32_t(mciSendCommandA(device, MCI_PLAY, flags, DWORD_PTR(&params)));
+}
+
+std::uint32_t Win32Media::generic(MediaDevice device, unsigned command, Completion how) {
+    MCI_GENERIC_PARMS params{};
+    params.dwCallback = callback();
+    return std::uint32_t(mciSendCommandA(device, command, completionFlag(how), DWORD_PTR(&params)));
+}
+
+std::uint32_t Win32Media::pause(MediaDevice device, Completion how) { return generic(device, MCI_PAUSE, how); }
+std::uint32_t Win32Media::resume(MediaDevice device, Completion how) { return generic(device, MCI_RESUME, how); }
+std::uint32_t Win32Media::stop(MediaDevice device, Completion how) { return generic(device, MCI_STOP, how); }
+std::uint32_t Win32Media::close(MediaDevice device, Completion how) { return generic(device, MCI_CLOSE, how); }
+
+std::uint32_t Win32Media::seekTo(MediaDevice device, std::uint32_t to, Completion how) {
+    MCI_SEEK_PARMS params{};
+    params.dwCallback = callback();
+    params.dwTo = to;
+    return std::uint32_t(mciSendCommandA(device, MCI_SEEK, completionFlag(how) | MCI_TO, DWORD_PTR(&params)));
+}
+
+std::uint32_t Win32Media::seekToStart(MediaDevice device, Completion how) {
+    MCI_SEEK_PARMS params{};
+    params.dwCallback = callback();
+    return std::uint32_t(
+        mciSendCommandA(device, MCI_SEEK, completionFlag(how) | MCI_SEEK_TO_START, DWORD_PTR(&params)));
+}
+
+std::optional<std::uint32_t> Win32Media::status(MediaDevice device, unsigned item) {
+    MCI_STATUS_PARMS params{};
+    params.dwItem = item;
+    if (mciSendCommandA(device, MCI_STATUS, MCI_STATUS_ITEM | MCI_WAIT, DWORD_PTR(&params)) != 0)
+        return std::nullopt;
+    return std::uint32_t(params.dwReturn);
+}
+
+std::optional<MediaMode> Win32Media::mode(MediaDevice device) {
+    const auto value = status(device, MCI_STATUS_MODE);
+    if (!value) return std::nullopt;
+    switch (*value) {
+    case MCI_MODE_NOT_READY: return MediaMode::NotReady;
+    case MCI_MODE_STOP: return MediaMode::Stopped;
+    case MCI_MODE_PLAY: return MediaMode::Playing;
+    case MCI_MODE_RECORD: return MediaMode::Recording;
+    case MCI_MODE_SEEK: return MediaMode::Seeking;
+    case MCI_MODE_PAUSE: return MediaMode::Paused;
+    case MCI_MODE_OPEN: return MediaMode::Open;
+    default: return MediaMode::Unknown;
+    }
+}
+
+std::optional<std::uint32_t> Win32Media::position(MediaDevice device) { return status(device, MCI_STATUS_POSITION); }
+std::optional<std::uint32_t> Win32Media::length(MediaDevice device) { return status(device, MCI_STATUS_LENGTH); }
+
+}  // namespace kestrune::platform::win32

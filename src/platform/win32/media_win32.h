@@ -1,0 +1,39 @@
+// The MCI commands over mciSendCommandA, one call per command with exactly its flags.
+// MCI_NOTIFY commands name the backend's hidden window as the callback; it ignores the
+// notifications. Return codes are MCI's own.
+#ifndef KESTRUNE_PLATFORM_WIN32_MEDIA_WIN32_H
+#define KESTRUNE_PLATFORM_WIN32_MEDIA_WIN32_H
+
+#include "platform/media.h"
+#include "platform/win32/backend_context.h"
+
+namespace kestrune::platform::win32 {
+
+class Win32Media final : public Media {
+public:
+    explicit Win32Media(BackendContext& context) : context_(context) {}
+
+    std::optional<MediaDevice> open(const std::string& elementAnsi) override;
+    std::uint32_t play(MediaDevice device, std::optional<std::uint32_t> from, Completion how) override;
+    std::uint32_t pause(MediaDevice device, Completion how) override;
+    std::uint32_t resume(MediaDevice device, Completion how) override;
+    std::uint32_t stop(MediaDevice device, Completion how) override;
+    std::uint32_t seekTo(MediaDevice device, std::uint32_t to, Completion how) override;
+    std::uint32_t seekToStart(MediaDevice device, Completion how) override;
+    std::uint32_t close(MediaDevice device, Completion how) override;
+
+    std::optional<MediaMode> mode(MediaDevice device) override;
+    std::optional<std::uint32_t> position(MediaDevice device) override;
+    std::optional<std::uint32_t> length(MediaDevice device) override;
+
+private:
+    std::uint32_t generic(MediaDevice device, unsigned command, Completion how);
+    std::optional<std::uint32_t> status(MediaDevice device, unsigned item);
+    DWORD_PTR callback() const;
+
+    BackendContext& context_;
+};
+
+}  // namespace kestrune::platform::win32
+
+#endif

@@ -1,0 +1,275 @@
+#include "platform/win32/native_window.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include "platform/win32/gdi_canvas.h"
+#include "platform/win32/wide_text.h"
+
+namespace kestrune::platform::win32 {
+namespace {
+
+constexpr const wchar_t* kBindingProperty = L"Kestrune.Window";
+constexpr UINT_PTR kSubclassId = 1;
+
+template <class F, class... Args>
+void fire(const F& callback, Args&&... args) {
+    // A copy: the callback may replace the events it was taken from.
+    if (auto copy = callback) copy(std::forward<Args>(args)...);
+}
+
+}  // namespace
+
+NativeWindow::NativeWindow(BackendContext& context, Rgb background)
+    : context_(context), background_(background), brush_(CreateSolidBrush(background)) {}
+
+NativeWindow::~NativeWindow() {
+    events_ = {};
+    drop_ = {};
+    if (hwnd_) {
+        DestroyWindow(hwnd_);   // WM_NCDESTROY unbinds
+        if (hwnd_) unbind();
+    }
+    DeleteObject(brush_);
+}
+
+NativeWindow* NativeWindow::fromHandle(HWND window) {
+    return window ? static_cast<NativeWindow*>(GetPropW(window, kBindingProperty)) : nullptr;
+}
+
+LRESULT CALLBACK NativeWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        if (auto* self = static_cast<NativeWindow*>(create->lpCreateParams)) self->bind(window);
+    }
+    NativeWindow* self = fromHandle(window);
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    return self->onMessage(message, wParam, lParam);
+}
+
+LRESULT CALLBACK NativeWindow::controlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR, DWORD_PTR self) {
+    auto* bound = reinterpret_cast<NativeWindow*>(self);
+    if (!bound || bound->hwnd_ != window) return DefSubclassProc(window, message, wParam, lParam);
+    return bound->onMessage(message, wParam, lParam);
+}
+
+void NativeWindow::bind(HWND window) {
+    hwnd_ = window;
+    SetPropW(window, kBindingProperty, this);
+}
+
+void NativeWindow::unbind() {
+    RemovePropW(hwnd_, kBindingProperty);
+    if (subclassed_) RemoveWindowSubclass(hwnd_, controlProc, kSubclassId);
+    subclassed_ = false;
+    hwnd_ = nullptr;
+}
+
+void NativeWindow::createOwn(DWORD exStyle, const wchar_t* className, std::wstring_view caption,
+                             DWORD style, Rect b, HWND parent) {
+    const std::wstring text(caption);
+    CreateWindowExW(exStyle, className, text.c_str(), style, b.left, b.top, b.width, b.height,
+                    parent, nullptr, context_.instance, this);
+}
+
+void NativeWindow::createControl(DWORD exStyle, const char* className, DWORD style, Rect b, HWND parent) {
+    HWND window = CreateWindowExA(exStyle, className, "", style, b.left, b.top, b.width, b.height,
+                                  parent, nullptr, context_.instance, nullptr);
+    if (!window) return;
+    bind(window);
+    subclassed_ = SetWindowSubclass(window, controlProc, kSubclassId, DWORD_PTR(this)) != FALSE;
+}
+
+LRESULT NativeWindow::callDefault(UINT message, WPARAM wParam, LPARAM lParam) {
+    return subclassed_ ? DefSubclassProc(hwnd_, message, wParam, lParam)
+                       : DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+bool NativeWindow::onReflected(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+
+bool NativeWindow::reflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    HWND child = nullptr;
+    switch (message) {
+    case WM_COMMAND: child = reinterpret_cast<HWND>(lParam); break;
+    case WM_CTLCOLORLISTBOX: child = reinterpret_cast<HWND>(lParam); break;
+    case WM_DRAWITEM: child = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem; break;
+    default: return false;
+    }
+    NativeWindow* target = fromHandle(child);
+    return target && target != this && target->onReflected(message, wParam, lParam, result);
+}
+
+bool NativeWindow::deliverMouse(UINT message, WPARAM, LPARAM lParam) {
+    const Point at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    switch (message) {
+    case WM_LBUTTONDOWN: fire(events_.mouseDown, MouseButton::Left, at); return true;
+    case WM_RBUTTONDOWN: fire(events_.mouseDown, MouseButton::Right, at); return true;
+    case WM_MBUTTONDOWN: fire(events_.mouseDown, MouseButton::Middle, at); return true;
+    case WM_LBUTTONUP: fire(events_.mouseUp, MouseButton::Left, at); return true;
+    case WM_RBUTTONUP: fire(events_.mouseUp, MouseButton::Right, at); return true;
+    case WM_MBUTTONUP: fire(events_.mouseUp, MouseButton::Middle, at); return true;
+    // Double-click messages arrive only for classes with CS_DBLCLKS.
+    case WM_LBUTTONDBLCLK: fire(events_.doubleClick, MouseButton::Left, at); return true;
+    case WM_RBUTTONDBLCLK: fire(events_.doubleClick, MouseButton::Right, at); return true;
+    case WM_MBUTTONDBLCLK: fire(events_.doubleClick, MouseButton::Middle, at); return true;
+    case WM_MOUSEMOVE:
+        if (!trackingLeave_) {
+            TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd_, 0};
+            trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+        }
+        fire(events_.mouseMove, at);
+        return true;
+    case WM_MOUSELEAVE:
+        trackingLeave_ = false;
+        fire(events_.mouseLeave);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void NativeWindow::paintInto(HDC target, Rect area) {
+    const Size size{area.width, area.height};
+    BackBuffer buffer(target, size);
+    {
+        GdiCanvas canvas(buffer.dc(), size, context_.fonts);
+        canvas.fillRect({0, 0, size.width, size.height}, background_);
+        fire(events_.paint, static_cast<Canvas&>(canvas));
+    }
+    buffer.present(target, {area.left, area.top});
+}
+
+LRESULT NativeWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Taken before any callback runs: a callback may destroy this object.
+    HWND window = hwnd_;
+    const bool control = subclassed_;
+
+    // Menu items first: a menu's WM_DRAWITEM names the menu, not a child window.
+    if ((message == WM_MEASUREITEM || message == WM_DRAWITEM) && context_.routeMenuMessage(message, lParam))
+        return TRUE;
+    LRESULT reflected = 0;
+    if (reflectToChild(message, wParam, lParam, reflected)) return reflected;
+
+    switch (message) {
+    case WM_ERASEBKGND:
+        if (!control) return 1;   // the paint fills the background into its back buffer
+        break;
+    case WM_PAINT:
+        if (!control) {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(window, &ps);
+            RECT client;
+            GetClientRect(window, &client);
+            paintInto(dc, {0, 0, int(client.right), int(client.bottom)});
+            EndPaint(window, &ps);
+            return 0;
+        }
+        break;
+    case WM_DROPFILES:
+        if (auto handler = drop_) {
+            handler(reinterpret_cast<HDROP>(wParam));
+        } else {
+            DragFinish(reinterpret_cast<HDROP>(wParam));
+        }
+        return 0;
+    case WM_DESTROY:
+        if (context_.mainWindow == window) {
+            context_.mainWindow = nullptr;
+            PostQuitMessage(0);
+        }
+        break;
+    case WM_NCDESTROY: {
+        const LRESULT result = callDefault(message, wParam, lParam);
+        unbind();
+        return result;
+    }
+    default:
+        if (deliverMouse(message, wParam, lParam)) {
+            return control ? DefSubclassProc(window, message, wParam, lParam) : 0;
+        }
+        break;
+    }
+    return callDefault(message, wParam, lParam);
+}
+
+void NativeWindow::setBounds(Rect b) {
+    SetWindowPos(hwnd_, nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+Rect NativeWindow::bounds() const {
+    RECT r{};
+    GetWindowRect(hwnd_, &r);
+    if (GetWindowLongW(hwnd_, GWL_STYLE) & WS_CHILD)
+        MapWindowPoints(nullptr, GetParent(hwnd_), reinterpret_cast<POINT*>(&r), 2);
+    return {int(r.left), int(r.top), int(r.right - r.left), int(r.bottom - r.top)};
+}
+
+Size NativeWindow::clientSize() const {
+    RECT r{};
+    GetClientRect(hwnd_, &r);
+    return {int(r.right), int(r.bottom)};
+}
+
+Point NativeWindow::clientToScreen(Point p) const {
+    POINT pt{p.x, p.y};
+    ClientToScreen(hwnd_, &pt);
+    return {int(pt.x), int(pt.y)};
+}
+
+void NativeWindow::setVisible(bool visible) {
+    const bool child = GetWindowLongW(hwnd_, GWL_STYLE) & WS_CHILD;
+    ShowWindow(hwnd_, !visible ? SW_HIDE : child ? SW_SHOW : SW_SHOWNORMAL);
+}
+
+bool NativeWindow::visible() const { return GetWindowLongW(hwnd_, GWL_STYLE) & WS_VISIBLE; }
+
+void NativeWindow::setEnabled(bool enabled) { EnableWindow(hwnd_, enabled); }
+
+void NativeWindow::raiseToTop() {
+    SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void NativeWindow::repaint() { InvalidateRect(hwnd_, nullptr, subclassed_); }
+
+void NativeWindow::repaint(Rect a) {
+    const RECT r{a.left, a.top, a.right(), a.bottom()};
+    InvalidateRect(hwnd_, &r, subclassed_);
+}
+
+void NativeWindow::setCaption(std::string_view text1251) {
+    SetWindowTextW(hwnd_, wideFrom1251(text1251).c_str());
+}
+
+std::string NativeWindow::caption() const {
+    std::wstring text(std::size_t(GetWindowTextLengthW(hwnd_)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(hwnd_, text.data(), int(text.size()))));
+    return text1251FromWide(text);
+}
+
+void NativeWindow::setBackground(Rgb colour) {
+    background_ = colour;
+    DeleteObject(brush_);
+    brush_ = CreateSolidBrush(colour);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void NativeWindow::setFont(const FontSpec& font) {
+    SendMessageW(hwnd_, WM_SETFONT, WPARAM(context_.fonts.get(font)), TRUE);
+}
+
+void NativeWindow::captureMouse() { SetCapture(hwnd_); }
+
+void NativeWindow::releaseMouse() {
+    if (GetCapture() == hwnd_) ReleaseCapture();
+}
+
+void NativeWindow::confinePointer() {
+    RECT r{};
+    GetWindowRect(hwnd_, &r);
+    ClipCursor(&r);
+}
+
+void NativeWindow::unconfinePointer() { ClipCursor(nullptr); }
+
+}  // namespace kestrune::platform::win32

@@ -1,0 +1,59 @@
+#include "platform/win32/window_system_win32.h"
+
+#include "platform/win32/child_window.h"
+#include "platform/win32/list_box_window.h"
+#include "platform/win32/push_button.h"
+#include "platform/win32/top_level_window.h"
+
+namespace kestrune::platform::win32 {
+namespace {
+
+HWND hwndOf(NativeHandle handle) { return reinterpret_cast<HWND>(INT_PTR(handle)); }
+
+}  // namespace
+
+std::unique_ptr<Window> Win32WindowSystem::createTopLevel(const TopLevelSpec& spec) {
+    return std::make_unique<TopLevelWindow>(context_, spec);
+}
+
+std::unique_ptr<Window> Win32WindowSystem::createChild(Window& parent, const ChildSpec& spec) {
+    return std::make_unique<ChildWindow>(context_, hwndOf(parent.handle()), spec);
+}
+
+std::unique_ptr<ListBox> Win32WindowSystem::createListBox(Window& parent, const ListBoxSpec& spec) {
+    return std::make_unique<ListBoxWindow>(context_, hwndOf(parent.handle()), spec);
+}
+
+std::unique_ptr<Button> Win32WindowSystem::createButton(Window& parent, const ChildSpec& spec) {
+    return std::make_unique<PushButton>(context_, hwndOf(parent.handle()), spec);
+}
+
+Rgb Win32WindowSystem::systemColour(SystemColour which) const {
+    int index = COLOR_BTNFACE;
+    switch (which) {
+    case SystemColour::ButtonFace: index = COLOR_BTNFACE; break;
+    case SystemColour::ButtonHighlight: index = COLOR_BTNHIGHLIGHT; break;
+    case SystemColour::ButtonShadow: index = COLOR_BTNSHADOW; break;
+    case SystemColour::Highlight: index = COLOR_HIGHLIGHT; break;
+    case SystemColour::HighlightText: index = COLOR_HIGHLIGHTTEXT; break;
+    case SystemColour::Window: index = COLOR_WINDOW; break;
+    case SystemColour::WindowText: index = COLOR_WINDOWTEXT; break;
+    }
+    return Rgb(GetSysColor(index));
+}
+
+Point Win32WindowSystem::cursorPos() const {
+    POINT p{};
+    GetCursorPos(&p);
+    return {int(p.x), int(p.y)};
+}
+
+void Win32WindowSystem::releaseCapture() { ReleaseCapture(); }
+
+void Win32WindowSystem::sendSystemCommand(NativeHandle target, unsigned command) {
+    SendMessageW(hwndOf(target), WM_SYSCOMMAND, WPARAM(command), 0);
+}
+
+void Win32WindowSystem::bringToForeground(Window& window) { SetForegroundWindow(hwndOf(window.handle())); }
+
+}  // namespace kestrune::platform::win32

@@ -1,0 +1,31 @@
+// The WindowSystem over USER: creates our windows and answers the system-wide questions.
+#ifndef KESTRUNE_PLATFORM_WIN32_WINDOW_SYSTEM_WIN32_H
+#define KESTRUNE_PLATFORM_WIN32_WINDOW_SYSTEM_WIN32_H
+
+#include "platform/window.h"
+#include "platform/win32/backend_context.h"
+
+namespace kestrune::platform::win32 {
+
+class Win32WindowSystem final : public WindowSystem {
+public:
+    explicit Win32WindowSystem(BackendContext& context) : context_(context) {}
+
+    std::unique_ptr<Window> createTopLevel(const TopLevelSpec& spec) override;
+    std::unique_ptr<Window> createChild(Window& parent, const ChildSpec& spec) override;
+    std::unique_ptr<ListBox> createListBox(Window& parent, const ListBoxSpec& spec) override;
+    std::unique_ptr<Button> createButton(Window& parent, const ChildSpec& spec) override;
+
+    Rgb systemColour(SystemColour which) const override;
+    Point cursorPos() const override;
+    void releaseCapture() override;
+    void sendSystemCommand(NativeHandle target, unsigned command) override;
+    void bringToForeground(Window& window) override;
+
+private:
+    BackendContext& context_;
+};
+
+}  // namespace kestrune::platform::win32
+
+#endif

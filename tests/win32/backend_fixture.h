@@ -1,0 +1,45 @@
+// A Windows platform for each test, and the HWND behind a platform window.
+#ifndef KESTRUNE_TESTS_WIN32_BACKEND_FIXTURE_H
+#define KESTRUNE_TESTS_WIN32_BACKEND_FIXTURE_H
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/platform.h"
+
+namespace kestrune::platform::testing {
+
+inline HWND hwndOf(const Window& window) { return reinterpret_cast<HWND>(INT_PTR(window.handle())); }
+
+// Dispatches what is waiting, without blocking.
+inline void pumpMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+class BackendTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Platform> platform = createPlatform(0, nullptr);
+
+    // A test's main window goes at the end of the test, and its WM_DESTROY posts the quit:
+    // take it here so that it does not end the next test's loop.
+    void TearDown() override { pumpMessages(); }
+
+    TopLevelSpec mainWindowSpec() const {
+        TopLevelSpec spec;
+        spec.outer = {20, 105, 244, 324};
+        spec.caption1251 = "Kestrune v-0.4.6 (By Tavenor)";
+        spec.background = rgb(166, 202, 240);
+        return spec;
+    }
+};
+
+}  // namespace kestrune::platform::testing
+
+#endif

@@ -1,0 +1,72 @@
+#include "backend_fixture.h"
+
+#include <vector>
+
+namespace kestrune::platform::testing {
+namespace {
+
+class ButtonTest : public BackendTest {
+protected:
+    std::unique_ptr<Window> form = platform->windows().createTopLevel(mainWindowSpec());
+    std::unique_ptr<Button> button = platform->windows().createButton(*form, ChildSpec{{10, 10, 30, 20}, rgb(1, 2, 3)});
+};
+
+TEST_F(ButtonTest, OwnerDrawnButtonPaintsThroughItsCallbackAndReportsClicks) {
+    const LONG style = GetWindowLongW(hwndOf(*button), GWL_STYLE);
+    EXPECT_EQ(style & BS_TYPEMASK, BS_OWNERDRAW);
+    EXPECT_TRUE(style & WS_TABSTOP);
+
+    int clicks = 0;
+    std::vector<bool> paintedPressed;
+    std::vector<Size> paintedSizes;
+    WindowEvents events;
+    events.click = [&] { ++clicks; };
+    events.paint = [&](Canvas& canvas) {
+        paintedPressed.push_back(button->pressed());
+        paintedSizes.push_back(canvas.size());
+    };
+    button->setEvents(events);
+
+    SendMessageW(hwndOf(*button), BM_CLICK, 0, 0);
+    SendMessageW(hwndOf(*button), BM_CLICK, 0, 0);
+    EXPECT_EQ(clicks, 2);
+
+    form->setVisible(true);
+    pumpMessages();
+    SendMessageW(hwndOf(*button), BM_SETSTATE, TRUE, 0);
+    UpdateWindow(hwndOf(*button));
+    SendMessageW(hwndOf(*button), BM_SETSTATE, FALSE, 0);
+    UpdateWindow(hwndOf(*button));
+    ASSERT_GE(paintedPressed.size(), 2u);
+    EXPECT_TRUE(paintedPressed[paintedPressed.size() - 2]);
+    EXPECT_FALSE(paintedPressed.back());
+    EXPECT_EQ(paintedSizes.back(), (Size{30, 20}));
+}
+
+TEST_F(ButtonTest, AQuickSecondPressIsAPressWithoutDoubleClicks) {
+    std::vector<MouseButton> downs;
+    int doubles = 0;
+    WindowEvents events;
+    events.mouseDown = [&](MouseButton b, Point) { downs.push_back(b); };
+    events.doubleClick = [&](MouseButton, Point) { ++doubles; };
+    button->setEvents(events);
+    SendMessageW(hwndOf(*button), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    SendMessageW(hwndOf(*button), WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+    SendMessageW(hwndOf(*button), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(3, 3));
+    SendMessageW(hwndOf(*button), WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+    EXPECT_EQ(downs, (std::vector<MouseButton>{MouseButton::Left, MouseButton::Left}));
+    EXPECT_EQ(doubles, 0);
+}
+
+TEST_F(BackendTest, ChildWindowsReportDoubleClicksOnlyWhenAskedTo) {
+    auto form = platform->windows().createTopLevel(mainWindowSpec());
+    for (bool doubleClicks : {false, true}) {
+        ChildSpec spec{{0, 0, 40, 40}, rgb(9, 9, 9), doubleClicks};
+        auto child = platform->windows().createChild(*form, spec);
+        const bool classHasThem = GetClassLongW(hwndOf(*child), GCL_STYLE) & CS_DBLCLKS;
+        EXPECT_EQ(classHasThem, doubleClicks);
+    }
+}
+
+}  // namespace
+}  // namespace kestrune::platform::testing

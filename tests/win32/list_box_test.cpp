@@ -1,0 +1,116 @@
+#include "backend_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace kestrune::platform::testing {
+namespace {
+
+class ListBoxTest : public BackendTest {
+protected:
+    std::unique_ptr<Window> form = platform->windows().createTopLevel(mainWindowSpec());
+    std::unique_ptr<ListBox> list = platform->windows().createListBox(*form, listSpec());
+
+    static ListBoxSpec listSpec() {
+        ListBoxSpec spec;
+        spec.bounds = {0, 0, 238, 100};
+        spec.background = rgb(139, 185, 235);
+        return spec;
+    }
+    void addLines(int n) {
+        for (int i = 0; i < n; ++i) list->addLine("line " + std::to_string(i));
+    }
+};
+
+TEST_F(ListBoxTest, ControlStylesAndAScrollBarOnlyWhenTheLinesDoNotFit) {
+    auto style = [&] { return GetWindowLongW(hwndOf(*list), GWL_STYLE); };
+    EXPECT_EQ(style() & (LBS_NOTIFY | LBS_NOINTEGRALHEIGHT), LBS_NOTIFY | LBS_NOINTEGRALHEIGHT);
+    EXPECT_EQ(style() & (LBS_SORT | WS_BORDER | LBS_MULTIPLESEL | LBS_EXTENDEDSEL | LBS_OWNERDRAWFIXED), 0);
+    EXPECT_TRUE(GetWindowLongW(hwndOf(*list), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+    EXPECT_EQ(list->bounds(), (Rect{0, 0, 238, 100}));
+
+    addLines(2);
+    EXPECT_FALSE(style() & WS_VSCROLL);
+    addLines(20);
+    EXPECT_TRUE(style() & WS_VSCROLL);
+    list->clear();
+    EXPECT_FALSE(style() & WS_VSCROLL);
+}
+
+TEST_F(ListBoxTest, LinesKeepTheirOrderAndBytes) {
+    const std::vector<std::string> lines = {"zeta", "Alpha", "", "caf\xE9 \xC0\xFF", "alpha"};
+    for (const auto& line : lines) list->addLine(line);
+    ASSERT_EQ(list->count(), int(lines.size()));
+    for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->lineText(i), lines[std::size_t(i)]) << i;
+    EXPECT_EQ(list->lineText(-1), "");
+    EXPECT_EQ(list->lineText(list->count()), "");
+}
+
+TEST_F(ListBoxTest, SelectionRules) {
+    addLines(5);
+    EXPECT_EQ(list->selectedIndex(), -1) << "adding selects nothing";
+
+    struct Step {
+        int select;
+        int expected;
+    };
+    // From the previous step's state: an index past either end removes the selection.
+    const Step steps[] = {{4, 4}, {5, -1}, {1, 1}, {-1, -1}, {0, 0}, {-7, -1}, {2, 2}};
+    for (const Step& s : steps) {
+        list->selectLine(s.select);
+        EXPECT_EQ(list->selectedIndex(), s.expected) << "select " << s.select;
+    }
+
+    list->addLine("more");
+    EXPECT_EQ(list->selectedIndex(), 2) << "adding keeps the selection";
+    list->clear();
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(list->selectedIndex(), -1);
+}
+
+TEST_F(ListBoxTest, SelectingScrollsTheLineIntoView) {
+    addLines(100);
+    list->selectLine(99);
+    const auto top = SendMessageW(hwndOf(*list), LB_GETTOPINDEX, 0, 0);
+    EXPECT_GT(top, 80);
+    list->selectLine(0);
+    EXPECT_EQ(SendMessageW(hwndOf(*list), LB_GETTOPINDEX, 0, 0), 0);
+}
+
+TEST_F(ListBoxTest, MouseDownAndDoubleClickReportTheButton) {
+    addLines(3);
+    std::vector<std::pair<char, MouseButton>> seen;
+    WindowEvents events;
+    events.mouseDown = [&](MouseButton b, Point) { seen.push_back({'d', b}); };
+    events.doubleClick = [&](MouseButton b, Point) { seen.push_back({'2', b}); };
+    list->setEvents(events);
+
+    const LPARAM at = MAKELPARAM(5, 5);
+    SendMessageW(hwndOf(*list), WM_RBUTTONDOWN, MK_RBUTTON, at);
+    SendMessageW(hwndOf(*list), WM_RBUTTONUP, 0, at);
+    SendMessageW(hwndOf(*list), WM_MBUTTONDBLCLK, MK_MBUTTON, at);
+    SendMessageW(hwndOf(*list), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(hwndOf(*list), WM_LBUTTONUP, 0, at);
+    SendMessageW(hwndOf(*list), WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    SendMessageW(hwndOf(*list), WM_LBUTTONUP, 0, at);
+
+    const std::vector<std::pair<char, MouseButton>> expected = {
+        {'d', MouseButton::Right}, {'2', MouseButton::Middle}, {'d', MouseButton::Left}, {'2', MouseButton::Left}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(list->selectedIndex(), 0) << "the list box still handles the click itself";
+}
+
+TEST_F(ListBoxTest, ColoursComeFromTheParent) {
+    HWND handle = hwndOf(*list);
+    HDC dc = GetDC(handle);
+    auto brush = SendMessageW(GetParent(handle), WM_CTLCOLORLISTBOX, WPARAM(dc), LPARAM(handle));
+    EXPECT_NE(brush, 0);
+    EXPECT_EQ(GetBkColor(dc), rgb(139, 185, 235));
+    LOGBRUSH logical{};
+    GetObjectW(HBRUSH(brush), sizeof(logical), &logical);
+    EXPECT_EQ(logical.lbColor, rgb(139, 185, 235));
+    ReleaseDC(handle, dc);
+}
+
+}  // namespace
+}  // namespace kestrune::platform::testing
