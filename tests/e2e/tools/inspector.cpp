@@ -1,0 +1,261 @@
+// inspector: the end-to-end harness's eyes inside Wine. It reads other programs' windows
+// from outside, the way a user's tools would, and prints them as JSON on stdout:
+//
+//   inspector list            every top-level window, each with its whole child tree
+//   inspector tree HWND       one window and its child tree
+//   inspector close HWND      posts WM_CLOSE, as the close box does
+//   inspector post HWND MSG [WPARAM [LPARAM]]   posts any message (numbers: decimal or 0x..)
+//
+// Texts are read with the wide calls and printed as UTF-8, so a caption decoded from 1251
+// reads back exactly. Rectangles are screen coordinates. Reading another process's list box
+// goes through messages that Wine marshals across processes (count, length, text, current
+// selection, item selection state, top index, item height); anything needing a pointer into
+// the other process beyond those is left out on purpose.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr UINT replyTimeoutMs = 500;
+
+std::string utf8(const std::wstring& text) {
+    if (text.empty()) return {};
+    int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                   nullptr, nullptr);
+    std::string out(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr,
+                        nullptr);
+    return out;
+}
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                char buffer[8];
+                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+                out += buffer;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    return out + "\"";
+}
+
+bool ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR& result) {
+    return SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, replyTimeoutMs, &result) != 0;
+}
+
+// For another process's window this reads the text the system keeps for it, without sending
+// it a message, so a busy or starting program cannot stall the reading.
+std::wstring windowText(HWND window) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::wstring className(HWND window) {
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
+
+std::string rectJson(const RECT& r) {
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, "{\"left\": %ld, \"top\": %ld, \"right\": %ld, \"bottom\": %ld, "
+                  "\"width\": %ld, \"height\": %ld}", r.left, r.top, r.right, r.bottom, r.right - r.left,
+                  r.bottom - r.top);
+    return buffer;
+}
+
+enum class Scope { any, topLevel, child };
+
+struct Bit {
+    DWORD mask;
+    const char* name;
+    Scope scope = Scope::any;
+};
+
+// WS_GROUP and WS_TABSTOP share their bits with the caption boxes of top-level windows.
+const Bit styleBits[] = {
+    {WS_POPUP, "WS_POPUP"}, {WS_CHILD, "WS_CHILD"}, {WS_MINIMIZE, "WS_MINIMIZE"},
+    {WS_VISIBLE, "WS_VISIBLE"}, {WS_DISABLED, "WS_DISABLED"}, {WS_CLIPSIBLINGS, "WS_CLIPSIBLINGS"},
+    {WS_CLIPCHILDREN, "WS_CLIPCHILDREN"}, {WS_MAXIMIZE, "WS_MAXIMIZE"}, {WS_CAPTION, "WS_CAPTION"},
+    {WS_BORDER, "WS_BORDER"},
+    {WS_DLGFRAME, "WS_DLGFRAME"}, {WS_VSCROLL, "WS_VSCROLL"}, {WS_HSCROLL, "WS_HSCROLL"},
+    {WS_SYSMENU, "WS_SYSMENU"}, {WS_THICKFRAME, "WS_THICKFRAME"}, {WS_MINIMIZEBOX, "WS_MINIMIZEBOX", Scope::topLevel},
+    {WS_MAXIMIZEBOX, "WS_MAXIMIZEBOX", Scope::topLevel}, {WS_GROUP, "WS_GROUP", Scope::child},
+    {WS_TABSTOP, "WS_TABSTOP", Scope::child},
+};
+const Bit exStyleBits[] = {
+    {WS_EX_DLGMODALFRAME, "WS_EX_DLGMODALFRAME"}, {WS_EX_NOPARENTNOTIFY, "WS_EX_NOPARENTNOTIFY"},
+    {WS_EX_TOPMOST, "WS_EX_TOPMOST"}, {WS_EX_ACCEPTFILES, "WS_EX_ACCEPTFILES"},
+    {WS_EX_TRANSPARENT, "WS_EX_TRANSPARENT"}, {WS_EX_MDICHILD, "WS_EX_MDICHILD"},
+    {WS_EX_TOOLWINDOW, "WS_EX_TOOLWINDOW"}, {WS_EX_WINDOWEDGE, "WS_EX_WINDOWEDGE"},
+    {WS_EX_CLIENTEDGE, "WS_EX_CLIENTEDGE"}, {WS_EX_CONTEXTHELP, "WS_EX_CONTEXTHELP"},
+    {WS_EX_RIGHT, "WS_EX_RIGHT"}, {WS_EX_RTLREADING, "WS_EX_RTLREADING"},
+    {WS_EX_LEFTSCROLLBAR, "WS_EX_LEFTSCROLLBAR"}, {WS_EX_CONTROLPARENT, "WS_EX_CONTROLPARENT"},
+    {WS_EX_STATICEDGE, "WS_EX_STATICEDGE"}, {WS_EX_APPWINDOW, "WS_EX_APPWINDOW"},
+    {WS_EX_LAYERED, "WS_EX_LAYERED"}, {WS_EX_NOINHERITLAYOUT, "WS_EX_NOINHERITLAYOUT"},
+    {WS_EX_LAYOUTRTL, "WS_EX_LAYOUTRTL"}, {WS_EX_COMPOSITED, "WS_EX_COMPOSITED"},
+    {WS_EX_NOACTIVATE, "WS_EX_NOACTIVATE"},
+};
+
+template <size_t N>
+std::string bitNames(DWORD value, const Bit (&bits)[N], bool child) {
+    std::string out = "[";
+    bool first = true;
+    for (const Bit& bit : bits) {
+        if ((bit.scope == Scope::child && !child) || (bit.scope == Scope::topLevel && child)) continue;
+        if ((value & bit.mask) != bit.mask) continue;
+        if (!first) out += ", ";
+        out += quoted(bit.name);
+        first = false;
+    }
+    return out + "]";
+}
+
+bool isListBox(const std::wstring& cls) {
+    return _wcsicmp(cls.c_str(), L"ListBox") == 0 || _wcsicmp(cls.c_str(), L"ComboLBox") == 0;
+}
+
+std::string listBoxJson(HWND box, DWORD style) {
+    DWORD_PTR count = 0, current = 0, top = 0, itemHeight = 0;
+    ask(box, LB_GETCOUNT, 0, 0, count);
+    ask(box, LB_GETCURSEL, 0, 0, current);
+    ask(box, LB_GETTOPINDEX, 0, 0, top);
+    ask(box, LB_GETITEMHEIGHT, 0, 0, itemHeight);
+    std::string lines = "[", selected = "[";
+    bool multi = (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+    bool firstSelected = true;
+    for (DWORD_PTR i = 0; i < count; ++i) {
+        DWORD_PTR length = 0;
+        std::wstring line;
+        if (ask(box, LB_GETTEXTLEN, i, 0, length) && static_cast<LRESULT>(length) != LB_ERR) {
+            line.assign(length + 1, L'\0');
+            DWORD_PTR copied = 0;
+            ask(box, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line.data()), copied);
+            line.resize(static_cast<LRESULT>(copied) == LB_ERR ? 0 : copied);
+        }
+        if (i) lines += ", ";
+        lines += quoted(utf8(line));
+        DWORD_PTR isSelected = 0;
+        bool on = multi ? (ask(box, LB_GETSEL, i, 0, isSelected) && static_cast<LRESULT>(isSelected) > 0)
+                        : static_cast<LRESULT>(current) == static_cast<LRESULT>(i);
+        if (on) {
+            selected += (firstSelected ? "" : ", ") + std::to_string(i);
+            firstSelected = false;
+        }
+    }
+    lines += "]";
+    selected += "]";
+    return "{\"count\": " + std::to_string(count) + ", \"current\": " +
+           std::to_string(static_cast<LRESULT>(current)) + ", \"selected\": " + selected +
+           ", \"top_index\": " + std::to_string(static_cast<LRESULT>(top)) + ", \"item_height\": " +
+           std::to_string(static_cast<LRESULT>(itemHeight)) + ", \"lines\": " + lines + "}";
+}
+
+std::string windowJson(HWND window, int depth) {
+    std::wstring cls = className(window);
+    DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
+    DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+    bool child = (style & WS_CHILD) != 0;
+    RECT outer{}, client{};
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    OffsetRect(&client, origin.x, origin.y);
+    DWORD pid = 0;
+    DWORD tid = GetWindowThreadProcessId(window, &pid);
+    std::string indent(static_cast<size_t>(depth) * 2, ' ');
+    std::string out = "{\"hwnd\": " + std::to_string(reinterpret_cast<UINT_PTR>(window));
+    out += ", \"parent\": " + std::to_string(reinterpret_cast<UINT_PTR>(GetAncestor(window, GA_PARENT)));
+    out += ", \"pid\": " + std::to_string(pid) + ", \"tid\": " + std::to_string(tid);
+    out += ", \"id\": " + std::to_string(child ? GetWindowLongPtrW(window, GWLP_ID) : 0);
+    out += ", \"class\": " + quoted(utf8(cls));
+    out += ", \"text\": " + quoted(utf8(windowText(window)));
+    out += ", \"visible\": " + std::string(IsWindowVisible(window) ? "true" : "false");
+    out += ", \"enabled\": " + std::string(IsWindowEnabled(window) ? "true" : "false");
+    if (!child) out += ", \"foreground\": " + std::string(GetForegroundWindow() == window ? "true" : "false");
+    out += ",\n" + indent + " \"window\": " + rectJson(outer) + ", \"client\": " + rectJson(client);
+    out += ",\n" + indent + " \"style\": " + std::to_string(style) + ", \"style_names\": " +
+           bitNames(style, styleBits, child);
+    out += ",\n" + indent + " \"exstyle\": " + std::to_string(exStyle) + ", \"exstyle_names\": " +
+           bitNames(exStyle, exStyleBits, child);
+    if (isListBox(cls)) out += ",\n" + indent + " \"listbox\": " + listBoxJson(window, style);
+    out += ",\n" + indent + " \"children\": [";
+    bool first = true;
+    for (HWND c = GetWindow(window, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        out += (first ? "\n" : ",\n") + indent + "  " + windowJson(c, depth + 1);
+        first = false;
+    }
+    out += "]}";
+    return out;
+}
+
+BOOL CALLBACK collectTopLevel(HWND window, LPARAM param) {
+    reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
+    return TRUE;
+}
+
+HWND parseHandle(const char* text) {
+    return reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::strtoull(text, nullptr, 0)));
+}
+
+void print(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+int usage() {
+    std::fputs("usage: inspector list | tree HWND | close HWND | post HWND MSG [WPARAM [LPARAM]]\n", stderr);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return usage();
+    std::string command = argv[1];
+    if (command == "list") {
+        std::vector<HWND> windows;
+        EnumWindows(collectTopLevel, reinterpret_cast<LPARAM>(&windows));
+        std::string out = "[";
+        for (size_t i = 0; i < windows.size(); ++i) out += (i ? ",\n " : "\n ") + windowJson(windows[i], 1);
+        print(out + "]");
+        return 0;
+    }
+    if (argc < 3) return usage();
+    HWND window = parseHandle(argv[2]);
+    if (!IsWindow(window)) {
+        std::fprintf(stderr, "inspector: no window %s\n", argv[2]);
+        return 1;
+    }
+    if (command == "tree") {
+        print(windowJson(window, 0));
+        return 0;
+    }
+    if (command == "close") return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+    if (command == "post" && argc >= 4) {
+        UINT message = static_cast<UINT>(std::strtoul(argv[3], nullptr, 0));
+        WPARAM wParam = argc > 4 ? static_cast<WPARAM>(std::strtoull(argv[4], nullptr, 0)) : 0;
+        LPARAM lParam = argc > 5 ? static_cast<LPARAM>(std::strtoll(argv[5], nullptr, 0)) : 0;
+        return PostMessageW(window, message, wParam, lParam) ? 0 : 1;
+    }
+    return usage();
+}
