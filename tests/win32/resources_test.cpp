@@ -5,7 +5,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "resources/embedded.h"
 
@@ -52,6 +54,42 @@ TEST(LinkedSkin, EveryResourceLoadsByNameWithTheEmbeddedBytes) {
     }
 }
 
+// The colour image of an icon as 0x00RRGGBB words, top row first.
+std::vector<std::uint32_t> iconPixels(HBITMAP colour, int size) {
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    format.bmiHeader.biWidth = size;
+    format.bmiHeader.biHeight = -size;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<std::uint32_t> pixels(std::size_t(size * size));
+    HDC screen = GetDC(nullptr);
+    const int rows = GetDIBits(screen, colour, 0, UINT(size), pixels.data(), &format, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(rows, size);
+    for (std::uint32_t& p : pixels) p &= 0x00FFFFFFu;
+    return pixels;
+}
+
+// The same from the embedded icon image: 24-bit rows, bottom-up, padded to four bytes.
+std::vector<std::uint32_t> embeddedIconPixels(int size) {
+    const EmbeddedResource* image = findEmbedded(ResourceType::Icon, size == 16 ? "1" : "2");
+    std::vector<std::uint32_t> pixels;
+    if (image == nullptr) {
+        ADD_FAILURE() << "no embedded image of " << size;
+        return pixels;
+    }
+    const std::size_t row = (std::size_t(size) * 3 + 3) / 4 * 4;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const unsigned char* p = image->bytes.data() + 40 + std::size_t(size - 1 - y) * row + std::size_t(x) * 3;
+            pixels.push_back(std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16));
+        }
+    }
+    return pixels;
+}
+
 TEST(LinkedSkin, TheSystemMakesBitmapsAndTheIconFromThem) {
     HINSTANCE self = GetModuleHandleA(nullptr);
     HBITMAP logo = LoadBitmapA(self, "Bitmap0");
@@ -70,7 +108,10 @@ TEST(LinkedSkin, TheSystemMakesBitmapsAndTheIconFromThem) {
         ASSERT_TRUE(GetIconInfo(icon, &parts));
         BITMAP colour{};
         ASSERT_NE(GetObjectA(parts.hbmColor, sizeof colour, &colour), 0);
-        EXPECT_EQ(colour.bmWidth, size) << "the group's own image of that size, not a scaled one";
+        ASSERT_EQ(colour.bmWidth, size);
+        ASSERT_EQ(colour.bmHeight, size);
+        // The group's own image of that size, not another one scaled: the pixels match.
+        EXPECT_EQ(iconPixels(parts.hbmColor, size), embeddedIconPixels(size));
         DeleteObject(parts.hbmColor);
         DeleteObject(parts.hbmMask);
         DestroyIcon(icon);
