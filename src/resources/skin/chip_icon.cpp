@@ -48,8 +48,8 @@ struct Face {
 // The chip's faces, back to front, so painting in order hides what lies behind.
 std::vector<Face> chipFaces(int legsPerSide) {
     std::vector<Face> faces;
-    const Colour legTop{226, 228, 234};
-    const Colour legFront{176, 180, 188};
+    const Colour legTop{212, 215, 222};
+    const Colour legFront{164, 168, 176};
     const Colour legBack{150, 154, 162};
     const double pitch = kLength / legsPerSide;
     const double legWidth = pitch * 0.48;
@@ -62,11 +62,19 @@ std::vector<Face> chipFaces(int legsPerSide) {
             const double x0 = -kLength / 2 + pitch * (i + 0.5) - legWidth / 2;
             const double x1 = x0 + legWidth;
             const double zOut = zSide + outward * reach;
-            // The flat shoulder leaving the body, then the leg bent down to the board.
-            faces.push_back({{Vec3{x0, legY, zSide}, {x1, legY, zSide}, {x1, legY, zOut}, {x0, legY, zOut}}, legTop});
-            faces.push_back({{Vec3{x0, legY, zOut}, {x1, legY, zOut}, {x1, 0, zOut + outward * 0.25},
-                              {x0, 0, zOut + outward * 0.25}},
-                             downColour});
+            // The flat shoulder leaving the body and the leg bent down to the board; on the far
+            // side the bent part lies behind the shoulder, on the near side in front of it.
+            const Face shoulder{{Vec3{x0, legY, zSide}, {x1, legY, zSide}, {x1, legY, zOut}, {x0, legY, zOut}}, legTop};
+            const Face bent{{Vec3{x0, legY, zOut}, {x1, legY, zOut}, {x1, 0, zOut + outward * 0.25},
+                             {x0, 0, zOut + outward * 0.25}},
+                            downColour};
+            if (outward < 0) {
+                faces.push_back(bent);
+                faces.push_back(shoulder);
+            } else {
+                faces.push_back(shoulder);
+                faces.push_back(bent);
+            }
         }
     };
 

@@ -52,7 +52,8 @@ public:
         const TextStyle style{1.0, 1.2, 1.0, 2.0};
         const int w = int(textWidth(text, style)) + 2;
         Canvas c(w, kCaption);
-        c.paint(textShape(text, {0.5, 1.5}, style), Colour{20, 30, 60});
+        const bool darkGround = ground.r + ground.g + ground.b < 3 * 110;
+        c.paint(textShape(text, {0.5, 1.5}, style), darkGround ? Colour{230, 232, 240} : Colour{20, 30, 60});
         const std::vector<std::uint32_t> flat = c.flatten(ground);
         for (int j = 0; j < kCaption; ++j)
             for (int i = 0; i < w; ++i) set(x + i, y + j, flat[std::size_t(j * w + i)]);
