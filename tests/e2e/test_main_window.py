@@ -1,0 +1,93 @@
+"""Program start, the main window and its close, on Kestrune.exe under Wine."""
+
+import time
+
+from harness import (KESTRUNE_EXE, MAIN_CAPTION, WM_CLOSE, E2ETestCase, click, drag, find_window,
+                     post_message, top_windows, wait_window)
+
+INFO_CAPTION = "HiAsm Info"
+INFO_TEXT = "Сделано в HiAsm."
+WINDOW_BLUE = (166, 202, 240)
+
+# An inspector started in the same instant as the program can stall in Wine's start-up for
+# half a minute; polling from a moment later does not.
+START_GRACE = 2.0
+
+
+class ProgramStart(E2ETestCase):
+
+    def start(self, *args):
+        program = self.launch(KESTRUNE_EXE, *args)
+        time.sleep(START_GRACE)
+        return program
+
+    def windows_of(self, pid):
+        return [w for w in top_windows() if w.pid == pid and w.visible]
+
+    def test_ih_shows_only_the_message_box_and_ends_when_it_is_closed(self):
+        for args in (["/ih"], ["/ih", "x", "y"]):
+            with self.subTest(args=args):
+                program = self.start(*args)
+                box = wait_window(INFO_CAPTION, process=program)
+                self.assertEqual([w.text for w in box.find_all(cls="Static") if w.text], [INFO_TEXT])
+                self.assertEqual([w.text for w in box.find_all(cls="Button")], ["OK"], "OK only")
+                self.assertEqual([w.text for w in self.windows_of(box.pid)], [INFO_CAPTION],
+                                 "no player window beside the message")
+                self.assertIsNone(find_window(MAIN_CAPTION, visible=False))
+                self.assertFalse(program.exited(), "the program waits for the message to be closed")
+
+                click(*box.find(cls="Button").rect.center)
+                self.assertEqual(program.wait(), 0)
+
+    def test_other_first_arguments_run_the_player(self):
+        for args in (["/IH"], ["-ih"], []):
+            with self.subTest(args=args):
+                program = self.start(*args)
+                main = wait_window(MAIN_CAPTION, process=program)
+                self.assertIsNone(find_window(INFO_CAPTION))
+                main.close()
+                self.assertEqual(program.wait(), 0)
+
+
+class MainWindow(E2ETestCase):
+
+    def setUp(self):
+        super().setUp()
+        self.program = self.launch(KESTRUNE_EXE)
+        time.sleep(START_GRACE)
+        self.main = wait_window(MAIN_CAPTION, process=self.program)
+
+    def test_rectangle_caption_and_frame(self):
+        main = self.main
+        self.assertEqual((main.rect.left, main.rect.top, main.rect.width, main.rect.height), (20, 105, 244, 324))
+        self.assertEqual(main.text, MAIN_CAPTION)
+        self.assertTrue({"WS_CAPTION", "WS_SYSMENU"} <= main.style_names, main.style_names)
+        self.assertFalse({"WS_MINIMIZEBOX", "WS_MAXIMIZEBOX", "WS_THICKFRAME", "WS_MINIMIZE", "WS_MAXIMIZE"}
+                         & main.style_names, main.style_names)
+        self.assertFalse({"WS_EX_TOPMOST", "WS_EX_TOOLWINDOW", "WS_EX_LAYERED"} & main.exstyle_names,
+                         main.exstyle_names)
+        self.assertTrue(main.enabled)
+
+        # Grabbing the bottom-right corner and pulling does not resize the window.
+        drag(main.rect.right - 1, main.rect.bottom - 1, main.rect.right + 40, main.rect.bottom + 40)
+        time.sleep(0.5)
+        after = main.refreshed().rect
+        self.assertEqual((after.width, after.height), (244, 324))
+
+    def test_background_shows_where_no_child_covers_it(self):
+        # The list view fills what the panels leave; taking it away bares the window itself.
+        list_view = self.main.find(cls="ListBox")
+        self.assertIsNotNone(list_view, "the list view fills the middle of the window")
+        post_message(list_view.hwnd, WM_CLOSE)
+        time.sleep(1.0)
+        main = self.main.refreshed()
+        self.assertIsNone(main.find(cls="ListBox"))
+        shot = self.screenshot(main, "bared")
+        x, y = main.client.center
+        self.assertEqual(shot.pixel(x - main.rect.left, y - main.rect.top), WINDOW_BLUE)
+
+    def test_close_box_ends_the_process_with_exit_code_0(self):
+        # Wine draws the frame itself: the close box is the last button of the caption bar.
+        click(self.main.rect.right - 14, self.main.rect.top + 11)
+        self.assertEqual(self.program.wait(), 0)
+        self.assertIsNone(find_window(MAIN_CAPTION, visible=False))
