@@ -30,9 +30,7 @@ std::unique_ptr<PopupMenu> SimMenus::createPopupMenu(std::vector<MenuItem> items
 
 std::optional<int> SimMenus::show(const std::vector<MenuItem>& items, const MenuPainter& painter, Point at,
                                   NativeHandle owner) {
-    if (WindowNode* n = screen_.node(screen_.topLevelOf(owner))) {
-        screen_.raise(*n);
-    }
+    screen_.raiseTopLevelOf(owner);
     std::optional<int> chosen;
     if (!answers_.empty()) {
         chosen = answers_.front();

@@ -83,6 +83,7 @@ public:
     void setBounds(WindowNode& n, Rect bounds);
     void setVisible(WindowNode& n, bool visible);
     void raise(WindowNode& n);
+    void raiseTopLevelOf(NativeHandle h);   // and makes it the foreground window
     void invalidate(WindowNode& n, std::optional<Rect> area = std::nullopt);
     void setCapture(NativeHandle h) { capture_ = h; }
     NativeHandle capture() const { return capture_; }
@@ -123,7 +124,6 @@ private:
     Point clamp(Point p) const;
     void deliverMove(Point p);
     void leaveHover(NativeHandle newHover);
-    void raiseTopLevelOf(NativeHandle h);
     Rect closeBox(const WindowNode& topLevel) const;   // outer coordinates
     void paintPending(WindowNode& n);
     void paintListBox(WindowNode& n, Canvas& canvas);

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sim/sim_platform.h"
+
+namespace kestrune::platform::sim {
+namespace {
+
+using Log = std::vector<std::string>;
+
+struct Clock : ::testing::Test {
+    SimPlatform sim;
+    Log log;
+    std::unique_ptr<Timer> make(const std::string& name) {
+        return sim.timers().createTimer([this, name] { log.push_back(name + "@" + std::to_string(sim.now())); });
+    }
+};
+
+TEST_F(Clock, TicksComeInDueOrderWithNowAtEachDueTime) {
+    auto a = make("a");
+    auto b = make("b");
+    auto c = make("c");
+    a->start(300);
+    b->start(1000);
+    c->start(300);   // same period as a, started later: after a at every shared moment
+    sim.advance(1000);
+    EXPECT_EQ(log, (Log{"a@300", "c@300", "a@600", "c@600", "a@900", "c@900", "b@1000"}));
+    EXPECT_EQ(sim.now(), 1000);
+    log.clear();
+    sim.advance(199);
+    EXPECT_TRUE(log.empty());
+    sim.advance(1);
+    EXPECT_EQ(log, (Log{"a@1200", "c@1200"}));
+}
+
+TEST_F(Clock, StartRestartsThePeriodAndStopEndsIt) {
+    auto a = make("a");
+    a->start(100);
+    sim.advance(50);
+    a->start(100);   // the first tick is now due at 150
+    sim.advance(120);
+    EXPECT_EQ(log, (Log{"a@150"}));
+    a->stop();
+    EXPECT_FALSE(a->running());
+    sim.advance(1000);
+    EXPECT_EQ(log, (Log{"a@150"}));
+}
+
+TEST_F(Clock, TimersChangedByATickAreHonouredInTheSameAdvance) {
+    std::unique_ptr<Timer> late, victim, self;
+    late = make("late");
+    victim = make("victim");
+    auto starter = sim.timers().createTimer([&] {
+        log.push_back("starter@" + std::to_string(sim.now()));
+        late->start(50);     // due at 150, inside this advance
+        victim->stop();      // was due at 100 too, after the starter
+        self.reset();        // destroys the timer whose tick this is
+    });
+    self = std::move(starter);
+    self->start(100);
+    victim->start(100);
+    sim.advance(400);
+    EXPECT_EQ(log, (Log{"starter@100", "late@150", "late@200", "late@250", "late@300", "late@350", "late@400"}));
+    EXPECT_EQ(sim.runningTimers(), 1);
+}
+
+TEST_F(Clock, DestroyedTimerNeverTicksAndTinyIntervalsAreRaised) {
+    auto gone = make("gone");
+    gone->start(10);
+    gone.reset();
+    auto tiny = make("tiny");
+    tiny->start(0);
+    sim.advance(25);
+    EXPECT_EQ(log, (Log{"tiny@10", "tiny@20"}));
+}
+
+TEST(MessageLoop, RunsTheDriverAndReturnsWithOrWithoutQuit) {
+    SimPlatform sim({"/ih", "x"});
+    EXPECT_EQ(sim.application().arguments(), (std::vector<std::string>{"/ih", "x"}));
+    sim.application().runMessageLoop();   // no driver: returns at once
+
+    int runs = 0;
+    sim.setLoopDriver([&](SimPlatform& s) {
+        ++runs;
+        s.advance(10);
+    });
+    sim.application().runMessageLoop();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(sim.quitPosted());
+
+    sim.application().postQuit();
+    sim.application().runMessageLoop();   // the quit is waiting: nothing more runs
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(sim.quitPosted());
+
+    sim.application().messageBox("text", "title");
+    ASSERT_EQ(sim.messageBoxes().size(), 1u);
+    EXPECT_EQ(sim.messageBoxes()[0].text1251, "text");
+    EXPECT_EQ(sim.messageBoxes()[0].title1251, "title");
+}
+
+}  // namespace
+}  // namespace kestrune::platform::sim

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/sim/sim_platform.h"
+
+namespace kestrune::platform::sim {
+namespace {
+
+using Names = std::vector<std::string>;
+
+struct Files : ::testing::Test {
+    SimPlatform sim;
+    FileSystem& fs = sim.files();
+
+    Names list(const std::string& pattern, bool* started = nullptr) {
+        Names names;
+        bool ok = fs.listFolder(pattern, [&](const FolderEntry& e) { names.push_back(e.name); });
+        if (started) *started = ok;
+        return names;
+    }
+};
+
+TEST_F(Files, PathsFollowWindowsRules) {
+    sim.addFile("C:\\Music\\Song.MP3", "abc");
+    sim.addFolder("D:\\Empty");
+    struct Case { const char* path; bool found; bool directory; };
+    const Case cases[] = {
+        {"C:\\Music\\Song.MP3", true, false},
+        {"c:\\music\\song.mp3", true, false},          // case does not matter
+        {"C:/Music/Song.MP3", true, false},            // either separator
+        {"C:\\Music\\.\\x\\..\\Song.MP3", true, false},
+        {"C:\\Music\\Song.MP3\\", false, false},       // a file has no trailing separator
+        {"C:\\Music", true, true},
+        {"C:\\Music\\", true, true},
+        {"C:\\", true, true},
+        {"d:\\EMPTY", true, true},
+        {"C:\\Music\\Song.mp", false, false},
+        {"E:\\Music\\Song.MP3", false, false},          // no such drive
+        {"", false, false},
+    };
+    for (const auto& c : cases) {
+        auto a = fs.attributes(c.path);
+        EXPECT_EQ(a.has_value(), c.found) << c.path;
+        if (a) {
+            EXPECT_EQ(a->directory, c.directory) << c.path;
+        }
+    }
+    EXPECT_EQ(fs.readFile("c:\\MUSIC\\song.mp3"), "abc");
+    EXPECT_EQ(fs.readFile("C:\\Music"), std::nullopt);
+    // Names keep the case they were created with.
+    EXPECT_EQ(list("C:\\MUSIC\\*.*"), (Names{".", "..", "Song.MP3"}));
+}
+
+TEST_F(Files, ListingOrderDotsMasksAndAttributes) {
+    sim.addFile("C:\\M\\b.mp3");
+    sim.addFolder("C:\\M\\Sub", {.hidden = true});
+    sim.addFile("C:\\M\\a.wav", "", {.system = true, .readOnly = true});
+    sim.addFile("C:\\M\\noext");
+    sim.addFile("C:\\top.mp3");
+
+    EXPECT_EQ(list("C:\\M\\*.*"), (Names{".", "..", "b.mp3", "Sub", "a.wav", "noext"}));
+    EXPECT_EQ(list("C:\\M\\*"), (Names{".", "..", "b.mp3", "Sub", "a.wav", "noext"}));
+    EXPECT_EQ(list("C:\\M\\*.MP3"), (Names{"b.mp3"}));
+    EXPECT_EQ(list("C:\\M\\?.wav"), (Names{"a.wav"}));
+    EXPECT_EQ(list("C:\\*.*"), (Names{"M", "top.mp3"}));   // a drive's root has no dots
+
+    sim.setListingOrder("C:\\M", {"NOEXT", "a.wav"});
+    EXPECT_EQ(list("C:\\M\\*.*"), (Names{".", "..", "noext", "a.wav", "b.mp3", "Sub"}));
+
+    std::vector<FolderEntry> entries;
+    fs.listFolder("C:\\M\\*.*", [&](const FolderEntry& e) { entries.push_back(e); });
+    ASSERT_EQ(entries.size(), 6u);
+    EXPECT_TRUE(entries[0].attributes.directory);   // "."
+    EXPECT_TRUE(entries[1].attributes.directory);   // ".."
+    EXPECT_TRUE(entries[3].attributes.system && entries[3].attributes.readOnly);
+    EXPECT_TRUE(entries[5].attributes.directory && entries[5].attributes.hidden);
+    EXPECT_FALSE(entries[2].attributes.directory);
+}
+
+TEST_F(Files, ListingCanRecurseFromItsCallback) {
+    sim.addFile("C:\\R\\1.mp3");
+    sim.addFile("C:\\R\\S\\2.mp3");
+    sim.addFile("C:\\R\\3.mp3");
+    Names seen;
+    std::function<void(const std::string&)> walk = [&](const std::string& folder) {
+        fs.listFolder(folder + "\\*.*", [&](const FolderEntry& e) {
+            if (e.name == "." || e.name == "..") return;
+            seen.push_back(folder + "\\" + e.name);
+            if (e.attributes.directory) walk(folder + "\\" + e.name);
+        });
+    };
+    walk("C:\\R");
+    EXPECT_EQ(seen, (Names{"C:\\R\\1.mp3", "C:\\R\\S", "C:\\R\\S\\2.mp3", "C:\\R\\3.mp3"}));
+}
+
+TEST_F(Files, ListingFaults) {
+    sim.addFolder("C:\\Locked");
+    sim.addFile("C:\\Locked\\a.mp3");
+    sim.addFolder("F:\\");
+    bool started = true;
+    sim.setUnlistable("C:\\Locked");
+    for (const char* pattern : {"C:\\Locked\\*.*", "C:\\Missing\\*.*", "F:\\*.*", "C:\\Locked\\"}) {
+        EXPECT_TRUE(list(pattern, &started).empty()) << pattern;
+        EXPECT_FALSE(started) << pattern;
+    }
+    sim.setUnlistable("C:\\Locked", false);
+    EXPECT_EQ(list("C:\\Locked\\*.*", &started), (Names{".", "..", "a.mp3"}));
+    EXPECT_TRUE(started);
+}
+
+TEST_F(Files, WritingCreatesReplacesAndFails) {
+    sim.addFolder("C:\\Lists");
+    EXPECT_EQ(fs.writeFile("C:\\Lists\\new.plsg", "one\r\n"), WriteResult::Written);
+    EXPECT_EQ(sim.fileBytes("c:\\lists\\NEW.plsg"), "one\r\n");
+    EXPECT_EQ(fs.writeFile("C:\\Lists\\NEW.plsg", "x"), WriteResult::Written);   // cut after the bytes
+    EXPECT_EQ(sim.fileBytes("C:\\Lists\\new.plsg"), "x");
+    EXPECT_EQ(fs.attributes("C:\\Lists\\new.plsg")->directory, false);
+
+    sim.addFile("C:\\Lists\\held.plsg", "old");
+    sim.setHeldOpen("C:\\Lists\\held.plsg");
+    sim.addFile("C:\\Lists\\ro.plsg", "old", {.readOnly = true});
+    sim.addFile("C:\\Lists\\bad.plsg", "old");
+    sim.setUnwritable("C:\\Lists\\bad.plsg");
+    sim.addFolder("C:\\Shut");
+    sim.setUnwritable("C:\\Shut");
+    struct Case { const char* path; WriteResult result; };
+    const Case cases[] = {
+        {"C:\\Lists\\held.plsg", WriteResult::CannotOpen},
+        {"C:\\Lists\\ro.plsg", WriteResult::CannotOpen},
+        {"C:\\Lists\\bad.plsg", WriteResult::Failed},
+        {"C:\\Shut\\a.plsg", WriteResult::CannotOpen},
+        {"C:\\Nowhere\\a.plsg", WriteResult::CannotOpen},
+        {"C:\\Lists", WriteResult::CannotOpen},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fs.writeFile(c.path, "new"), c.result) << c.path;
+    for (const char* kept : {"C:\\Lists\\held.plsg", "C:\\Lists\\ro.plsg", "C:\\Lists\\bad.plsg"}) {
+        EXPECT_EQ(sim.fileBytes(kept), "old") << kept;
+        EXPECT_EQ(fs.readFile(kept), "old") << kept;   // others may still read it
+    }
+    EXPECT_FALSE(fs.attributes("C:\\Shut\\a.plsg"));
+
+    sim.remove("C:\\LISTS");
+    EXPECT_FALSE(fs.attributes("C:\\Lists\\new.plsg"));
+    EXPECT_FALSE(fs.attributes("C:\\Lists"));
+}
+
+}  // namespace
+}  // namespace kestrune::platform::sim
