@@ -1,17 +1,46 @@
-// TClassMultiElementEx_10BA204: the time formatter, a container without a window.
+// TClassMultiElementEx_10BA204: the time formatter, a container without a window. It turns
+// milliseconds into "minutes : seconds" texts for the display panel.
 //
-// Its face carries the work points of "Str2" and the event points of "Str3"; it has no
-// variable or data points. The host builds it once, from the init list, after the main
-// window's start event.
+// Outward points (work points from "Str2", event points from "Str3"; no variable or data
+// points):
+//   work 0  "K_tekucshey_posizii"  a position in ms: its minutes and seconds are held, nothing fires
+//   work 1  "K_dline_files"        a length in ms: likewise held, nothing fires
+//   work 2  "K_plays"              any value, ignored: event 0 fires at once with the held length
+//   event 0 "Polnaiy_posizia"      the length text
+//   event 1 "Otdelinaiy_posizia"   the position text, once a second from the refresh timer
+//
+// Timing: the refresh timer runs from the moment the container is built (the host builds it
+// from the init list), so the first position text comes 1000 ms after the build and one every
+// 1000 ms after that, repeating the held position when no new one has arrived. A work-point
+// call finishes its whole chain before it returns, so a "K_plays" right after "K_dline_files"
+// formats the new length.
+//
+// Creation order: the face, then the eleven elements in the order of the members below;
+// destruction frees them in the same order.
 #ifndef KESTRUNE_DISPLAY_TIME_FORMATTER_H
 #define KESTRUNE_DISPLAY_TIME_FORMATTER_H
 
+#include <cstdint>
 #include <memory>
 
+#include "elements/arithmetic.h"
 #include "elements/container.h"
+#include "elements/format_str.h"
+#include "elements/hub.h"
+#include "elements/math_parse.h"
+#include "elements/timer.h"
 #include "platform/platform.h"
 
 namespace kestrune::display {
+
+// Indices of the time formatter's outward points, by their line in the name lists.
+namespace time_points {
+inline constexpr std::uint16_t kPosition = 0;       // work "K_tekucshey_posizii"
+inline constexpr std::uint16_t kLength = 1;         // work "K_dline_files"
+inline constexpr std::uint16_t kPlays = 2;          // work "K_plays"
+inline constexpr std::uint16_t kLengthText = 0;     // event "Polnaiy_posizia"
+inline constexpr std::uint16_t kPositionText = 1;   // event "Otdelinaiy_posizia"
+}  // namespace time_points
 
 class TClassMultiElementEx_10BA204 : public elements::Container {
 public:
@@ -21,7 +50,22 @@ public:
     elements::THIEditMultiEx& face() { return *face_; }
 
 private:
+    void createElements(platform::Platform& platform);
+    void joinLinks();
+
+    // Members in creation order.
     std::unique_ptr<elements::THIEditMultiEx> face_;
+    std::unique_ptr<elements::THIMathParse> lengthMinutes_;
+    std::unique_ptr<elements::THIMathParse> positionMinutes_;
+    std::unique_ptr<elements::THIMathParse> positionSeconds_;
+    std::unique_ptr<elements::THIHub> positionSecondsFanOut_;
+    std::unique_ptr<elements::THIMathParse> lengthSeconds_;
+    std::unique_ptr<elements::THIMath> positionDivider_;
+    std::unique_ptr<elements::THIHub> lengthSecondsFanOut_;
+    std::unique_ptr<elements::THIMath> lengthDivider_;
+    std::unique_ptr<elements::THITimer> refreshTimer_;
+    std::unique_ptr<elements::THIFormatStr> positionFormatter_;
+    std::unique_ptr<elements::THIFormatStr> lengthFormatter_;
 };
 
 // The creation routine the main form gives the time formatter host.
