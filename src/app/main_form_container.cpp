@@ -32,6 +32,7 @@ TClassMainForm_107D66C::~TClassMainForm_107D66C() {
     playlist_.reset();
     windowMover_.reset();
     startFanOut_.reset();
+    timeTextFanOut_.reset();
     timeFormatterHost_.reset();
     displayPanelHost_.reset();
     transportPanelHost_.reset();
@@ -65,6 +66,7 @@ void TClassMainForm_107D66C::createMainForm() {
 void TClassMainForm_107D66C::createHosts() {
     windowMover_ = std::make_unique<THIMoveWindow>(platform_.windows());
     startFanOut_ = std::make_unique<elements::THIHub>(2);
+    timeTextFanOut_ = std::make_unique<elements::THIHub>(2);
     timeFormatterHost_ = std::make_unique<elements::THIMultiElementEx>();
     displayPanelHost_ = std::make_unique<elements::THIMultiElementEx>();
     transportPanelHost_ = std::make_unique<elements::THIMultiElementEx>();
@@ -77,6 +79,16 @@ void TClassMainForm_107D66C::joinLinks() {
     // Output 0 belongs to the output volume's read.
     startFanOut_->onEvent[1] =
         elements::eventLink<&elements::THIMultiElementEx::doWork>(*transportPanelHost_, points::kTransportFirstStart);
+
+    // Time text: the length straight to the display, the position through the fan-out, whose
+    // output 1 stays free.
+    timeFormatterHost_->joinEvent(display::time_points::kLengthText,
+                                  elements::eventLink<&elements::THIMultiElementEx::doWork>(
+                                      *displayPanelHost_, points::kDisplayLengthText));
+    timeFormatterHost_->joinEvent(display::time_points::kPositionText,
+                                  elements::eventLink<&elements::THIHub::doEvent>(*timeTextFanOut_));
+    timeTextFanOut_->onEvent[0] =
+        elements::eventLink<&elements::THIMultiElementEx::doWork>(*displayPanelHost_, points::kDisplayTime);
 }
 
 void TClassMainForm_107D66C::setCreators() {

@@ -5,7 +5,7 @@
 // start step becomes the init list's first entry, its window is created at once, hidden);
 // then the elements of the other subsystems in their fixed order (a subsystem's drop target
 // appends its own start step here, after the main window's and before any host's); then the
-// window mover, the start fan-out and the three hosts. The hosts' creators are set in the
+// window mover, the start fan-out, the time-text fan-out and the three hosts. The hosts' creators are set in the
 // order time formatter, display panel, transport panel, which is the order the init list
 // builds them in; only then may a subsystem create windows that fill what the panels leave
 // (the list view). Last, the main window's start event is joined to the start fan-out.
@@ -34,6 +34,8 @@ namespace kestrune::app {
 // Outward points of the hosts that this container joins.
 namespace points {
 inline constexpr std::uint16_t kDisplayOnClick = 0;          // display panel event "onClick"
+inline constexpr std::uint16_t kDisplayTime = 1;             // display panel work "Time"
+inline constexpr std::uint16_t kDisplayLengthText = 2;       // display panel work "Razmer_sempla"
 inline constexpr std::uint16_t kTransportFirstStart = 3;     // transport panel work "k_perviy_zapusk"
 }  // namespace points
 
@@ -49,6 +51,7 @@ public:
     playlist::PlaylistNetwork& playlist() { return *playlist_; }
     THIMoveWindow& windowMover() { return *windowMover_; }
     elements::THIHub& startFanOut() { return *startFanOut_; }
+    elements::THIHub& timeTextFanOut() { return *timeTextFanOut_; }
     elements::THIMultiElementEx& timeFormatterHost() { return *timeFormatterHost_; }
     elements::THIMultiElementEx& displayPanelHost() { return *displayPanelHost_; }
     elements::THIMultiElementEx& transportPanelHost() { return *transportPanelHost_; }
@@ -67,6 +70,7 @@ private:
     std::unique_ptr<playlist::PlaylistNetwork> playlist_;
     std::unique_ptr<THIMoveWindow> windowMover_;
     std::unique_ptr<elements::THIHub> startFanOut_;
+    std::unique_ptr<elements::THIHub> timeTextFanOut_;
     std::unique_ptr<elements::THIMultiElementEx> timeFormatterHost_;
     std::unique_ptr<elements::THIMultiElementEx> displayPanelHost_;
     std::unique_ptr<elements::THIMultiElementEx> transportPanelHost_;
