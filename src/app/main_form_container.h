@@ -5,10 +5,11 @@
 // start step becomes the init list's first entry, its window is created at once, hidden);
 // then the elements of the other subsystems in their fixed order (a subsystem's drop target
 // appends its own start step here, after the main window's and before any host's); then the
-// window mover, the start fan-out, the time-text fan-out and the three hosts. The hosts' creators are set in the
-// order time formatter, display panel, transport panel, which is the order the init list
-// builds them in; only then may a subsystem create windows that fill what the panels leave
-// (the list view). Last, the main window's start event is joined to the start fan-out.
+// window mover, the start fan-out, the time-text fan-out and the three hosts. The hosts'
+// creators are set in the order time formatter, display panel, transport panel, which is the
+// order the init list builds them in; only then may a subsystem create windows that fill what
+// the panels leave (the list view). Last, the main window's start event is joined to the start
+// fan-out.
 //
 // start() shows the window, switches delivery on and runs the init list: the start event
 // (whose targets in the transport panel do not exist yet, so the hosts drop the calls), any
