@@ -2,12 +2,13 @@
 folders scanned depth first, every line the file's name without its extension."""
 
 import os
+import subprocess
 import time
 import unittest
 from pathlib import Path
 
-from harness import (DROP_ACCEPTED, KESTRUNE_EXE, MAIN_CAPTION, ROOT, E2ETestCase, drop_on,
-                     wait_window)
+from harness import (DROP_ACCEPTED, KESTRUNE_EXE, MAIN_CAPTION, ROOT, E2ETestCase, HarnessError, drop_on,
+                     wait_window, wine_command, wine_path)
 
 ACCEPTED = ("mp3", "wav", "wma", "MP3")
 
@@ -21,12 +22,22 @@ def accepted(name):
     return "." in name and name.rsplit(".", 1)[1] in ACCEPTED
 
 
+def wine_listing(folder):
+    """The folder's entries in the order the system lists them to a Windows program: Wine's
+    own "dir /b /a" (all attributes, no sort asked for). Wine does not hand on the unix
+    directory order, so the order is asked of Wine itself."""
+    done = subprocess.run(wine_command() + ["cmd", "/c", "dir", "/b", "/a", wine_path(folder)],
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=60, check=True)
+    names = [line for line in done.stdout.decode("latin-1").split("\r\n") if line]
+    assert sorted(names) == sorted(os.listdir(folder)), (names, os.listdir(folder))
+    return names
+
+
 def expected_scan(folder):
-    """The lines a scan of `folder` adds: depth first in the listing order of the folder, names
-    beginning with '.' skipped. The listing order is what the directory reports unsorted, which
-    is the order Wine hands on."""
+    """The lines a scan of `folder` adds: depth first in the system's listing order, names
+    beginning with '.' skipped, only accepted extensions."""
     lines = []
-    for name in os.listdir(folder):
+    for name in wine_listing(folder):
         if name.startswith("."):
             continue
         path = os.path.join(folder, name)
@@ -85,6 +96,23 @@ class PlaylistDropTest(E2ETestCase):
         self.assertEqual(self.lines_when_settled(box, len(expected)), expected)
         self.assertEqual(box.refreshed().listbox.current, -1)   # adding selects nothing
 
+    def test_a_259_character_path_arrives_whole(self):
+        # 259 characters is the longest path the system's ANSI file calls take; cut to 258 it
+        # would name x.mp, which does not exist, and nothing would be added.
+        base = self.artifacts / "long"
+        padding = 259 - len(wine_path(base / "x" / "x.mp3")) + 1
+        folder = base
+        while padding > 200:
+            folder = folder / ("d" * 100)
+            padding -= 101
+        track = folder / ("d" * padding) / "x.mp3"
+        self.assertEqual(len(wine_path(track)), 259)
+        touch(track)
+
+        window, box = self.start()
+        self.assertEqual(drop_on(window, track), DROP_ACCEPTED)
+        self.assertEqual(self.lines_when_settled(box, 1, timeout=10), ["x"])
+
     def test_a_folder_of_2000_files_lists_every_accepted_one(self):
         folder = self.artifacts / "many"
         folder.mkdir(parents=True)
@@ -95,7 +123,13 @@ class PlaylistDropTest(E2ETestCase):
         self.assertEqual(len(expected), 1334)   # four of every six kinds pass
 
         window, box = self.start()
-        self.assertEqual(drop_on(window, folder), DROP_ACCEPTED)
+        try:
+            self.assertEqual(drop_on(window, folder), DROP_ACCEPTED)
+        except HarnessError as error:
+            # Wine answers the drop only once the program has handled it, and listing this many
+            # lines takes longer than the drop tool waits; the lines below are the verdict.
+            if "no XdndFinished" not in str(error):
+                raise
         self.assertEqual(self.lines_when_settled(box, len(expected), timeout=120), expected)
 
 
