@@ -13,7 +13,8 @@
 // never hangs). Without a driver it returns at once. A message box returns at once and is
 // recorded.
 //
-// Screen. Top-level windows are stacked (the last created or raised on top); children of one
+// Screen. Top-level windows are stacked (the last created, shown or raised on top, windows kept
+// on top above the others; showing one also makes it the foreground window); children of one
 // parent are stacked too: a new child goes to the bottom of its siblings, as the system does,
 // and raiseToTop() brings it to the top. A top-level window's outer rectangle holds a frame of
 // kFrameWidth pixels on every side and a caption bar of kCaptionHeight pixels under the top
@@ -26,7 +27,10 @@
 // points are clamped into its screen rectangle. A window that got a move or press is sent
 // mouseLeave when the pointer next reaches another window. A press on a caption bar, or a
 // sendSystemCommand(h, 61458) while a button is held, starts a modal move: further moves move
-// the window and nothing else sees them until the button is released.
+// the window and nothing else sees them until the button is released. A left press on a list
+// box line selects it before the list box's mouseDown runs; other buttons select nothing. A
+// left press on a push button holds it (and the mouse) until the release, which clicks it when
+// the pointer is still over it.
 //
 // Painting. Each window keeps its own picture. Creating, showing, sizing and repaint() mark a
 // window invalid; invalid windows are painted (background fill, then the paint callback) when a

@@ -31,7 +31,8 @@ NativeHandle SimScreen::addNode(std::unique_ptr<WindowNode> n) {
     n->handle = nextHandle_;
     nextHandle_ += 2;
     NativeHandle h = n->handle;
-    if (n->parent == 0) {
+    const bool topLevel = n->parent == 0;
+    if (topLevel) {
         topLevels_.insert(topLevels_.begin(), h);
     } else if (auto* p = node(n->parent)) {
         // A new child goes to the bottom of its siblings, so creation order is z-order.
@@ -39,6 +40,7 @@ NativeHandle SimScreen::addNode(std::unique_ptr<WindowNode> n) {
     }
     n->invalid = Rect{0, 0, 1 << 20, 1 << 20};
     nodes_[h] = std::move(n);
+    if (topLevel) keepTopmostOnTop();
     return h;
 }
 
@@ -223,6 +225,8 @@ void SimScreen::setVisible(WindowNode& n, bool visible) {
             for (NativeHandle c : w->children)
                 if (WindowNode* cn = node(c)) todo.push_back(cn);
         }
+        // Showing a top-level window activates it.
+        if (n.parent == 0) raiseTopLevelOf(n.handle);
     } else if (!visible && n.visible) {
         n.visible = false;
         if (n.parent == 0 && foreground_ == n.handle) foreground_ = 0;
@@ -233,13 +237,14 @@ void SimScreen::raise(WindowNode& n) {
     auto& siblings = n.parent == 0 ? topLevels_ : node(n.parent)->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), n.handle), siblings.end());
     siblings.insert(siblings.begin(), n.handle);
-    if (n.parent == 0) {
-        // Windows kept on top stay above the others.
-        std::stable_partition(topLevels_.begin(), topLevels_.end(), [this](NativeHandle h) {
-            const WindowNode* t = node(h);
-            return t && t->style && t->style->topmost;
-        });
-    }
+    if (n.parent == 0) keepTopmostOnTop();
+}
+
+void SimScreen::keepTopmostOnTop() {
+    std::stable_partition(topLevels_.begin(), topLevels_.end(), [this](NativeHandle h) {
+        const WindowNode* t = node(h);
+        return t && t->style && t->style->topmost;
+    });
 }
 
 void SimScreen::invalidate(WindowNode& n, std::optional<Rect> area) {

@@ -122,6 +122,7 @@ public:
 private:
     NativeHandle addNode(std::unique_ptr<WindowNode> n);
     Point clamp(Point p) const;
+    void keepTopmostOnTop();
     void deliverMove(Point p);
     void leaveHover(NativeHandle newHover);
     Rect closeBox(const WindowNode& topLevel) const;   // outer coordinates

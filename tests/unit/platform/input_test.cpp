@@ -37,6 +37,31 @@ TEST_F(ScreenFixture, TopLevelFrameChildrenAndZOrder) {
     EXPECT_EQ(grandchild->bounds(), (Rect{}));
 }
 
+TEST_F(ScreenFixture, TopLevelStackingAndActivation) {
+    EXPECT_EQ(sim.foreground(), main->handle());   // shown, so activated
+    TopLevelSpec spec;
+    spec.outer = {0, 0, 400, 400};
+    spec.topmost = true;
+    auto pinned = sim.windows().createTopLevel(spec);
+    spec.topmost = false;
+    auto other = sim.windows().createTopLevel(spec);
+    pinned->setVisible(true);
+    other->setVisible(true);
+    EXPECT_EQ(sim.topLevels(), (std::vector<NativeHandle>{pinned->handle(), other->handle(), main->handle()}));
+    EXPECT_EQ(sim.foreground(), other->handle());
+    EXPECT_EQ(sim.windowAt(on(*panel, {5, 5})), pinned->handle());
+    pinned->setVisible(false);
+    EXPECT_EQ(sim.windowAt(on(*panel, {5, 5})), other->handle());
+    other->setBounds({600, 0, 100, 100});
+    sim.click(on(*panel, {5, 5}));   // a press activates the window it reaches
+    EXPECT_EQ(sim.foreground(), main->handle());
+    EXPECT_EQ(sim.topLevels().back(), other->handle());
+    sim.windows().bringToForeground(*other);
+    EXPECT_EQ(sim.foreground(), other->handle());
+    sim.click(on(*panel, {6, 5}));
+    EXPECT_EQ(sim.foreground(), main->handle());
+}
+
 TEST_F(ScreenFixture, InputReachesTheWindowUnderThePointer) {
     struct Case { Point screen; NativeHandle expected; };
     const Case cases[] = {
