@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <array>
-
 #include "platform/cp1251.h"
 
 namespace kestrune::platform::win32 {
@@ -14,6 +12,10 @@ std::wstring wideFrom1251(std::string_view text1251) {
 }
 
 std::string text1251FromWide(std::wstring_view wide) {
+    std::string highBytes;
+    for (int b = 0x80; b < 0x100; ++b) highBytes += char(b);
+    const std::u16string highHalf = utf16From1251(highBytes);
+
     std::string out;
     out.reserve(wide.size());
     for (wchar_t ch : wide) {
@@ -21,15 +23,8 @@ std::string text1251FromWide(std::wstring_view wide) {
             out += char(ch);
             continue;
         }
-        char byte = '?';
-        for (int b = 0x80; b < 0x100; ++b) {
-            const char candidate = char(b);
-            if (utf16From1251(std::string_view(&candidate, 1))[0] == char16_t(ch)) {
-                byte = candidate;
-                break;
-            }
-        }
-        out += byte;
+        const auto at = highHalf.find(char16_t(ch));
+        out += at == std::u16string::npos ? '?' : char(0x80 + at);
     }
     return out;
 }
