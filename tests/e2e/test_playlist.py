@@ -12,6 +12,19 @@ from harness import (DROP_ACCEPTED, KESTRUNE_EXE, MAIN_CAPTION, ROOT, E2ETestCas
 
 ACCEPTED = ("mp3", "wav", "wma", "MP3")
 
+LIST_BLUE = (139, 185, 235)
+DISPLAY_HEIGHT, TRANSPORT_HEIGHT = 39, 40
+
+LBS_SORT = 0x0002
+LBS_MULTIPLESEL = 0x0008
+LBS_OWNERDRAWFIXED = 0x0010
+LBS_OWNERDRAWVARIABLE = 0x0020
+LBS_NOINTEGRALHEIGHT = 0x0100
+LBS_EXTENDEDSEL = 0x0800
+WS_VSCROLL = 0x00200000
+WS_HSCROLL = 0x00100000
+WS_BORDER = 0x00800000
+
 
 def display_name(path):
     name = Path(path).name
@@ -74,6 +87,29 @@ class PlaylistDropTest(E2ETestCase):
                 return lines
             last = lines
             time.sleep(0.5)
+
+    def test_list_view_fills_between_the_panels_plain_and_unsorted(self):
+        window, box = self.start()
+        client = window.client
+        self.assertEqual((box.rect.left, box.rect.right), (client.left, client.right))
+        self.assertEqual(box.rect.top, client.top + DISPLAY_HEIGHT)
+        self.assertEqual(box.rect.bottom, client.bottom - TRANSPORT_HEIGHT)
+        self.assertIn("WS_EX_CLIENTEDGE", box.exstyle_names)
+        self.assertTrue(box.style & LBS_NOINTEGRALHEIGHT)
+        for bit in (LBS_SORT, LBS_MULTIPLESEL, LBS_EXTENDEDSEL, LBS_OWNERDRAWFIXED, LBS_OWNERDRAWVARIABLE,
+                    WS_BORDER, WS_HSCROLL, WS_VSCROLL):
+            self.assertFalse(box.style & bit, hex(bit))
+        shot = self.screenshot(box, "empty list")
+        self.assertEqual(shot.pixel(box.rect.width // 2, box.rect.height // 2), LIST_BLUE)
+
+        # Lines that do not fit bring the vertical scroll bar, in the order they came.
+        folder = self.artifacts / "forty"
+        for i in range(40):
+            touch(folder / ("%02d z.mp3" % (39 - i)))
+        expected = expected_scan(folder)
+        self.assertEqual(drop_on(window, folder), DROP_ACCEPTED)
+        self.assertEqual(self.lines_when_settled(box, 40), expected)
+        self.assertTrue(box.refreshed().style & WS_VSCROLL)
 
     def test_files_rejects_and_a_folder_tree_arrive_in_order(self):
         media = self.artifacts / "media"
