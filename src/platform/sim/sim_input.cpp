@@ -99,18 +99,22 @@ void SimScreen::mouseDown(Point screen, MouseButton button) {
 
     if (!capture_) leaveHover(target);
     Point local = minus(p, originOf(screenClient(*n)));
-    if (n->kind == WindowKind::Button && button == MouseButton::Left) {
+    // Our callback sees the press before the control's own handling, as a subclassed control
+    // passes it on only afterwards.
+    auto down = n->events.mouseDown;
+    if (down) down(button, local);
+    n = node(target);
+    if (!n || button != MouseButton::Left) return;
+    if (n->kind == WindowKind::Button) {
         // The push button keeps the mouse until the release.
         heldButton_ = target;
         capture_ = target;
         n->pressed = true;
         invalidate(*n);
-    } else if (n->kind == WindowKind::ListBox && button == MouseButton::Left && local.y >= 0) {
+    } else if (n->kind == WindowKind::ListBox && local.y >= 0) {
         int line = n->topIndex + local.y / itemHeight(*n);
         if (line < int(n->lines.size())) selectLine(*n, line);
     }
-    auto down = n->events.mouseDown;
-    if (down) down(button, local);
 }
 
 void SimScreen::mouseUp(Point screen, MouseButton button) {
@@ -165,9 +169,9 @@ void SimScreen::doubleClick(Point screen, MouseButton button) {
     WindowNode* n = node(target);
     const WindowNode* top = node(topLevelOf(target));
     const bool client = n && (capture_ || screenClient(*n).contains(p));
-    // An owner-drawn button turns the second press into a double-click notice, not a press;
-    // a window without double clicks sees a plain second press.
-    const bool asDouble = n && (n->doubleClicks || n->kind == WindowKind::Button);
+    // A window without double clicks sees a plain second press (a push button is pressed and
+    // clicked again by it, as the product backend hands such a button a press).
+    const bool asDouble = n && n->doubleClicks;
     if (client && top && top->enabled && asDouble && !moving_) {
         buttonsDown_[int(button)] = true;
         auto dbl = n->events.doubleClick;

@@ -27,10 +27,10 @@
 // points are clamped into its screen rectangle. A window that got a move or press is sent
 // mouseLeave when the pointer next reaches another window. A press on a caption bar, or a
 // sendSystemCommand(h, 61458) while a button is held, starts a modal move: further moves move
-// the window and nothing else sees them until the button is released. A left press on a list
-// box line selects it before the list box's mouseDown runs; other buttons select nothing. A
-// left press on a push button holds it (and the mouse) until the release, which clicks it when
-// the pointer is still over it.
+// the window and nothing else sees them until the button is released. A control's mouseDown
+// runs before the control handles the press itself: then a left press on a list box line
+// selects it (other buttons select nothing), and a left press on a push button holds it (and
+// the mouse) until the release, which clicks it when the pointer is still over it.
 //
 // Painting. Each window keeps its own picture. Creating, showing, sizing and repaint() mark a
 // window invalid; invalid windows are painted (background fill, then the paint callback) when a
@@ -191,8 +191,7 @@ public:
     void mouseUp(Point screen, MouseButton button = MouseButton::Left);
     // The whole gesture: press, release, second press, release. The second press reaches the
     // window as doubleClick if it takes double clicks (list boxes always do), as a plain
-    // mouseDown otherwise; an owner-drawn button turns it into doubleClick and is not pressed by
-    // it, as the system's button does.
+    // mouseDown otherwise (so a push button without double clicks clicks twice).
     void doubleClick(Point screen, MouseButton button = MouseButton::Left);
     void click(Point screen, MouseButton button = MouseButton::Left);   // down and up
     // As the close box does: closeQuery, then (if it allows) closed. Destroying the window is

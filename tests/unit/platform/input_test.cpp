@@ -211,6 +211,15 @@ TEST_F(ScreenFixture, ListBoxSelectionScrollingAndClicks) {
         EXPECT_EQ(info.topIndex, c.top) << c.select;
     }
 
+    // The list box's mouseDown runs before the press selects.
+    std::vector<int> selectedAtDown;
+    WindowEvents e = logging("list");
+    auto logDown = e.mouseDown;
+    e.mouseDown = [&, logDown](MouseButton b, Point p) {
+        selectedAtDown.push_back(list->selectedIndex());
+        logDown(b, p);
+    };
+    list->setEvents(e);
     take();
     const int top = sim.listBox(list->handle()).topIndex;
     sim.click(on(*list, {5, 2 * ih + 1}));
@@ -224,6 +233,7 @@ TEST_F(ScreenFixture, ListBoxSelectionScrollingAndClicks) {
                            "list move 5,1", "list down 2 5,1", "list up 2 5,1", "list double 2 5,1",
                            "list up 2 5,1"}));
 
+    EXPECT_EQ(selectedAtDown, (std::vector<int>{16, top + 2, top + 2}));
     sim.keyDown(list->handle(), 0x28);   // down arrow
     EXPECT_EQ(list->selectedIndex(), top + 3);
     EXPECT_EQ(list->lineText(3), "line 3");
@@ -244,6 +254,12 @@ TEST_F(ScreenFixture, DoubleClicksOnlyForWindowsThatTakeThem) {
     EXPECT_EQ(got, (Log{"taking move 1,2", "taking down 0 1,2", "taking up 0 1,2", "taking double 0 1,2",
                         "taking up 0 1,2", "taking leave", "panel move 3,4", "panel down 0 3,4", "panel up 0 3,4",
                         "panel down 0 3,4", "panel up 0 3,4"}));
+
+    // A push button without double clicks is pressed and clicked by both presses.
+    sim.doubleClick(on(*button, {2, 2}));
+    got = take();
+    EXPECT_EQ(std::count(got.begin(), got.end(), "button click"), 2);
+    EXPECT_EQ(std::count(got.begin(), got.end(), "button double 0 2,2"), 0);
 }
 
 TEST_F(ScreenFixture, DropsReachTheRegisteredWindowUnderThePoint) {
