@@ -58,6 +58,34 @@ TEST_F(ButtonTest, AQuickSecondPressIsAPressWithoutDoubleClicks) {
     EXPECT_EQ(doubles, 0);
 }
 
+TEST_F(ButtonTest, ThePointerPassingOverReportsMovesThenOneLeave) {
+    int moves = 0, leaves = 0;
+    WindowEvents events;
+    events.mouseMove = [&](Point) { ++moves; };
+    events.mouseLeave = [&] { ++leaves; };
+    button->setEvents(events);
+    form->setVisible(true);
+    pumpMessages();
+
+    auto pumpFor = [](DWORD ms) {
+        const DWORD until = GetTickCount() + ms;
+        while (GetTickCount() < until) {
+            pumpMessages();
+            Sleep(10);
+        }
+    };
+    const Point over = button->clientToScreen({5, 5});
+    SetCursorPos(over.x, over.y);
+    pumpFor(200);
+    SetCursorPos(over.x + 6, over.y + 4);
+    pumpFor(200);
+    EXPECT_GE(moves, 1);
+    EXPECT_EQ(leaves, 0);
+    SetCursorPos(over.x + 100, over.y + 100);
+    pumpFor(600);
+    EXPECT_EQ(leaves, 1);
+}
+
 TEST_F(BackendTest, ChildWindowsReportDoubleClicksOnlyWhenAskedTo) {
     auto form = platform->windows().createTopLevel(mainWindowSpec());
     for (bool doubleClicks : {false, true}) {
