@@ -73,6 +73,7 @@ TEST_F(MainForm, WindowCarriesEverySettingOfTheMainWindow) {
     EXPECT_FALSE(w.style->topmost);
     EXPECT_FALSE(w.style->toolWindow);
     EXPECT_EQ(w.style->iconResource, "RADU");
+    EXPECT_EQ(w.iconName, "RADU") << "the icon group is linked in and shows";
     EXPECT_EQ(sim.findTopLevel("Kestrune v-0.4.6 (By Tavenor)"), mainHandle(form));
     EXPECT_EQ(sim.topLevels().size(), 1u) << "one top-level window";
 }

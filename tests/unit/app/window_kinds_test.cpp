@@ -231,6 +231,17 @@ TEST_F(WindowKinds, ImageShowsItsColourWhereThePictureDoesNotReach) {
     EXPECT_EQ(boundsOf(*image), (Rect{0, 0, 20, 10})) << "without keep size the element takes the picture's size";
 }
 
+TEST_F(WindowKinds, ImageLoadsItsPictureByResourceName) {
+    auto logo = child<elements::THIImage>(form, Align::None, {155, 2, 10, 10});
+    logo->init();
+    logo->loadPicture("bitmap0");
+    ASSERT_TRUE(logo->hasPicture());
+    EXPECT_EQ(boundsOf(*logo), (Rect{155, 2, 80, 35})) << "resource names ignore case; the element takes its size";
+    platform::Bitmap before = logo->picture();
+    logo->loadPicture("NO_SUCH_BITMAP");
+    EXPECT_EQ(logo->picture(), before) << "a missing name leaves the picture as it was";
+}
+
 TEST_F(WindowKinds, ImageWithOwnCanvasStartsWithAPictureInItsColour) {
     auto track = child<elements::THIImage>(form, Align::None, {5, 0, 100, 10});
     track->color = 13484412;
