@@ -3,7 +3,8 @@
 //
 // Time. Nothing here reads the real clock or starts a thread. now() is a virtual clock in
 // milliseconds that moves only inside advance(ms). advance delivers every timer tick that falls
-// due up to now()+ms in due order (ties in the order the timers were started), setting now() to
+// due up to now()+ms in due order (ties in the order the timers last ticked or were started),
+// setting now() to
 // each tick's due time before it runs; a tick runs to its end; timers started, restarted or
 // stopped by a tick are honoured within the same advance. A playing media device's position
 // follows the same clock.
@@ -228,7 +229,7 @@ public:
     void clearMediaLog();
     std::vector<MediaDevice> openDevices() const;
 
-    // --- Wave-out volume ---
+    // --- Wave-out volume (one device, number 0) ---
     // Off (the default): device numbers are accepted, as Windows does. On: they fail with
     // MMSYSERR_INVALHANDLE, as Wine does.
     void setWaveOutDeviceNumbersFail(bool fail);
