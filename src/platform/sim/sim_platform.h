@@ -4,10 +4,9 @@
 // Time. Nothing here reads the real clock or starts a thread. now() is a virtual clock in
 // milliseconds that moves only inside advance(ms). advance delivers every timer tick that falls
 // due up to now()+ms in due order (ties in the order the timers last ticked or were started),
-// setting now() to
-// each tick's due time before it runs; a tick runs to its end; timers started, restarted or
-// stopped by a tick are honoured within the same advance. A playing media device's position
-// follows the same clock.
+// setting now() to each tick's due time before it runs; a tick runs to its end; timers started,
+// restarted or stopped by a tick are honoured within the same advance. A playing media device's
+// position follows the same clock.
 //
 // Message loop. Application::runMessageLoop() runs the driver set with setLoopDriver() and
 // returns when postQuit() has been called, or when the driver returns without a quit (so a test
