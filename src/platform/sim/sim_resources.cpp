@@ -1,12 +1,8 @@
 #include "platform/sim/sim_resources.h"
 
-#ifndef KESTRUNE_SIM_WITHOUT_RESOURCE_TABLE
 #include "resources/embedded.h"
-#endif
 
 namespace kestrune::platform::sim {
-
-#ifndef KESTRUNE_SIM_WITHOUT_RESOURCE_TABLE
 
 using resources::findEmbedded;
 using resources::ResourceType;
@@ -30,13 +26,5 @@ std::string SimResources::loadStringList(std::string_view name) {
     if (!bytes.empty() && bytes.back() == '\0') bytes.pop_back();
     return bytes;
 }
-
-#else
-
-std::optional<Bitmap> SimResources::loadBitmap(std::string_view) { return std::nullopt; }
-bool SimResources::hasIconGroup(std::string_view) { return false; }
-std::string SimResources::loadStringList(std::string_view) { return {}; }
-
-#endif
 
 }  // namespace kestrune::platform::sim
