@@ -21,32 +21,38 @@ class ProgramStart(E2ETestCase):
         time.sleep(START_GRACE)
         return program
 
-    def windows_of(self, pid):
-        return [w for w in top_windows() if w.pid == pid and w.visible]
+    def windows_of(self, pid, visible=True):
+        return [w for w in top_windows() if w.pid == pid and (w.visible or not visible)]
 
     def test_ih_shows_only_the_message_box_and_ends_when_it_is_closed(self):
         for args in (["/ih"], ["/ih", "x", "y"]):
             with self.subTest(args=args):
                 program = self.start(*args)
-                box = wait_window(INFO_CAPTION, process=program)
-                self.assertEqual([w.text for w in box.find_all(cls="Static") if w.text], [INFO_TEXT])
-                self.assertEqual([w.text for w in box.find_all(cls="Button")], ["OK"], "OK only")
-                self.assertEqual([w.text for w in self.windows_of(box.pid)], [INFO_CAPTION],
-                                 "no player window beside the message")
-                self.assertIsNone(find_window(MAIN_CAPTION, visible=False))
-                self.assertFalse(program.exited(), "the program waits for the message to be closed")
+                try:
+                    box = wait_window(INFO_CAPTION, process=program)
+                    self.assertEqual([w.text for w in box.find_all(cls="Static") if w.text], [INFO_TEXT])
+                    self.assertEqual([w.text for w in box.find_all(cls="Button")], ["OK"], "OK only")
+                    self.assertEqual([w.text for w in self.windows_of(box.pid)], [INFO_CAPTION],
+                                     "no player window beside the message")
+                    self.assertNotIn(MAIN_CAPTION, [w.text for w in self.windows_of(box.pid, visible=False)])
+                    self.assertFalse(program.exited(), "the program waits for the message to be closed")
 
-                click(*box.find(cls="Button").rect.center)
-                self.assertEqual(program.wait(), 0)
+                    click(*box.find(cls="Button").rect.center)
+                    self.assertEqual(program.wait(), 0)
+                finally:
+                    program.kill()
 
     def test_other_first_arguments_run_the_player(self):
         for args in (["/IH"], ["-ih"], []):
             with self.subTest(args=args):
                 program = self.start(*args)
-                main = wait_window(MAIN_CAPTION, process=program)
-                self.assertIsNone(find_window(INFO_CAPTION))
-                main.close()
-                self.assertEqual(program.wait(), 0)
+                try:
+                    main = wait_window(MAIN_CAPTION, process=program)
+                    self.assertNotIn(INFO_CAPTION, [w.text for w in self.windows_of(main.pid, visible=False)])
+                    main.close()
+                    self.assertEqual(program.wait(), 0)
+                finally:
+                    program.kill()
 
 
 class MainWindow(E2ETestCase):
