@@ -92,6 +92,18 @@ class MainWindow(E2ETestCase):
         x, y = main.client.center
         self.assertEqual(shot.pixel(x - main.rect.left, y - main.rect.top), WINDOW_BLUE)
 
+    def test_dragging_the_bare_display_strip_moves_the_window_and_the_list_view_does_not(self):
+        x, y = self.main.client_point(100, 20)   # between the time labels and the logo
+        drag(x, y, x + 60, y + 40)
+        time.sleep(0.5)
+        moved = self.main.refreshed()
+        self.assertEqual((moved.rect.left, moved.rect.top, moved.rect.width, moved.rect.height), (80, 145, 244, 324))
+
+        x, y = moved.find(cls="ListBox").client.center
+        drag(x, y, x + 60, y + 40)
+        time.sleep(0.5)
+        self.assertEqual(moved.refreshed().rect, moved.rect)
+
     def test_close_box_ends_the_process_with_exit_code_0(self):
         # Wine draws the frame itself: the close box is the last button of the caption bar.
         click(self.main.rect.right - 14, self.main.rect.top + 11)
