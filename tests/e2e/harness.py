@@ -66,6 +66,13 @@ def wine_command():
     return [shutil.which("wine") or "wine"]
 
 
+def wine_run(*args, timeout=60, check=True):
+    """Runs a command under Wine to its end (wine_run("cmd", "/c", "dir", path)) and returns
+    its Completed (returncode, stdout bytes, stderr text)."""
+    require_environment()
+    return _run(wine_command() + [str(a) for a in args], timeout=timeout, check=check)
+
+
 def wine_path(path):
     """The path as a Windows program under Wine sees it (drive Z: is the unix root)."""
     return "Z:" + str(Path(path).resolve()).replace("/", "\\")
