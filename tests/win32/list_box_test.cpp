@@ -17,6 +17,20 @@ protected:
         spec.background = rgb(139, 185, 235);
         return spec;
     }
+    // Text pixels in the window as the screen shows it (the lines are black on light blue).
+    static int darkPixels(HWND window) {
+        RECT client{};
+        GetClientRect(window, &client);
+        HDC dc = GetDC(window);
+        int dark = 0;
+        for (int y = 0; y < client.bottom; ++y)
+            for (int x = 0; x < client.right; ++x) {
+                const COLORREF c = GetPixel(dc, x, y);
+                if (c != CLR_INVALID && GetRValue(c) + GetGValue(c) + GetBValue(c) < 150) ++dark;
+            }
+        ReleaseDC(window, dc);
+        return dark;
+    }
     void addLines(int n) {
         for (int i = 0; i < n; ++i) list->addLine("line " + std::to_string(i));
     }
@@ -29,12 +43,54 @@ TEST_F(ListBoxTest, ControlStylesAndAScrollBarOnlyWhenTheLinesDoNotFit) {
     EXPECT_TRUE(GetWindowLongW(hwndOf(*list), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
     EXPECT_EQ(list->bounds(), (Rect{0, 0, 238, 100}));
 
+    // Added lines reach the scroll bar once the loop has run (see the next test).
     addLines(2);
+    pumpMessages();
     EXPECT_FALSE(style() & WS_VSCROLL);
     addLines(20);
+    pumpMessages();
     EXPECT_TRUE(style() & WS_VSCROLL);
     list->clear();
     EXPECT_FALSE(style() & WS_VSCROLL);
+}
+
+// Under Wine every line added to a shown list box redrew its scroll bar on the spot, some
+// milliseconds a line: a dropped tree of 8,000 files took most of a minute to list. Lines added
+// in one go are now drawn once, when the message loop runs again; the list itself is current
+// all along.
+TEST_F(ListBoxTest, ManyLinesAddedInOneGoAreDrawnOnceTheLoopRuns) {
+    form->setVisible(true);
+    pumpMessages();
+    HWND handle = hwndOf(*list);
+    auto style = [&] { return GetWindowLongW(handle, GWL_STYLE); };
+
+    addLines(3000);
+    EXPECT_EQ(list->count(), 3000);
+    EXPECT_EQ(list->lineText(2999), "line 2999");
+    list->selectLine(2999);
+    EXPECT_EQ(list->selectedIndex(), 2999);
+    EXPECT_TRUE(list->visible());
+    EXPECT_FALSE(style() & WS_VSCROLL) << "the scroll bar waits with the drawing";
+
+    pumpMessages();
+    EXPECT_TRUE(style() & WS_VSCROLL);
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_RANGE | SIF_POS;
+    ASSERT_TRUE(GetScrollInfo(handle, SB_VERT, &bar));
+    EXPECT_EQ(bar.nMax, 2999);
+    EXPECT_GT(bar.nPos, 2900) << "the selected last line is in view";
+    EXPECT_GT(darkPixels(handle), 100) << "the lines in view are drawn";
+
+    // Drawing is back for later turns: an emptied list loses the bar, a short one shows none,
+    // a longer one shows it when its turn ends.
+    list->clear();
+    addLines(2);
+    pumpMessages();
+    EXPECT_FALSE(style() & WS_VSCROLL);
+    addLines(30);
+    pumpMessages();
+    EXPECT_TRUE(style() & WS_VSCROLL);
 }
 
 TEST_F(ListBoxTest, LinesKeepTheirOrderAndBytes) {

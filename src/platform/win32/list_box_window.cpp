@@ -1,6 +1,13 @@
 #include "platform/win32/list_box_window.h"
 
 namespace kestrune::platform::win32 {
+namespace {
+
+// Posted to the list box itself by the first line of a burst; the list box class uses no
+// message in the application range.
+constexpr UINT kResumeDrawing = WM_APP + 0x4B31;
+
+}  // namespace
 
 ListBoxStyles listBoxStyles(const ListBoxSpec& spec) {
     DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | LBS_NOTIFY;   // no LBS_SORT: lines keep their order
@@ -18,8 +25,36 @@ ListBoxWindow::ListBoxWindow(BackendContext& context, HWND parent, const ListBox
 }
 
 void ListBoxWindow::addLine(std::string_view ansiText) {
+    holdDrawing();
     const std::string line(ansiText);
     SendMessageA(hwnd(), LB_ADDSTRING, 0, LPARAM(line.c_str()));
+}
+
+void ListBoxWindow::holdDrawing() {
+    if (drawingHeld_ || !hwnd()) return;
+    SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+    // Without the note nothing would ever resume the drawing: then draw line by line instead.
+    if (!PostMessageW(hwnd(), kResumeDrawing, 0, 0)) {
+        SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
+        return;
+    }
+    drawingHeld_ = true;
+}
+
+void ListBoxWindow::resumeDrawing() {
+    if (!drawingHeld_) return;
+    drawingHeld_ = false;
+    SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
+    // The scroll bar lives in the frame, which WM_SETREDRAW alone does not draw again.
+    RedrawWindow(hwnd(), nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
+}
+
+LRESULT ListBoxWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kResumeDrawing) {
+        resumeDrawing();
+        return 0;
+    }
+    return NativeWindow::onMessage(message, wParam, lParam);
 }
 
 void ListBoxWindow::clear() { SendMessageA(hwnd(), LB_RESETCONTENT, 0, 0); }

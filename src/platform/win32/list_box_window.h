@@ -5,6 +5,13 @@
 // messages. Colours come from WM_CTLCOLORLISTBOX, which the parent hands back to us. The
 // mouse callbacks run before the list box's own handling of the same message, so a
 // mouse-down sees the selection as it was.
+//
+// Drawing of added lines: each LB_ADDSTRING on a shown list box redraws its scroll bar at once,
+// which costs milliseconds a line under Wine (a folder drop of thousands of files took most of
+// a minute). So the first line added holds the list box's drawing (WM_SETREDRAW) and posts a
+// note to itself; when the message loop reaches that note, after the handler that added the
+// lines has returned, drawing resumes and the list box, scroll bar included, is drawn once.
+// Lines, count, text and selection are current at every moment; only the pixels wait.
 #ifndef KESTRUNE_PLATFORM_WIN32_LIST_BOX_WINDOW_H
 #define KESTRUNE_PLATFORM_WIN32_LIST_BOX_WINDOW_H
 
@@ -30,10 +37,15 @@ public:
     int count() const override;
 
 protected:
+    LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool onReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
+    void holdDrawing();
+    void resumeDrawing();
+
     Rgb textColour_;
+    bool drawingHeld_ = false;
 };
 
 }  // namespace kestrune::platform::win32
