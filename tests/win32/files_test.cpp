@@ -1,5 +1,6 @@
 #include "backend_fixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,21 +25,47 @@ protected:
         removeTree(root);
         BackendTest::TearDown();
     }
-    static void removeTree(const std::string& folder) {
-        WIN32_FIND_DATAA found;
-        HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    // Through the wide calls with the "\\?\" prefix, so that the long paths some tests make go too.
+    static void removeTree(const std::string& folder) { removeWideTree(L"\\\\?\\" + wide(folder)); }
+    static void removeWideTree(const std::wstring& folder) {
+        WIN32_FIND_DATAW found;
+        HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
         if (search != INVALID_HANDLE_VALUE) {
             do {
-                const std::string name = found.cFileName;
-                if (name == "." || name == "..") continue;
-                const std::string path = folder + "\\" + name;
-                SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) removeTree(path);
-                else DeleteFileA(path.c_str());
-            } while (FindNextFileA(search, &found));
+                const std::wstring name = found.cFileName;
+                if (name == L"." || name == L"..") continue;
+                const std::wstring path = folder + L"\\" + name;
+                SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) removeWideTree(path);
+                else DeleteFileW(path.c_str());
+            } while (FindNextFileW(search, &found));
             FindClose(search);
         }
-        RemoveDirectoryA(folder.c_str());
+        RemoveDirectoryW(folder.c_str());
+    }
+    static std::wstring wide(const std::string& ansi) {
+        std::wstring out(ansi.size(), L'\0');
+        out.resize(std::size_t(MultiByteToWideChar(CP_ACP, 0, ansi.data(), int(ansi.size()), out.data(), int(out.size()))));
+        return out;
+    }
+    // Makes every folder of `folder` below the root, however long its path.
+    void makeFolders(const std::string& folder) const {
+        for (std::size_t at = root.size() + 1; at != std::string::npos && at <= folder.size();) {
+            const std::size_t end = folder.find('\\', at);
+            CreateDirectoryW((L"\\\\?\\" + wide(folder.substr(0, end))).c_str(), nullptr);
+            at = end == std::string::npos ? end : end + 1;
+        }
+    }
+    // A folder under the root whose full path is `length` characters long, its parts named
+    // after `letter` alone, so that folders of different letters share nothing below the root.
+    std::string folderOfLength(std::size_t length, char letter) const {
+        std::string folder = root;
+        while (folder.size() + 1 < length) {
+            const std::size_t part = std::min<std::size_t>(length - folder.size() - 1, 60);
+            folder += '\\';
+            folder.append(part, letter);
+        }
+        return folder;
     }
     std::string path(const std::string& name) const { return root + "\\" + name; }
     void make(const std::string& name, const std::string& bytes = "") {
@@ -131,6 +158,54 @@ TEST_F(FilesTest, SharingRules) {
     }
     EXPECT_EQ(files.writeFile(root, "x"), WriteResult::CannotOpen) << "a folder is no file";
     EXPECT_EQ(files.writeFile(path("no\\such\\folder.plsg"), "x"), WriteResult::CannotOpen);
+}
+
+// A dropped path can be longer than the ANSI calls take (MAX_PATH - 1 characters): such a file
+// was never added. Every service now takes a full path of any length.
+TEST_F(FilesTest, PathsLongerThanTheAnsiCallsTake) {
+    struct Case {
+        std::size_t folderLength;   // of the folder's full path
+        char letter;
+        const char* name;           // of the file in it; 1252 bytes under Wine
+    };
+    const Case cases[] = {
+        {250, 'a', "edge.mp3"},                   // 259 in all: the longest the ANSI calls take
+        {250, 'b', "short.mp3"},                  // 260: one past it
+        {310, 'c', "deep.wav"},                   // the folder itself is past it too
+        {400, 'd', "caf\xE9 \x80\x8A track.wma"},   // a name in the code page comes back byte for byte
+    };
+    for (const Case& c : cases) {
+        const std::string folder = folderOfLength(c.folderLength, c.letter);
+        ASSERT_EQ(folder.size(), c.folderLength);
+        makeFolders(folder);
+        const std::string file = folder + "\\" + c.name;
+        SCOPED_TRACE(std::to_string(file.size()) + " characters: " + c.name);
+
+        const auto folderAttributes = files.attributes(folder);
+        ASSERT_TRUE(folderAttributes);
+        EXPECT_TRUE(folderAttributes->directory);
+        EXPECT_FALSE(files.attributes(file)) << "nothing there yet";
+
+        EXPECT_EQ(files.writeFile(file, std::string(5000, 'x')), WriteResult::Written);
+        EXPECT_EQ(files.writeFile(file, "C:\\a.mp3\r\n"), WriteResult::Written);
+        EXPECT_EQ(files.readFile(file), "C:\\a.mp3\r\n") << "written whole, the old content cut";
+        const auto fileAttributes = files.attributes(file);
+        ASSERT_TRUE(fileAttributes);
+        EXPECT_FALSE(fileAttributes->directory);
+
+        std::vector<std::string> listed;
+        EXPECT_TRUE(files.listFolder(folder + "\\*.*", [&](const FolderEntry& e) { listed.push_back(e.name); }));
+        EXPECT_EQ(listed, (std::vector<std::string>{".", "..", c.name}));
+        EXPECT_FALSE(files.listFolder(folder + "\\missing\\*.*", [](const FolderEntry&) { ADD_FAILURE(); }));
+    }
+
+    // The system tidies ".", ".." and forward slashes in a long path as in a short one.
+    const std::string folder = folderOfLength(330, 'e');
+    makeFolders(folder);
+    ASSERT_EQ(files.writeFile(folder + "\\tidy.mp3", "abc"), WriteResult::Written);
+    const std::string last = folder.substr(folder.rfind('\\') + 1);
+    EXPECT_EQ(files.readFile(folder + "\\.\\..\\" + last + "/tidy.mp3"), "abc");
+    EXPECT_TRUE(files.attributes(folder + "/../" + last + "\\tidy.mp3"));
 }
 
 }  // namespace

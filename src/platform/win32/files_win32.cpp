@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/win32/long_path.h"
+#include "platform/win32/wide_text.h"
+
 namespace kestrune::platform::win32 {
 namespace {
 
@@ -41,16 +44,35 @@ private:
     HANDLE handle_;
 };
 
+HANDLE openFile(const std::string& path, DWORD access, DWORD sharing, DWORD disposition) {
+    if (const auto wide = extendedLengthPath(path))
+        return CreateFileW(wide->c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileA(path.c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Names found under a long path come back in the ANSI code page, as FindNextFileA gives them.
+bool listWide(const std::wstring& pattern, const std::function<void(const FolderEntry&)>& entry) {
+    WIN32_FIND_DATAW found;
+    FindHandle search(FindFirstFileW(pattern.c_str(), &found));
+    if (search.get() == INVALID_HANDLE_VALUE) return false;
+    do {
+        entry(FolderEntry{ansiFromWide(found.cFileName), attributesOf(found.dwFileAttributes)});
+    } while (FindNextFileW(search.get(), &found));
+    return true;
+}
+
 }  // namespace
 
 std::optional<FileAttributes> Win32FileSystem::attributes(const std::string& path) {
-    const DWORD bits = GetFileAttributesA(path.c_str());
+    const auto wide = extendedLengthPath(path);
+    const DWORD bits = wide ? GetFileAttributesW(wide->c_str()) : GetFileAttributesA(path.c_str());
     if (bits == INVALID_FILE_ATTRIBUTES) return std::nullopt;
     return attributesOf(bits);
 }
 
 bool Win32FileSystem::listFolder(const std::string& pattern,
                                  const std::function<void(const FolderEntry&)>& entry) {
+    if (const auto wide = extendedLengthPath(pattern)) return listWide(*wide, entry);
     WIN32_FIND_DATAA found;
     FindHandle search(FindFirstFileA(pattern.c_str(), &found));
     if (search.get() == INVALID_HANDLE_VALUE) return false;
@@ -61,8 +83,7 @@ bool Win32FileSystem::listFolder(const std::string& pattern,
 }
 
 std::optional<std::string> Win32FileSystem::readFile(const std::string& path) {
-    FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(openFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING));
     if (!file.valid()) return std::nullopt;
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.get(), &size)) return std::nullopt;
@@ -79,8 +100,7 @@ std::optional<std::string> Win32FileSystem::readFile(const std::string& path) {
 }
 
 WriteResult Win32FileSystem::writeFile(const std::string& path, const std::string& bytes) {
-    FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(openFile(path, GENERIC_WRITE, 0, OPEN_ALWAYS));
     if (!file.valid()) return WriteResult::CannotOpen;
     DWORD written = 0;
     if (!WriteFile(file.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr) ||

@@ -1,4 +1,5 @@
-// Files and folders through the kernel's ANSI calls: paths go to the system byte for byte.
+// Files and folders through the kernel's ANSI calls: paths go to the system byte for byte. A
+// full path too long for those calls goes through the wide ones instead (see long_path.h).
 //
 // Listing streams: each entry is handed over as FindNextFileA finds it, and the callback may
 // start listings of its own. Under Wine the order is the names without regard to case, "."
