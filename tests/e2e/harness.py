@@ -10,7 +10,8 @@ What it offers:
   - windows: the tree of a running window as the inspector reads it from inside Wine
     (top_windows, find_window, wait_window, Window);
   - input as a user gives it, through xdotool on the virtual display (click, press, release,
-    drag, key, type_text; Window.client_point turns client pixels into screen pixels);
+    drag, key, type_text; Window.client_point turns client pixels into screen pixels and
+    Window.line_point finds a list box line);
   - drops of files and folders through X11 drag and drop (drop, drop_on);
   - screenshots of a screen rectangle or a window (screenshot, Image);
   - sound: recording the null sink and its level per half second (Recorder, Recording).
@@ -212,6 +213,17 @@ class Window:
     def client_point(self, x, y):
         """Screen coordinates of a point given in this window's client pixels."""
         return (self.client.left + x, self.client.top + y)
+
+    def line_point(self, index, x=10):
+        """Screen coordinates inside line `index` of this list box, as it is scrolled now."""
+        box = self.listbox
+        if box is None:
+            raise HarnessError("%r is not a list box" % self)
+        y = (index - box.top_index) * box.item_height + box.item_height // 2
+        if not (0 <= index < len(box.lines)) or not (0 <= y < self.client.height):
+            raise HarnessError("line %d of %r is not in view (top line %d, %d lines)" %
+                               (index, self, box.top_index, len(box.lines)))
+        return self.client_point(x, y)
 
     def refreshed(self):
         return tree(self.hwnd)

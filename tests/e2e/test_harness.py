@@ -46,8 +46,7 @@ class InputTest(ProbeCase):
     def test_clicks_and_keys_reach_the_list_box(self):
         _, window = self.start_probe()
         box = window.find(cls="ListBox")
-        height = box.listbox.item_height
-        click(box.client.left + 20, box.client.top + height + height // 2)
+        click(*box.line_point(1))
         self.assertEqual(box.refreshed().listbox.current, 1)
         key("Down")
         self.assertEqual(box.refreshed().listbox.current, 2)
