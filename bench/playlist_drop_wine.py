@@ -83,23 +83,28 @@ def main():
         window = harness.wait_window(harness.MAIN_CAPTION, process=program)
         box = window.find(cls="ListBox")
         started = time.monotonic()
+        answered = None
         try:
             harness.drop_on(window, tree)
+            answered = time.monotonic() - started
         except harness.HarnessError as error:
-            # Wine answers the drop only after the program has handled it.
+            # Wine answers the drop only after the program has handled it, so a slow drop
+            # outlasts the drop tool's wait; the count below still says when it is done.
             if "no XdndFinished" not in str(error):
                 raise
         listed = 0
         while time.monotonic() - started < 600:
-            listed = len(box.refreshed().listbox.lines)
+            listed = int(harness.inspector("count", box.hwnd))
             if listed >= accepted:
                 break
-            time.sleep(0.25)
+            time.sleep(0.05)
         drop = time.monotonic() - started
 
         print("playlist_drop (Kestrune.exe under Wine): %d files, %d of %d accepted lines listed"
               % (args.folders * args.files, listed, accepted))
         print("  bare walk (dir /s, less start-up) %9.1f ms" % (walk * 1000))
+        if answered is not None:
+            print("  drop answered by the program      %9.1f ms" % (answered * 1000))
         print("  drop to last line listed          %9.1f ms" % (drop * 1000))
         print("  ratio drop/walk                   %9.1f" % (drop / walk if walk > 0 else 0.0))
     finally:

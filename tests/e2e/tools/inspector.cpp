@@ -223,7 +223,7 @@ void print(const std::string& text) {
 }
 
 int usage() {
-    std::fputs("usage: inspector list | tree HWND | close HWND | post HWND MSG [WPARAM [LPARAM]]\n", stderr);
+    std::fputs("usage: inspector list | tree HWND | count HWND | close HWND | post HWND MSG [WPARAM [LPARAM]]\n", stderr);
     return 2;
 }
 
@@ -248,6 +248,11 @@ int main(int argc, char** argv) {
     }
     if (command == "tree") {
         print(windowJson(window, 0));
+        return 0;
+    }
+    if (command == "count") {
+        // A list box's line count alone: cheap enough to poll while a long list fills.
+        print(std::to_string(SendMessageW(window, LB_GETCOUNT, 0, 0)));
         return 0;
     }
     if (command == "close") return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
