@@ -33,10 +33,10 @@ public:
 
 protected:
     std::unique_ptr<platform::Window> createWindow(platform::Window*) override {
-        platform::TopLevelSpec spec;
-        spec.outer = settingsBounds();
-        spec.caption1251 = "bench";
-        return platform().windows().createTopLevel(spec);
+        platform::TopLevelParams params;
+        params.outer = settingsBounds();
+        params.caption1251 = "bench";
+        return platform().windows().createTopLevel(params);
     }
     void windowCreated() override { window()->setVisible(true); }
 };

@@ -10,20 +10,20 @@ THIMainForm::THIMainForm(platform::Platform& platform) : THIWin(platform, nullpt
 }
 
 std::unique_ptr<platform::Window> THIMainForm::createWindow(platform::Window*) {
-    platform::TopLevelSpec spec;
-    spec.outer = settingsBounds();
-    spec.caption1251 = caption;
-    spec.iconResource = icon;
-    spec.background = backgroundRgb();
-    spec.font = font.spec();
-    spec.systemMenu = systemMenu;
-    spec.minimizeBox = minimizeBox;
-    spec.maximizeBox = maximizeBox;
-    spec.resizable = resizable;
-    spec.taskbarEntry = taskbarEntry;
-    spec.topmost = stayOnTop;
-    spec.toolWindow = toolWindow;
-    return platform().windows().createTopLevel(spec);
+    platform::TopLevelParams params;
+    params.outer = settingsBounds();
+    params.caption1251 = caption;
+    params.iconResource = icon;
+    params.background = backgroundRgb();
+    params.font = font.params();
+    params.systemMenu = systemMenu;
+    params.minimizeBox = minimizeBox;
+    params.maximizeBox = maximizeBox;
+    params.resizable = resizable;
+    params.taskbarEntry = taskbarEntry;
+    params.topmost = stayOnTop;
+    params.toolWindow = toolWindow;
+    return platform().windows().createTopLevel(params);
 }
 
 platform::WindowEvents THIMainForm::makeEvents() {

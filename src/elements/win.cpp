@@ -27,8 +27,8 @@ platform::Rgb resolveColour(std::int32_t colour, const platform::WindowSystem& w
     return platform::Rgb(std::uint32_t(colour) & 0x00FFFFFFu);
 }
 
-platform::FontSpec TFontRec::spec() const {
-    platform::FontSpec s;
+platform::FontParams TFontRec::params() const {
+    platform::FontParams s;
     s.face = name;
     s.pointSize = size;
     s.bold = bold;
@@ -66,7 +66,7 @@ void THIWin::init() {
     window_ = createWindow(parentWindow);
     if (!window_) return;
     window_->setEvents(makeEvents());
-    window_->setFont(font.spec());
+    window_->setFont(font.params());
     window_->setEnabled(enabled);
     // Children created before us (none in practice) and our own layout start from here.
     realign();
@@ -75,11 +75,11 @@ void THIWin::init() {
 
 std::unique_ptr<platform::Window> THIWin::createWindow(platform::Window* parentWindow) {
     if (!parentWindow) return nullptr;
-    platform::ChildSpec spec;
-    spec.bounds = settingsBounds();
-    spec.background = backgroundRgb();
-    spec.visible = visible;
-    return platform_.windows().createChild(*parentWindow, spec);
+    platform::ChildParams params;
+    params.bounds = settingsBounds();
+    params.background = backgroundRgb();
+    params.visible = visible;
+    return platform_.windows().createChild(*parentWindow, params);
 }
 
 platform::WindowEvents THIWin::makeEvents() {

@@ -64,7 +64,7 @@ struct TFontRec {
     std::int32_t colour = 0;
     int charset = 1;
 
-    platform::FontSpec spec() const;
+    platform::FontParams params() const;
 };
 
 class THIWin : public Element {

@@ -24,8 +24,8 @@ public:
     virtual void bevel(Rect r, Rgb topLeft, Rgb bottomRight, int width) = 0;
 
     // Text on one line with its top-left corner at `at`; background left untouched.
-    virtual void text(Point at, std::string_view text1251, const FontSpec& font, Rgb colour) = 0;
-    virtual Size textExtent(std::string_view text1251, const FontSpec& font) = 0;
+    virtual void text(Point at, std::string_view text1251, const FontParams& font, Rgb colour) = 0;
+    virtual Size textExtent(std::string_view text1251, const FontParams& font) = 0;
 
     // Copies the whole bitmap, opaque and unscaled, with its top-left corner at `at`.
     virtual void drawBitmap(Point at, const Bitmap& bitmap) = 0;

@@ -1,5 +1,5 @@
 // The system open-file and save-file dialogs. A dialog object is created once and shown as
-// often as needed; each show starts again from the spec it is given.
+// often as needed; each show starts again from the settings it is given.
 #ifndef KESTRUNE_PLATFORM_DIALOGS_H
 #define KESTRUNE_PLATFORM_DIALOGS_H
 
@@ -22,7 +22,7 @@ struct FileDialogOptions {
     bool resizable = true;
 };
 
-struct FileDialogSpec {
+struct FileDialogParams {
     std::string filter1251;       // "description|pattern|description|pattern..."
     std::string title1251;
     std::string initialFolder;    // ANSI path
@@ -38,7 +38,7 @@ class FileDialog {
 public:
     virtual ~FileDialog() = default;
     // Modal; runs its own message loop. The chosen full path (ANSI), or nothing on Cancel.
-    virtual std::optional<std::string> show(NativeHandle owner, const FileDialogSpec& spec) = 0;
+    virtual std::optional<std::string> show(NativeHandle owner, const FileDialogParams& params) = 0;
 };
 
 class Dialogs {

@@ -56,7 +56,7 @@ enum class SystemColour { ButtonFace, ButtonHighlight, ButtonShadow, Highlight, 
 enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
 
 // A font as the elements describe it. `charset` is the GDI charset number (1 = default).
-struct FontSpec {
+struct FontParams {
     std::string face = "MS Sans Serif";
     int pointSize = 8;
     bool bold = false;
@@ -64,7 +64,7 @@ struct FontSpec {
     bool underline = false;
     bool strikeOut = false;
     int charset = 1;
-    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend bool operator==(const FontParams&, const FontParams&) = default;
 };
 
 // Our own 32-bit picture: width * height words of 0x00RRGGBB, top row first.

@@ -52,7 +52,7 @@ public:
     virtual void setCaption(std::string_view text1251) = 0;
     virtual std::string caption() const = 0;  // Windows-1251 bytes
     virtual void setBackground(Rgb colour) = 0;
-    virtual void setFont(const FontSpec& font) = 0;
+    virtual void setFont(const FontParams& font) = 0;
 
     virtual void captureMouse() = 0;
     virtual void releaseMouse() = 0;
@@ -61,12 +61,12 @@ public:
     virtual void unconfinePointer() = 0;
 };
 
-struct TopLevelSpec {
+struct TopLevelParams {
     Rect outer;                    // screen position and outer size, frame and caption included
     std::string caption1251;
     std::string iconResource;      // icon group name; empty or missing gives no icon
     Rgb background = 0;
-    FontSpec font;
+    FontParams font;
     bool systemMenu = true;
     bool minimizeBox = false;
     bool maximizeBox = false;
@@ -76,7 +76,7 @@ struct TopLevelSpec {
     bool toolWindow = false;
 };
 
-struct ChildSpec {
+struct ChildParams {
     Rect bounds;
     Rgb background = 0;
     bool doubleClicks = false;     // the window class has the double-click style
@@ -93,11 +93,11 @@ public:
     virtual int count() const = 0;
 };
 
-struct ListBoxSpec {
+struct ListBoxParams {
     Rect bounds;
     Rgb background = 0;
     Rgb textColour = 0;
-    FontSpec font;
+    FontParams font;
     bool sunkenEdge = true;        // client edge, no single-line border
     bool verticalScroll = true;    // shown only when the lines do not fit
     bool integralHeight = false;
@@ -112,11 +112,11 @@ class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
 
-    virtual std::unique_ptr<Window> createTopLevel(const TopLevelSpec& spec) = 0;
-    virtual std::unique_ptr<Window> createChild(Window& parent, const ChildSpec& spec) = 0;
-    virtual std::unique_ptr<ListBox> createListBox(Window& parent, const ListBoxSpec& spec) = 0;
+    virtual std::unique_ptr<Window> createTopLevel(const TopLevelParams& params) = 0;
+    virtual std::unique_ptr<Window> createChild(Window& parent, const ChildParams& params) = 0;
+    virtual std::unique_ptr<ListBox> createListBox(Window& parent, const ListBoxParams& params) = 0;
     // An owner-drawn, focusable push button; its paint callback draws all of it.
-    virtual std::unique_ptr<Button> createButton(Window& parent, const ChildSpec& spec) = 0;
+    virtual std::unique_ptr<Button> createButton(Window& parent, const ChildParams& params) = 0;
 
     virtual Rgb systemColour(SystemColour which) const = 0;
     virtual Point cursorPos() const = 0;                    // screen pixels

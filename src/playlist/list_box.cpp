@@ -8,15 +8,15 @@ THIListBox::THIListBox(platform::Platform& platform, elements::THIWin* parent) :
 
 std::unique_ptr<platform::Window> THIListBox::createWindow(platform::Window* parentWindow) {
     if (!parentWindow) return nullptr;
-    platform::ListBoxSpec spec;
-    spec.bounds = settingsBounds();
-    spec.background = backgroundRgb();
-    spec.textColour = elements::resolveColour(font.colour, platform().windows());
-    spec.font = font.spec();
-    spec.sunkenEdge = sunkenEdge;
-    spec.verticalScroll = verticalScroll;
-    spec.integralHeight = integralHeight;
-    auto box = platform().windows().createListBox(*parentWindow, spec);
+    platform::ListBoxParams params;
+    params.bounds = settingsBounds();
+    params.background = backgroundRgb();
+    params.textColour = elements::resolveColour(font.colour, platform().windows());
+    params.font = font.params();
+    params.sunkenEdge = sunkenEdge;
+    params.verticalScroll = verticalScroll;
+    params.integralHeight = integralHeight;
+    auto box = platform().windows().createListBox(*parentWindow, params);
     listBox_ = box.get();
     if (box) box->setVisible(visible);
     return box;

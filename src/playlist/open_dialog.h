@@ -33,7 +33,7 @@ public:
     void doExecute(elements::TData& value, std::uint16_t index);
 
     // What the dialog is shown with: the element's settings and its fixed options.
-    platform::FileDialogSpec dialogSpec() const;
+    platform::FileDialogParams dialogParams() const;
 
 private:
     platform::Dialogs& dialogs_;

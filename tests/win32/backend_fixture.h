@@ -31,12 +31,12 @@ protected:
     // take it here so that it does not end the next test's loop.
     void TearDown() override { pumpMessages(); }
 
-    TopLevelSpec mainWindowSpec() const {
-        TopLevelSpec spec;
-        spec.outer = {20, 105, 244, 324};
-        spec.caption1251 = "Kestrune v-0.4.6 (By Tavenor)";
-        spec.background = rgb(166, 202, 240);
-        return spec;
+    TopLevelParams mainWindowParams() const {
+        TopLevelParams params;
+        params.outer = {20, 105, 244, 324};
+        params.caption1251 = "Kestrune v-0.4.6 (By Tavenor)";
+        params.background = rgb(166, 202, 240);
+        return params;
     }
 };
 

@@ -7,8 +7,8 @@ namespace {
 
 class ButtonTest : public BackendTest {
 protected:
-    std::unique_ptr<Window> form = platform->windows().createTopLevel(mainWindowSpec());
-    std::unique_ptr<Button> button = platform->windows().createButton(*form, ChildSpec{{10, 10, 30, 20}, rgb(1, 2, 3)});
+    std::unique_ptr<Window> form = platform->windows().createTopLevel(mainWindowParams());
+    std::unique_ptr<Button> button = platform->windows().createButton(*form, ChildParams{{10, 10, 30, 20}, rgb(1, 2, 3)});
 };
 
 TEST_F(ButtonTest, OwnerDrawnButtonPaintsThroughItsCallbackAndReportsClicks) {
@@ -87,10 +87,10 @@ TEST_F(ButtonTest, ThePointerPassingOverReportsMovesThenOneLeave) {
 }
 
 TEST_F(BackendTest, ChildWindowsReportDoubleClicksOnlyWhenAskedTo) {
-    auto form = platform->windows().createTopLevel(mainWindowSpec());
+    auto form = platform->windows().createTopLevel(mainWindowParams());
     for (bool doubleClicks : {false, true}) {
-        ChildSpec spec{{0, 0, 40, 40}, rgb(9, 9, 9), doubleClicks};
-        auto child = platform->windows().createChild(*form, spec);
+        ChildParams params{{0, 0, 40, 40}, rgb(9, 9, 9), doubleClicks};
+        auto child = platform->windows().createChild(*form, params);
         const bool classHasThem = GetClassLongW(hwndOf(*child), GCL_STYLE) & CS_DBLCLKS;
         EXPECT_EQ(classHasThem, doubleClicks);
     }

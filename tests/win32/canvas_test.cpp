@@ -82,7 +82,7 @@ TEST(GdiCanvasTest, TextIsMeasuredAndDrawnInItsColourOnly) {
     Surface surface(60, 20);
     win32::FontCache fonts;
     win32::GdiCanvas canvas(surface.dc(), {60, 20}, fonts);
-    const FontSpec font;   // MS Sans Serif, 8 points
+    const FontParams font;   // MS Sans Serif, 8 points
     canvas.fillRect({0, 0, 60, 20}, kWhite);
     const Size w = canvas.textExtent("W", font);
     const Size ww = canvas.textExtent("WW", font);

@@ -29,7 +29,7 @@ HGLOBAL makeDrop(const std::vector<std::string>& paths) {
 using DropTest = BackendTest;
 
 TEST_F(DropTest, ItemsArriveWholeInOrderWhileRegistered) {
-    auto window = platform->windows().createTopLevel(mainWindowSpec());
+    auto window = platform->windows().createTopLevel(mainWindowParams());
     HWND handle = hwndOf(*window);
     std::vector<std::string> seen;
     auto registration = platform->drops().registerWindow(*window, [&](const std::string& p) { seen.push_back(p); });

@@ -8,14 +8,14 @@ namespace {
 
 class ListBoxTest : public BackendTest {
 protected:
-    std::unique_ptr<Window> form = platform->windows().createTopLevel(mainWindowSpec());
-    std::unique_ptr<ListBox> list = platform->windows().createListBox(*form, listSpec());
+    std::unique_ptr<Window> form = platform->windows().createTopLevel(mainWindowParams());
+    std::unique_ptr<ListBox> list = platform->windows().createListBox(*form, listParams());
 
-    static ListBoxSpec listSpec() {
-        ListBoxSpec spec;
-        spec.bounds = {0, 0, 238, 100};
-        spec.background = rgb(139, 185, 235);
-        return spec;
+    static ListBoxParams listParams() {
+        ListBoxParams params;
+        params.bounds = {0, 0, 238, 100};
+        params.background = rgb(139, 185, 235);
+        return params;
     }
     // Text pixels in the window as the screen shows it (the lines are black on light blue).
     static int darkPixels(HWND window) {

@@ -58,14 +58,14 @@ TEST_F(ResourceLoaderTest, LoaderFindsWhatTheTableSaysWasLinkedIn) {
 }
 
 TEST_F(ResourceLoaderTest, TopLevelShowsItsIconGroupBigAndSmall) {
-    TopLevelSpec spec = mainWindowSpec();
-    spec.iconResource = "RADU";
-    auto withIcon = platform->windows().createTopLevel(spec);
+    TopLevelParams params = mainWindowParams();
+    params.iconResource = "RADU";
+    auto withIcon = platform->windows().createTopLevel(params);
     EXPECT_NE(SendMessageW(hwndOf(*withIcon), WM_GETICON, ICON_BIG, 0), 0);
     EXPECT_NE(SendMessageW(hwndOf(*withIcon), WM_GETICON, ICON_SMALL, 0), 0);
 
-    spec.iconResource = "MISSING";
-    auto without = platform->windows().createTopLevel(spec);
+    params.iconResource = "MISSING";
+    auto without = platform->windows().createTopLevel(params);
     EXPECT_EQ(SendMessageW(hwndOf(*without), WM_GETICON, ICON_BIG, 0), 0);
 }
 

@@ -10,7 +10,7 @@ namespace {
 using TopLevelTest = BackendTest;
 
 TEST_F(TopLevelTest, MainWindowKeepsItsOuterRectangleAndGetsWinesClientArea) {
-    auto window = platform->windows().createTopLevel(mainWindowSpec());
+    auto window = platform->windows().createTopLevel(mainWindowParams());
     window->setVisible(true);
     pumpMessages();
 
@@ -28,7 +28,7 @@ TEST_F(TopLevelTest, MainWindowKeepsItsOuterRectangleAndGetsWinesClientArea) {
     EXPECT_FALSE(IsIconic(hwndOf(*window)) || IsZoomed(hwndOf(*window)));
 }
 
-TEST_F(TopLevelTest, StyleBitsFollowTheSpec) {
+TEST_F(TopLevelTest, StyleBitsFollowTheSettings) {
     struct Case {
         const char* name;
         bool minimizeBox, maximizeBox, resizable, taskbarEntry, toolWindow;
@@ -44,13 +44,13 @@ TEST_F(TopLevelTest, StyleBitsFollowTheSpec) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TopLevelSpec spec = mainWindowSpec();
-        spec.minimizeBox = c.minimizeBox;
-        spec.maximizeBox = c.maximizeBox;
-        spec.resizable = c.resizable;
-        spec.taskbarEntry = c.taskbarEntry;
-        spec.toolWindow = c.toolWindow;
-        auto window = platform->windows().createTopLevel(spec);
+        TopLevelParams params = mainWindowParams();
+        params.minimizeBox = c.minimizeBox;
+        params.maximizeBox = c.maximizeBox;
+        params.resizable = c.resizable;
+        params.taskbarEntry = c.taskbarEntry;
+        params.toolWindow = c.toolWindow;
+        auto window = platform->windows().createTopLevel(params);
         const LONG style = GetWindowLongW(hwndOf(*window), GWL_STYLE);
         const LONG ex = GetWindowLongW(hwndOf(*window), GWL_EXSTYLE);
         EXPECT_EQ(style & c.styleOn, c.styleOn);
@@ -62,14 +62,14 @@ TEST_F(TopLevelTest, StyleBitsFollowTheSpec) {
 }
 
 TEST_F(TopLevelTest, CaptionIsDecodedFrom1251ForTheWideCalls) {
-    TopLevelSpec spec = mainWindowSpec();
-    spec.caption1251 = win1251("Плеер «Kestrune»");
-    auto window = platform->windows().createTopLevel(spec);
+    TopLevelParams params = mainWindowParams();
+    params.caption1251 = win1251("Плеер «Kestrune»");
+    auto window = platform->windows().createTopLevel(params);
 
     wchar_t text[64] = {};
     GetWindowTextW(hwndOf(*window), text, 64);
     EXPECT_EQ(std::wstring(text), L"Плеер «Kestrune»");
-    EXPECT_EQ(window->caption(), spec.caption1251);
+    EXPECT_EQ(window->caption(), params.caption1251);
 
     window->setCaption(win1251("Готово"));
     GetWindowTextW(hwndOf(*window), text, 64);
@@ -77,7 +77,7 @@ TEST_F(TopLevelTest, CaptionIsDecodedFrom1251ForTheWideCalls) {
 }
 
 TEST_F(TopLevelTest, CloseAsksFirstAndLeavesTheWindowToItsOwner) {
-    auto window = platform->windows().createTopLevel(mainWindowSpec());
+    auto window = platform->windows().createTopLevel(mainWindowParams());
     bool allow = false;
     int queries = 0, closes = 0;
     WindowEvents events;
@@ -97,8 +97,8 @@ TEST_F(TopLevelTest, CloseAsksFirstAndLeavesTheWindowToItsOwner) {
 }
 
 TEST_F(TopLevelTest, DestroyingTheMainWindowEndsTheLoopChildrenFirst) {
-    auto window = platform->windows().createTopLevel(mainWindowSpec());
-    auto child = platform->windows().createChild(*window, ChildSpec{{0, 0, 50, 20}, rgb(1, 2, 3)});
+    auto window = platform->windows().createTopLevel(mainWindowParams());
+    auto child = platform->windows().createChild(*window, ChildParams{{0, 0, 50, 20}, rgb(1, 2, 3)});
     HWND childHandle = hwndOf(*child);
     auto timer = platform->timers().createTimer([&] { window.reset(); });
     timer->start(10);

@@ -9,7 +9,7 @@
 namespace kestrune::platform::sim {
 namespace {
 
-int scaled(int base, const FontSpec& font) {
+int scaled(int base, const FontParams& font) {
     int points = font.pointSize > 0 ? font.pointSize : 8;
     return std::max(1, int(std::lround(double(base) * points / 8.0)));
 }
@@ -22,10 +22,10 @@ Rect intersect(Rect a, Rect b) {
 
 }  // namespace
 
-int charWidth(const FontSpec& font) { return scaled(6, font); }
-int lineHeight(const FontSpec& font) { return scaled(13, font); }
+int charWidth(const FontParams& font) { return scaled(6, font); }
+int lineHeight(const FontParams& font) { return scaled(13, font); }
 
-Size modelTextExtent(std::string_view text1251, const FontSpec& font) {
+Size modelTextExtent(std::string_view text1251, const FontParams& font) {
     return {int(text1251.size()) * charWidth(font), lineHeight(font)};
 }
 
@@ -70,7 +70,7 @@ void BitmapCanvas::bevel(Rect r, Rgb topLeft, Rgb bottomRight, int width) {
     }
 }
 
-void BitmapCanvas::text(Point at, std::string_view text1251, const FontSpec& font, Rgb colour) {
+void BitmapCanvas::text(Point at, std::string_view text1251, const FontParams& font, Rgb colour) {
     const int w = charWidth(font), h = lineHeight(font);
     for (std::size_t i = 0; i < text1251.size(); ++i) {
         const char c = text1251[i];
@@ -79,7 +79,7 @@ void BitmapCanvas::text(Point at, std::string_view text1251, const FontSpec& fon
     }
 }
 
-Size BitmapCanvas::textExtent(std::string_view text1251, const FontSpec& font) {
+Size BitmapCanvas::textExtent(std::string_view text1251, const FontParams& font) {
     return modelTextExtent(text1251, font);
 }
 

@@ -23,8 +23,8 @@ public:
     void fillRect(Rect r, Rgb colour) override;
     void line(Point from, Point to, Rgb colour) override;
     void bevel(Rect r, Rgb topLeft, Rgb bottomRight, int width) override;
-    void text(Point at, std::string_view text1251, const FontSpec& font, Rgb colour) override;
-    Size textExtent(std::string_view text1251, const FontSpec& font) override;
+    void text(Point at, std::string_view text1251, const FontParams& font, Rgb colour) override;
+    Size textExtent(std::string_view text1251, const FontParams& font) override;
     void drawBitmap(Point at, const Bitmap& bitmap) override;
 
 private:
@@ -34,7 +34,7 @@ private:
 };
 
 // Text extent under the model, without a canvas.
-Size modelTextExtent(std::string_view text1251, const FontSpec& font);
+Size modelTextExtent(std::string_view text1251, const FontParams& font);
 
 }  // namespace kestrune::platform::sim
 

@@ -88,7 +88,7 @@ void SimScreen::drawFrame(const WindowNode& n, Bitmap& dst, Point origin, Rect c
             c.bevel(icon, light, kDarkShadow, 1);
             textLeft = icon.right() + 2;
         }
-        FontSpec captionFont;
+        FontParams captionFont;
         captionFont.bold = true;
         c.text({textLeft, bar.top + (bar.height - lineHeight(captionFont)) / 2}, n.caption, captionFont,
                kCaptionText);

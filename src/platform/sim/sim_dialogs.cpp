@@ -6,8 +6,8 @@ namespace {
 class SimFileDialog : public FileDialog {
 public:
     SimFileDialog(SimDialogs& dialogs, FileDialogKind kind) : dialogs_(dialogs), kind_(kind) {}
-    std::optional<std::string> show(NativeHandle owner, const FileDialogSpec& spec) override {
-        return dialogs_.answer(kind_, owner, spec);
+    std::optional<std::string> show(NativeHandle owner, const FileDialogParams& params) override {
+        return dialogs_.answer(kind_, owner, params);
     }
 
 private:
@@ -22,13 +22,13 @@ std::unique_ptr<FileDialog> SimDialogs::createFileDialog(FileDialogKind kind) {
 }
 
 std::optional<std::string> SimDialogs::answer(FileDialogKind kind, NativeHandle owner,
-                                              const FileDialogSpec& spec) {
+                                              const FileDialogParams& params) {
     std::optional<std::string> chosen;
     if (!answers_.empty()) {
         chosen = std::move(answers_.front());
         answers_.pop_front();
     }
-    shows_.push_back({kind, owner, spec, chosen});
+    shows_.push_back({kind, owner, params, chosen});
     return chosen;
 }
 

@@ -1,5 +1,5 @@
 // Open and save dialogs that answer from the test's queue; every show is recorded with the
-// spec it was given. An empty queue answers cancel.
+// settings it was given. An empty queue answers cancel.
 #ifndef KESTRUNE_PLATFORM_SIM_SIM_DIALOGS_H
 #define KESTRUNE_PLATFORM_SIM_SIM_DIALOGS_H
 
@@ -16,7 +16,7 @@ public:
     std::unique_ptr<FileDialog> createFileDialog(FileDialogKind kind) override;
 
     void queueAnswer(std::optional<std::string> path) { answers_.push_back(std::move(path)); }
-    std::optional<std::string> answer(FileDialogKind kind, NativeHandle owner, const FileDialogSpec& spec);
+    std::optional<std::string> answer(FileDialogKind kind, NativeHandle owner, const FileDialogParams& params);
     const std::vector<FileDialogShow>& shows() const { return shows_; }
 
 private:

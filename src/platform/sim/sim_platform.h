@@ -73,8 +73,8 @@ inline constexpr std::uint32_t kMciNonapplicableFunction = 302;   // MCIERR_NONA
 inline constexpr std::uint32_t kMciInvalidDeviceId = 257;         // MCIERR_INVALID_DEVICE_ID
 
 // Character cell of the text model.
-int charWidth(const FontSpec& font);
-int lineHeight(const FontSpec& font);
+int charWidth(const FontParams& font);
+int lineHeight(const FontParams& font);
 
 enum class WindowKind { TopLevel, Child, ListBox, Button };
 
@@ -90,9 +90,9 @@ struct WindowInfo {
     bool showing = false;             // it and all its ancestors are visible
     bool enabled = true;
     Rgb background = 0;
-    FontSpec font;
+    FontParams font;
     bool doubleClicks = false;
-    std::optional<TopLevelSpec> style; // top-level: the style facts it was created with
+    std::optional<TopLevelParams> style; // top-level: the style facts it was created with
     std::string iconName;              // top-level: the icon group it shows; empty for none
     std::vector<NativeHandle> children;   // top of the z-order first
     bool hasCapture = false;
@@ -122,7 +122,7 @@ struct SystemCommandRecord {
 struct FileDialogShow {
     FileDialogKind kind = FileDialogKind::Open;
     NativeHandle owner = 0;
-    FileDialogSpec spec;
+    FileDialogParams params;
     std::optional<std::string> answer;
 };
 

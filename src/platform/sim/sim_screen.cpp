@@ -44,55 +44,55 @@ NativeHandle SimScreen::addNode(std::unique_ptr<WindowNode> n) {
     return h;
 }
 
-std::unique_ptr<Window> SimScreen::createTopLevel(const TopLevelSpec& spec) {
+std::unique_ptr<Window> SimScreen::createTopLevel(const TopLevelParams& params) {
     auto n = std::make_unique<WindowNode>();
     n->kind = WindowKind::TopLevel;
-    n->bounds = spec.outer;
-    n->caption = spec.caption1251;
-    n->background = spec.background;
-    n->font = spec.font;
-    n->style = spec;
-    if (!spec.iconResource.empty() && resources_.hasIconGroup(spec.iconResource))
-        n->iconName = spec.iconResource;
+    n->bounds = params.outer;
+    n->caption = params.caption1251;
+    n->background = params.background;
+    n->font = params.font;
+    n->style = params;
+    if (!params.iconResource.empty() && resources_.hasIconGroup(params.iconResource))
+        n->iconName = params.iconResource;
     NativeHandle h = addNode(std::move(n));
     return makeWindowObject(*this, h);
 }
 
-std::unique_ptr<Window> SimScreen::createChild(Window& parent, const ChildSpec& spec) {
+std::unique_ptr<Window> SimScreen::createChild(Window& parent, const ChildParams& params) {
     auto n = std::make_unique<WindowNode>();
     n->kind = WindowKind::Child;
     n->parent = parent.handle();
-    n->bounds = spec.bounds;
-    n->background = spec.background;
-    n->doubleClicks = spec.doubleClicks;
-    n->visible = spec.visible;
+    n->bounds = params.bounds;
+    n->background = params.background;
+    n->doubleClicks = params.doubleClicks;
+    n->visible = params.visible;
     if (auto* p = node(parent.handle())) n->font = p->font;
     return makeWindowObject(*this, addNode(std::move(n)));
 }
 
-std::unique_ptr<ListBox> SimScreen::createListBox(Window& parent, const ListBoxSpec& spec) {
+std::unique_ptr<ListBox> SimScreen::createListBox(Window& parent, const ListBoxParams& params) {
     auto n = std::make_unique<WindowNode>();
     n->kind = WindowKind::ListBox;
     n->parent = parent.handle();
-    n->background = spec.background;
-    n->font = spec.font;
-    n->list = spec;
+    n->background = params.background;
+    n->font = params.font;
+    n->list = params;
     n->visible = true;
     n->doubleClicks = true;   // the system list box class takes double clicks
     WindowNode& ref = *n;
     NativeHandle h = addNode(std::move(n));
-    setBounds(ref, spec.bounds);
+    setBounds(ref, params.bounds);
     return makeListBoxObject(*this, h);
 }
 
-std::unique_ptr<Button> SimScreen::createButton(Window& parent, const ChildSpec& spec) {
+std::unique_ptr<Button> SimScreen::createButton(Window& parent, const ChildParams& params) {
     auto n = std::make_unique<WindowNode>();
     n->kind = WindowKind::Button;
     n->parent = parent.handle();
-    n->bounds = spec.bounds;
-    n->background = spec.background;
-    n->doubleClicks = spec.doubleClicks;
-    n->visible = spec.visible;
+    n->bounds = params.bounds;
+    n->background = params.background;
+    n->doubleClicks = params.doubleClicks;
+    n->visible = params.visible;
     if (auto* p = node(parent.handle())) n->font = p->font;
     return makeButtonObject(*this, addNode(std::move(n)));
 }

@@ -35,9 +35,9 @@ struct WindowNode {
     bool enabled = true;
     std::string caption;
     Rgb background = 0;
-    FontSpec font;
+    FontParams font;
     bool doubleClicks = false;
-    std::optional<TopLevelSpec> style;
+    std::optional<TopLevelParams> style;
     std::string iconName;
     std::vector<NativeHandle> children;   // top first
     WindowEvents events;
@@ -47,7 +47,7 @@ struct WindowNode {
     std::optional<Rect> invalid;          // client pixels waiting for a paint
     int paintCount = 0;
 
-    ListBoxSpec list;
+    ListBoxParams list;
     std::vector<std::string> lines;
     int selected = -1;
     int topIndex = 0;
@@ -61,10 +61,10 @@ public:
     ~SimScreen() override;
 
     // WindowSystem
-    std::unique_ptr<Window> createTopLevel(const TopLevelSpec& spec) override;
-    std::unique_ptr<Window> createChild(Window& parent, const ChildSpec& spec) override;
-    std::unique_ptr<ListBox> createListBox(Window& parent, const ListBoxSpec& spec) override;
-    std::unique_ptr<Button> createButton(Window& parent, const ChildSpec& spec) override;
+    std::unique_ptr<Window> createTopLevel(const TopLevelParams& params) override;
+    std::unique_ptr<Window> createChild(Window& parent, const ChildParams& params) override;
+    std::unique_ptr<ListBox> createListBox(Window& parent, const ListBoxParams& params) override;
+    std::unique_ptr<Button> createButton(Window& parent, const ChildParams& params) override;
     Rgb systemColour(SystemColour which) const override;
     Point cursorPos() const override { return cursor_; }
     void releaseCapture() override { capture_ = 0; }

@@ -69,7 +69,7 @@ public:
             screen_.invalidate(*n);
         }
     }
-    void setFont(const FontSpec& font) override {
+    void setFont(const FontParams& font) override {
         if (auto* n = node()) {
             n->font = font;
             if (n->kind == WindowKind::ListBox) screen_.invalidate(*n);

@@ -2,11 +2,11 @@
 
 namespace kestrune::platform::win32 {
 
-ChildWindow::ChildWindow(BackendContext& context, HWND parent, const ChildSpec& spec)
-    : WindowOf<Window>(context, spec.background) {
+ChildWindow::ChildWindow(BackendContext& context, HWND parent, const ChildParams& params)
+    : WindowOf<Window>(context, params.background) {
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-    if (spec.visible) style |= WS_VISIBLE;
-    createOwn(0, spec.doubleClicks ? kDoubleClickChildClass : kChildClass, L"", style, spec.bounds, parent);
+    if (params.visible) style |= WS_VISIBLE;
+    createOwn(0, params.doubleClicks ? kDoubleClickChildClass : kChildClass, L"", style, params.bounds, parent);
 }
 
 }  // namespace kestrune::platform::win32

@@ -1,5 +1,5 @@
 // A plain child window of ours: paints through its callback over its background colour and
-// reports the mouse. Double clicks come only when the spec asks for the class that has them.
+// reports the mouse. Double clicks come only when its settings ask for the class that has them.
 #ifndef KESTRUNE_PLATFORM_WIN32_CHILD_WINDOW_H
 #define KESTRUNE_PLATFORM_WIN32_CHILD_WINDOW_H
 
@@ -9,7 +9,7 @@ namespace kestrune::platform::win32 {
 
 class ChildWindow final : public WindowOf<Window> {
 public:
-    ChildWindow(BackendContext& context, HWND parent, const ChildSpec& spec);
+    ChildWindow(BackendContext& context, HWND parent, const ChildParams& params);
 };
 
 }  // namespace kestrune::platform::win32

@@ -35,14 +35,14 @@ class Win32FileDialog final : public FileDialog {
 public:
     explicit Win32FileDialog(FileDialogKind kind) : kind_(kind) {}
 
-    std::optional<std::string> show(NativeHandle owner, const FileDialogSpec& spec) override {
-        const std::wstring filter = filterList(spec.filter1251);
-        const std::wstring title = wideFrom1251(spec.title1251);
-        const std::wstring folder = wideFromAnsi(spec.initialFolder);
-        const std::wstring extension = wideFromAnsi(spec.defaultExtension);
+    std::optional<std::string> show(NativeHandle owner, const FileDialogParams& params) override {
+        const std::wstring filter = filterList(params.filter1251);
+        const std::wstring title = wideFrom1251(params.title1251);
+        const std::wstring folder = wideFromAnsi(params.initialFolder);
+        const std::wstring extension = wideFromAnsi(params.defaultExtension);
 
-        std::wstring buffer(std::size_t(std::max(spec.bufferSize, 1)), L'\0');
-        const std::wstring name = wideFromAnsi(spec.fileName);
+        std::wstring buffer(std::size_t(std::max(params.bufferSize, 1)), L'\0');
+        const std::wstring name = wideFromAnsi(params.fileName);
         std::copy_n(name.begin(), std::min(name.size(), buffer.size() - 1), buffer.begin());
 
         OPENFILENAMEW ofn{};
@@ -55,7 +55,7 @@ public:
         ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
         ofn.lpstrTitle = title.empty() ? nullptr : title.c_str();
         ofn.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
-        ofn.Flags = flagsOf(spec.options);
+        ofn.Flags = flagsOf(params.options);
 
         const BOOL chosen = kind_ == FileDialogKind::Open ? GetOpenFileNameW(&ofn) : GetSaveFileNameW(&ofn);
         if (!chosen) return std::nullopt;

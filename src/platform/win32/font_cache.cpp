@@ -5,26 +5,26 @@
 namespace kestrune::platform::win32 {
 
 FontCache::~FontCache() {
-    for (auto& [spec, font] : fonts_) DeleteObject(font);
+    for (auto& [params, font] : fonts_) DeleteObject(font);
 }
 
-HFONT FontCache::get(const FontSpec& spec) {
+HFONT FontCache::get(const FontParams& params) {
     for (auto& [known, font] : fonts_)
-        if (known == spec) return font;
+        if (known == params) return font;
 
     HDC screen = GetDC(nullptr);
     const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
 
     // A negative height asks for the character height, which is what a point size means.
-    const std::wstring face = wideFrom1251(spec.face);
-    HFONT font = CreateFontW(-MulDiv(spec.pointSize, pixelsPerInch, 72), 0, 0, 0,
-                             spec.bold ? FW_BOLD : FW_NORMAL, spec.italic, spec.underline,
-                             spec.strikeOut, DWORD(spec.charset), OUT_DEFAULT_PRECIS,
+    const std::wstring face = wideFrom1251(params.face);
+    HFONT font = CreateFontW(-MulDiv(params.pointSize, pixelsPerInch, 72), 0, 0, 0,
+                             params.bold ? FW_BOLD : FW_NORMAL, params.italic, params.underline,
+                             params.strikeOut, DWORD(params.charset), OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                              face.c_str());
     if (!font) font = HFONT(GetStockObject(DEFAULT_GUI_FONT));
-    fonts_.emplace_back(spec, font);
+    fonts_.emplace_back(params, font);
     return font;
 }
 

@@ -1,4 +1,4 @@
-// GDI fonts for the FontSpecs the elements describe, created once and kept until the backend
+// GDI fonts for the FontParams the elements describe, created once and kept until the backend
 // goes: windows hold the handles through WM_SETFONT, so they must outlive every window.
 #ifndef KESTRUNE_PLATFORM_WIN32_FONT_CACHE_H
 #define KESTRUNE_PLATFORM_WIN32_FONT_CACHE_H
@@ -19,10 +19,10 @@ public:
     FontCache& operator=(const FontCache&) = delete;
     ~FontCache();
 
-    HFONT get(const FontSpec& spec);
+    HFONT get(const FontParams& params);
 
 private:
-    std::vector<std::pair<FontSpec, HFONT>> fonts_;   // a handful at most: a list is enough
+    std::vector<std::pair<FontParams, HFONT>> fonts_;   // a handful at most: a list is enough
 };
 
 }  // namespace kestrune::platform::win32

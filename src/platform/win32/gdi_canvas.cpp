@@ -41,14 +41,14 @@ void GdiCanvas::bevel(Rect r, Rgb topLeft, Rgb bottomRight, int width) {
     }
 }
 
-void GdiCanvas::text(Point at, std::string_view text1251, const FontSpec& font, Rgb colour) {
+void GdiCanvas::text(Point at, std::string_view text1251, const FontParams& font, Rgb colour) {
     const std::wstring wide = wideFrom1251(text1251);
     SelectObject(dc_, fonts_.get(font));
     SetTextColor(dc_, colour);
     TextOutW(dc_, at.x, at.y, wide.c_str(), int(wide.size()));
 }
 
-Size GdiCanvas::textExtent(std::string_view text1251, const FontSpec& font) {
+Size GdiCanvas::textExtent(std::string_view text1251, const FontParams& font) {
     const std::wstring wide = wideFrom1251(text1251);
     SelectObject(dc_, fonts_.get(font));
     SIZE extent{0, 0};

@@ -9,19 +9,19 @@ constexpr UINT kResumeDrawing = WM_APP + 0x4B31;
 
 }  // namespace
 
-ListBoxStyles listBoxStyles(const ListBoxSpec& spec) {
+ListBoxStyles listBoxStyles(const ListBoxParams& params) {
     DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | LBS_NOTIFY;   // no LBS_SORT: lines keep their order
-    if (spec.verticalScroll) style |= WS_VSCROLL;                    // the list box hides it while all fits
-    if (!spec.integralHeight) style |= LBS_NOINTEGRALHEIGHT;
-    const DWORD ex = spec.sunkenEdge ? WS_EX_CLIENTEDGE : 0;
+    if (params.verticalScroll) style |= WS_VSCROLL;                    // the list box hides it while all fits
+    if (!params.integralHeight) style |= LBS_NOINTEGRALHEIGHT;
+    const DWORD ex = params.sunkenEdge ? WS_EX_CLIENTEDGE : 0;
     return {style, ex};
 }
 
-ListBoxWindow::ListBoxWindow(BackendContext& context, HWND parent, const ListBoxSpec& spec)
-    : WindowOf<ListBox>(context, spec.background), textColour_(spec.textColour) {
-    const ListBoxStyles styles = listBoxStyles(spec);
-    createControl(styles.exStyle, "LISTBOX", styles.style, spec.bounds, parent);
-    if (hwnd()) setFont(spec.font);
+ListBoxWindow::ListBoxWindow(BackendContext& context, HWND parent, const ListBoxParams& params)
+    : WindowOf<ListBox>(context, params.background), textColour_(params.textColour) {
+    const ListBoxStyles styles = listBoxStyles(params);
+    createControl(styles.exStyle, "LISTBOX", styles.style, params.bounds, parent);
+    if (hwnd()) setFont(params.font);
 }
 
 void ListBoxWindow::addLine(std::string_view ansiText) {

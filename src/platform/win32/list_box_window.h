@@ -23,11 +23,11 @@ struct ListBoxStyles {
     DWORD style;
     DWORD exStyle;
 };
-ListBoxStyles listBoxStyles(const ListBoxSpec& spec);
+ListBoxStyles listBoxStyles(const ListBoxParams& params);
 
 class ListBoxWindow final : public WindowOf<ListBox> {
 public:
-    ListBoxWindow(BackendContext& context, HWND parent, const ListBoxSpec& spec);
+    ListBoxWindow(BackendContext& context, HWND parent, const ListBoxParams& params);
 
     void addLine(std::string_view ansiText) override;
     void clear() override;

@@ -254,7 +254,7 @@ void NativeWindow::setBackground(Rgb colour) {
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-void NativeWindow::setFont(const FontSpec& font) {
+void NativeWindow::setFont(const FontParams& font) {
     SendMessageW(hwnd_, WM_SETFONT, WPARAM(context_.fonts.get(font)), TRUE);
 }
 

@@ -51,7 +51,7 @@ public:
     void setCaption(std::string_view text1251);
     std::string caption() const;
     void setBackground(Rgb colour);
-    void setFont(const FontSpec& font);
+    void setFont(const FontParams& font);
     void captureMouse();
     void releaseMouse();
     void confinePointer();
@@ -118,7 +118,7 @@ public:
     void setCaption(std::string_view t) override { NativeWindow::setCaption(t); }
     std::string caption() const override { return NativeWindow::caption(); }
     void setBackground(Rgb c) override { NativeWindow::setBackground(c); }
-    void setFont(const FontSpec& f) override { NativeWindow::setFont(f); }
+    void setFont(const FontParams& f) override { NativeWindow::setFont(f); }
     void captureMouse() override { NativeWindow::captureMouse(); }
     void releaseMouse() override { NativeWindow::releaseMouse(); }
     void confinePointer() override { NativeWindow::confinePointer(); }

@@ -2,11 +2,11 @@
 
 namespace kestrune::platform::win32 {
 
-PushButton::PushButton(BackendContext& context, HWND parent, const ChildSpec& spec)
-    : WindowOf<Button>(context, spec.background), doubleClicks_(spec.doubleClicks) {
+PushButton::PushButton(BackendContext& context, HWND parent, const ChildParams& params)
+    : WindowOf<Button>(context, params.background), doubleClicks_(params.doubleClicks) {
     DWORD style = WS_CHILD | WS_TABSTOP | BS_OWNERDRAW;
-    if (spec.visible) style |= WS_VISIBLE;
-    createControl(0, "BUTTON", style, spec.bounds, parent);
+    if (params.visible) style |= WS_VISIBLE;
+    createControl(0, "BUTTON", style, params.bounds, parent);
 }
 
 bool PushButton::pressed() const {

@@ -11,7 +11,7 @@ namespace kestrune::platform::win32 {
 
 class PushButton final : public WindowOf<Button> {
 public:
-    PushButton(BackendContext& context, HWND parent, const ChildSpec& spec);
+    PushButton(BackendContext& context, HWND parent, const ChildParams& params);
     bool pressed() const override;
 
 protected:

@@ -4,31 +4,31 @@
 
 namespace kestrune::platform::win32 {
 
-TopLevelStyles topLevelStyles(const TopLevelSpec& spec) {
+TopLevelStyles topLevelStyles(const TopLevelParams& params) {
     DWORD style = WS_CAPTION | WS_CLIPCHILDREN;
     DWORD ex = 0;
-    if (spec.systemMenu) style |= WS_SYSMENU;
-    if (spec.minimizeBox) style |= WS_MINIMIZEBOX;
-    if (spec.maximizeBox) style |= WS_MAXIMIZEBOX;
-    if (spec.resizable) style |= WS_THICKFRAME;
+    if (params.systemMenu) style |= WS_SYSMENU;
+    if (params.minimizeBox) style |= WS_MINIMIZEBOX;
+    if (params.maximizeBox) style |= WS_MAXIMIZEBOX;
+    if (params.resizable) style |= WS_THICKFRAME;
     else ex |= WS_EX_DLGMODALFRAME;
-    if (spec.taskbarEntry) ex |= WS_EX_APPWINDOW;
-    if (spec.topmost) ex |= WS_EX_TOPMOST;
-    if (spec.toolWindow) ex |= WS_EX_TOOLWINDOW;
+    if (params.taskbarEntry) ex |= WS_EX_APPWINDOW;
+    if (params.topmost) ex |= WS_EX_TOPMOST;
+    if (params.toolWindow) ex |= WS_EX_TOOLWINDOW;
     return {style, ex};
 }
 
-TopLevelWindow::TopLevelWindow(BackendContext& context, const TopLevelSpec& spec)
-    : WindowOf<Window>(context, spec.background) {
-    const TopLevelStyles styles = topLevelStyles(spec);
+TopLevelWindow::TopLevelWindow(BackendContext& context, const TopLevelParams& params)
+    : WindowOf<Window>(context, params.background) {
+    const TopLevelStyles styles = topLevelStyles(params);
     // Created hidden: the owner shows it when the program starts.
-    createOwn(styles.exStyle, kTopLevelClass, wideFrom1251(spec.caption1251), styles.style,
-              spec.outer, nullptr);
+    createOwn(styles.exStyle, kTopLevelClass, wideFrom1251(params.caption1251), styles.style,
+              params.outer, nullptr);
     if (!hwnd()) return;
     if (!context.mainWindow) context.mainWindow = hwnd();
-    setFont(spec.font);
+    setFont(params.font);
 
-    const std::string& icon = spec.iconResource;
+    const std::string& icon = params.iconResource;
     if (!icon.empty() && FindResourceA(context.instance, icon.c_str(), MAKEINTRESOURCEA(14))) {   // RT_GROUP_ICON
         bigIcon_ = HICON(LoadImageA(context.instance, icon.c_str(), IMAGE_ICON,
                                     GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));

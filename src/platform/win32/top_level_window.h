@@ -1,5 +1,5 @@
 // The top-level window: a fixed dialog frame with caption, system menu and close box unless
-// the spec asks for more.
+// its settings ask for more.
 //
 // Measured under Wine 8 (Debian 12) with these styles: a 244x324 outer rectangle gets a client
 // area of 238x299; SM_CYCAPTION is 19, the dialog frame (SM_CXFIXEDFRAME, SM_CYFIXEDFRAME) is
@@ -20,11 +20,11 @@ struct TopLevelStyles {
     DWORD style;
     DWORD exStyle;
 };
-TopLevelStyles topLevelStyles(const TopLevelSpec& spec);
+TopLevelStyles topLevelStyles(const TopLevelParams& params);
 
 class TopLevelWindow final : public WindowOf<Window> {
 public:
-    TopLevelWindow(BackendContext& context, const TopLevelSpec& spec);
+    TopLevelWindow(BackendContext& context, const TopLevelParams& params);
     ~TopLevelWindow() override;
 
 protected:

@@ -12,20 +12,20 @@ HWND hwndOf(NativeHandle handle) { return reinterpret_cast<HWND>(INT_PTR(handle)
 
 }  // namespace
 
-std::unique_ptr<Window> Win32WindowSystem::createTopLevel(const TopLevelSpec& spec) {
-    return std::make_unique<TopLevelWindow>(context_, spec);
+std::unique_ptr<Window> Win32WindowSystem::createTopLevel(const TopLevelParams& params) {
+    return std::make_unique<TopLevelWindow>(context_, params);
 }
 
-std::unique_ptr<Window> Win32WindowSystem::createChild(Window& parent, const ChildSpec& spec) {
-    return std::make_unique<ChildWindow>(context_, hwndOf(parent.handle()), spec);
+std::unique_ptr<Window> Win32WindowSystem::createChild(Window& parent, const ChildParams& params) {
+    return std::make_unique<ChildWindow>(context_, hwndOf(parent.handle()), params);
 }
 
-std::unique_ptr<ListBox> Win32WindowSystem::createListBox(Window& parent, const ListBoxSpec& spec) {
-    return std::make_unique<ListBoxWindow>(context_, hwndOf(parent.handle()), spec);
+std::unique_ptr<ListBox> Win32WindowSystem::createListBox(Window& parent, const ListBoxParams& params) {
+    return std::make_unique<ListBoxWindow>(context_, hwndOf(parent.handle()), params);
 }
 
-std::unique_ptr<Button> Win32WindowSystem::createButton(Window& parent, const ChildSpec& spec) {
-    return std::make_unique<PushButton>(context_, hwndOf(parent.handle()), spec);
+std::unique_ptr<Button> Win32WindowSystem::createButton(Window& parent, const ChildParams& params) {
+    return std::make_unique<PushButton>(context_, hwndOf(parent.handle()), params);
 }
 
 Rgb Win32WindowSystem::systemColour(SystemColour which) const {

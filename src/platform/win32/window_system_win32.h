@@ -11,10 +11,10 @@ class Win32WindowSystem final : public WindowSystem {
 public:
     explicit Win32WindowSystem(BackendContext& context) : context_(context) {}
 
-    std::unique_ptr<Window> createTopLevel(const TopLevelSpec& spec) override;
-    std::unique_ptr<Window> createChild(Window& parent, const ChildSpec& spec) override;
-    std::unique_ptr<ListBox> createListBox(Window& parent, const ListBoxSpec& spec) override;
-    std::unique_ptr<Button> createButton(Window& parent, const ChildSpec& spec) override;
+    std::unique_ptr<Window> createTopLevel(const TopLevelParams& params) override;
+    std::unique_ptr<Window> createChild(Window& parent, const ChildParams& params) override;
+    std::unique_ptr<ListBox> createListBox(Window& parent, const ListBoxParams& params) override;
+    std::unique_ptr<Button> createButton(Window& parent, const ChildParams& params) override;
 
     Rgb systemColour(SystemColour which) const override;
     Point cursorPos() const override;

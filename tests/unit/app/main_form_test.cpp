@@ -60,7 +60,7 @@ TEST_F(MainForm, WindowCarriesEverySettingOfTheMainWindow) {
     EXPECT_EQ(w.screenClient.height, kClientH);
     EXPECT_EQ(w.caption, "Kestrune v-0.4.6 (By Tavenor)");
     EXPECT_EQ(w.background, platform::rgb(166, 202, 240));
-    EXPECT_EQ(w.font, platform::FontSpec{});
+    EXPECT_EQ(w.font, platform::FontParams{});
     EXPECT_EQ(w.font.face, "MS Sans Serif");
     EXPECT_TRUE(w.visible);
     EXPECT_TRUE(w.enabled);

@@ -39,12 +39,12 @@ TEST_F(ScreenFixture, TopLevelFrameChildrenAndZOrder) {
 
 TEST_F(ScreenFixture, TopLevelStackingAndActivation) {
     EXPECT_EQ(sim.foreground(), main->handle());   // shown, so activated
-    TopLevelSpec spec;
-    spec.outer = {0, 0, 400, 400};
-    spec.topmost = true;
-    auto pinned = sim.windows().createTopLevel(spec);
-    spec.topmost = false;
-    auto other = sim.windows().createTopLevel(spec);
+    TopLevelParams params;
+    params.outer = {0, 0, 400, 400};
+    params.topmost = true;
+    auto pinned = sim.windows().createTopLevel(params);
+    params.topmost = false;
+    auto other = sim.windows().createTopLevel(params);
     pinned->setVisible(true);
     other->setVisible(true);
     EXPECT_EQ(sim.topLevels(), (std::vector<NativeHandle>{pinned->handle(), other->handle(), main->handle()}));
@@ -194,7 +194,7 @@ TEST_F(ScreenFixture, CloseBoxAndCloseQuery) {
 }
 
 TEST_F(ScreenFixture, ListBoxSelectionScrollingAndClicks) {
-    const int ih = lineHeight(FontSpec{});
+    const int ih = lineHeight(FontParams{});
     for (int i = 0; i < 20; ++i) list->addLine("line " + std::to_string(i));
     ListBoxInfo info = sim.listBox(list->handle());
     EXPECT_EQ(info.selected, -1);   // adding never selects

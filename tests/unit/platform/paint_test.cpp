@@ -13,7 +13,7 @@ TEST(TextModel, CellsScaleWithThePointSize) {
     struct Case { int points; int width; int height; };
     const Case cases[] = {{8, 6, 13}, {16, 12, 26}, {10, 8, 16}, {12, 9, 20}};
     for (const auto& c : cases) {
-        FontSpec f;
+        FontParams f;
         f.pointSize = c.points;
         f.bold = c.points == 10;   // weight and face do not change the cell
         f.face = c.points == 12 ? "Webdings" : "MS Sans Serif";
@@ -28,8 +28,8 @@ TEST_F(ScreenFixture, PaintsOnCaptureAndKeepsThePictureUntilRepaint) {
     WindowEvents e;
     e.paint = [&](Canvas& c) {
         ++paints;
-        EXPECT_EQ(c.textExtent("W i", FontSpec{}), (Size{18, 13}));
-        c.text({10, 5}, text, FontSpec{}, kInk);
+        EXPECT_EQ(c.textExtent("W i", FontParams{}), (Size{18, 13}));
+        c.text({10, 5}, text, FontParams{}, kInk);
     };
     panel->setEvents(e);
 
@@ -74,7 +74,7 @@ TEST_F(ScreenFixture, WindowsComposeOnTheScreenWithTheirFrames) {
 }
 
 TEST_F(ScreenFixture, ListBoxDrawsItsLinesAndHighlightsTheSelection) {
-    ListBoxSpec s;
+    ListBoxParams s;
     s.bounds = {0, 0, 100, 60};
     s.background = rgb(10, 20, 30);
     s.textColour = rgb(250, 250, 0);
@@ -102,12 +102,12 @@ TEST_F(ScreenFixture, ListBoxDrawsItsLinesAndHighlightsTheSelection) {
 TEST_F(ScreenFixture, MenusAndDialogsAnswerFromTheQueue) {
     MenuPainter painter;
     painter.measureItem = [](int index, Canvas& m) {
-        Size s = m.textExtent(index == 0 ? win1251("Добавить") : "x", FontSpec{});
+        Size s = m.textExtent(index == 0 ? win1251("Добавить") : "x", FontParams{});
         return Size{s.width + 10, index == 1 ? 3 : s.height + 4};
     };
     painter.drawItem = [](int index, Canvas& c, Rect area, bool highlighted) {
         c.fillRect(area, highlighted ? rgb(0, 0, 255) : rgb(0, 255, 0));
-        if (index == 0) c.text({area.left + 5, area.top + 2}, "ab", FontSpec{}, 0);
+        if (index == 0) c.text({area.left + 5, area.top + 2}, "ab", FontParams{}, 0);
     };
     auto menu = sim.menus().createPopupMenu({{"a"}, {"", true}, {"c"}}, painter);
     sim.queueMenuAnswer(2);
@@ -131,16 +131,16 @@ TEST_F(ScreenFixture, MenusAndDialogsAnswerFromTheQueue) {
 
     auto open = sim.dialogs().createFileDialog(FileDialogKind::Open);
     auto save = sim.dialogs().createFileDialog(FileDialogKind::Save);
-    FileDialogSpec spec;
-    spec.filter1251 = "Playlist|*.plsg";
-    spec.defaultExtension = "plsg";
+    FileDialogParams params;
+    params.filter1251 = "Playlist|*.plsg";
+    params.defaultExtension = "plsg";
     sim.queueFileDialogAnswer("C:\\a.plsg");
-    EXPECT_EQ(save->show(main->handle(), spec), "C:\\a.plsg");
-    EXPECT_EQ(open->show(main->handle(), spec), std::nullopt);
+    EXPECT_EQ(save->show(main->handle(), params), "C:\\a.plsg");
+    EXPECT_EQ(open->show(main->handle(), params), std::nullopt);
     ASSERT_EQ(sim.fileDialogShows().size(), 2u);
     EXPECT_EQ(sim.fileDialogShows()[0].kind, FileDialogKind::Save);
     EXPECT_EQ(sim.fileDialogShows()[1].kind, FileDialogKind::Open);
-    EXPECT_EQ(sim.fileDialogShows()[1].spec.filter1251, "Playlist|*.plsg");
+    EXPECT_EQ(sim.fileDialogShows()[1].params.filter1251, "Playlist|*.plsg");
     EXPECT_EQ(sim.fileDialogShows()[1].owner, main->handle());
 }
 

@@ -27,11 +27,11 @@ TEST(SimResources, ServesTheGeneratedTableByNameWithoutRegardToCase) {
     EXPECT_EQ(r.loadStringList("Str99"), "");
 
     // The window shows the icon only when the group exists.
-    TopLevelSpec spec;
-    spec.iconResource = "RADU";
-    auto with = sim.windows().createTopLevel(spec);
-    spec.iconResource = "NOPE";
-    auto without = sim.windows().createTopLevel(spec);
+    TopLevelParams params;
+    params.iconResource = "RADU";
+    auto with = sim.windows().createTopLevel(params);
+    params.iconResource = "NOPE";
+    auto without = sim.windows().createTopLevel(params);
     EXPECT_EQ(sim.info(with->handle()).iconName, "RADU");
     EXPECT_EQ(sim.info(without->handle()).iconName, "");
 }

@@ -35,13 +35,13 @@ struct ScreenFixture : ::testing::Test {
     }
 
     ScreenFixture() {
-        TopLevelSpec spec;
-        spec.outer = {20, 105, 244, 324};
-        spec.caption1251 = "Main";
-        spec.background = rgb(166, 202, 240);
-        main = sim.windows().createTopLevel(spec);
+        TopLevelParams params;
+        params.outer = {20, 105, 244, 324};
+        params.caption1251 = "Main";
+        params.background = rgb(166, 202, 240);
+        main = sim.windows().createTopLevel(params);
         panel = sim.windows().createChild(*main, {.bounds = {0, 0, 238, 40}, .background = rgb(139, 185, 235)});
-        ListBoxSpec ls;
+        ListBoxParams ls;
         ls.bounds = {0, 40, 238, 200};
         ls.background = rgb(255, 255, 255);
         list = sim.windows().createListBox(*main, ls);

@@ -48,7 +48,7 @@ protected:
     platform::NativeHandle handle() const { return box.window()->handle(); }
     platform::Point lineCentre(int line) {
         const auto screen = sim.info(handle()).screenClient;
-        const int h = platform::sim::lineHeight(box.font.spec());
+        const int h = platform::sim::lineHeight(box.font.params());
         const auto lb = sim.listBox(handle());
         return {screen.left + 10, screen.top + (line - lb.topIndex) * h + h / 2};
     }
@@ -65,7 +65,7 @@ TEST_F(ListView, WindowFillsTheFormWithItsColoursAndFont) {
     EXPECT_EQ(info.parent, form.window()->handle());
     EXPECT_EQ(info.bounds, (platform::Rect{0, 0, form.window()->clientSize().width, form.window()->clientSize().height}));
     EXPECT_EQ(info.background, platform::rgb(139, 185, 235));
-    EXPECT_EQ(info.font, platform::FontSpec{});
+    EXPECT_EQ(info.font, platform::FontParams{});
     EXPECT_TRUE(info.visible);
 }
 

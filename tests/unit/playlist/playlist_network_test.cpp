@@ -213,13 +213,13 @@ TEST_F(Playlist, AddDialogShowsItsSettingsAndIsCreatedOnce) {
     for (const auto& show : shows) {
         EXPECT_EQ(show.kind, platform::FileDialogKind::Open);
         EXPECT_EQ(show.owner, form.window()->handle());
-        EXPECT_EQ(show.spec.filter1251, platform::win1251("Все файлы мультимедиа|*mp3;*.wav;*.wma"));
-        EXPECT_EQ(show.spec.title1251, "Open Dialog");
-        EXPECT_EQ(show.spec.initialFolder, ".");
-        EXPECT_EQ(show.spec.fileName, "nul");
-        EXPECT_EQ(show.spec.defaultExtension, "");
-        EXPECT_EQ(show.spec.bufferSize, 262);
-        const auto& o = show.spec.options;
+        EXPECT_EQ(show.params.filter1251, platform::win1251("Все файлы мультимедиа|*mp3;*.wav;*.wma"));
+        EXPECT_EQ(show.params.title1251, "Open Dialog");
+        EXPECT_EQ(show.params.initialFolder, ".");
+        EXPECT_EQ(show.params.fileName, "nul");
+        EXPECT_EQ(show.params.defaultExtension, "");
+        EXPECT_EQ(show.params.bufferSize, 262);
+        const auto& o = show.params.options;
         EXPECT_TRUE(o.fileMustExist && o.pathMustExist && o.hideReadOnly && o.overwritePrompt &&
                     o.explorer && o.longNames && o.resizable);
     }

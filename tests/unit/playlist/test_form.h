@@ -18,10 +18,10 @@ public:
 
 protected:
     std::unique_ptr<platform::Window> createWindow(platform::Window*) override {
-        platform::TopLevelSpec spec;
-        spec.outer = settingsBounds();
-        spec.caption1251 = "playlist test form";
-        return platform().windows().createTopLevel(spec);
+        platform::TopLevelParams params;
+        params.outer = settingsBounds();
+        params.caption1251 = "playlist test form";
+        return platform().windows().createTopLevel(params);
     }
     // Top-level windows start hidden; the main form shows its window at start.
     void windowCreated() override { window()->setVisible(true); }
