@@ -58,15 +58,26 @@ std::unique_ptr<Window> SimScreen::createTopLevel(const TopLevelParams& params) 
     return makeWindowObject(*this, h);
 }
 
-std::unique_ptr<Window> SimScreen::createChild(Window& parent, const ChildParams& params) {
+namespace {
+
+// A plain child or a push button: placed in its parent, with the parent's font.
+std::unique_ptr<WindowNode> childNode(WindowKind kind, NativeHandle parent, const WindowNode* parentNode,
+                                      const ChildParams& params) {
     auto n = std::make_unique<WindowNode>();
-    n->kind = WindowKind::Child;
-    n->parent = parent.handle();
+    n->kind = kind;
+    n->parent = parent;
     n->bounds = params.bounds;
     n->background = params.background;
     n->doubleClicks = params.doubleClicks;
     n->visible = params.visible;
-    if (auto* p = node(parent.handle())) n->font = p->font;
+    if (parentNode) n->font = parentNode->font;
+    return n;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> SimScreen::createChild(Window& parent, const ChildParams& params) {
+    auto n = childNode(WindowKind::Child, parent.handle(), node(parent.handle()), params);
     return makeWindowObject(*this, addNode(std::move(n)));
 }
 
@@ -86,14 +97,7 @@ std::unique_ptr<ListBox> SimScreen::createListBox(Window& parent, const ListBoxP
 }
 
 std::unique_ptr<Button> SimScreen::createButton(Window& parent, const ChildParams& params) {
-    auto n = std::make_unique<WindowNode>();
-    n->kind = WindowKind::Button;
-    n->parent = parent.handle();
-    n->bounds = params.bounds;
-    n->background = params.background;
-    n->doubleClicks = params.doubleClicks;
-    n->visible = params.visible;
-    if (auto* p = node(parent.handle())) n->font = p->font;
+    auto n = childNode(WindowKind::Button, parent.handle(), node(parent.handle()), params);
     return makeButtonObject(*this, addNode(std::move(n)));
 }
 
