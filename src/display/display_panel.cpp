@@ -37,11 +37,7 @@ TClassChildPanelEx_10AC574::~TClassChildPanelEx_10AC574() {
 
 elements::THIMultiElementEx::Creator displayPanelCreator(platform::Platform& platform,
                                                          elements::THIWin& parentWindow) {
-    return [&platform, &parentWindow](elements::THIMultiElementEx& host, elements::THIEditMultiEx*& face) {
-        auto container = std::make_unique<TClassChildPanelEx_10AC574>(platform, host, parentWindow);
-        face = &container->face();
-        return std::unique_ptr<elements::Container>(std::move(container));
-    };
+    return elements::creatorFor<TClassChildPanelEx_10AC574>(platform, parentWindow);
 }
 
 }  // namespace kestrune::display

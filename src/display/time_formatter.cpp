@@ -105,11 +105,7 @@ void TClassMultiElementEx_10BA204::joinLinks() {
 }
 
 elements::THIMultiElementEx::Creator timeFormatterCreator(platform::Platform& platform) {
-    return [&platform](elements::THIMultiElementEx& host, elements::THIEditMultiEx*& face) {
-        auto container = std::make_unique<TClassMultiElementEx_10BA204>(platform, host);
-        face = &container->face();
-        return std::unique_ptr<elements::Container>(std::move(container));
-    };
+    return elements::creatorFor<TClassMultiElementEx_10BA204>(platform);
 }
 
 }  // namespace kestrune::display

@@ -26,7 +26,7 @@
 
 #include "elements/links.h"
 
-namespace kestrune::platform { class Resources; }
+namespace kestrune::platform { class Platform; class Resources; }
 
 namespace kestrune::elements {
 
@@ -101,6 +101,17 @@ private:
     // form that never started) is skipped instead of called.
     std::shared_ptr<THIMultiElementEx*> self_;
 };
+
+// The creator of a host's one instance of container class C, built as
+// C(platform, host, context...); C hands out its face through face().
+template <class C, class... Context>
+THIMultiElementEx::Creator creatorFor(platform::Platform& platform, Context&... context) {
+    return [&platform, &context...](THIMultiElementEx& host, THIEditMultiEx*& face) -> std::unique_ptr<Container> {
+        auto container = std::make_unique<C>(platform, host, context...);
+        face = &container->face();
+        return container;
+    };
+}
 
 // Splits a string list into its lines at CR LF (a lone LF or CR also ends a line); the empty
 // text gives no items, and a final line break does not add an empty item.

@@ -49,11 +49,7 @@ TClassChildPanelEx_1082738::~TClassChildPanelEx_1082738() {
 
 elements::THIMultiElementEx::Creator transportPanelCreator(platform::Platform& platform,
                                                            elements::THIWin& parentWindow) {
-    return [&platform, &parentWindow](elements::THIMultiElementEx& host, elements::THIEditMultiEx*& face) {
-        auto container = std::make_unique<TClassChildPanelEx_1082738>(platform, host, parentWindow);
-        face = &container->face();
-        return std::unique_ptr<elements::Container>(std::move(container));
-    };
+    return elements::creatorFor<TClassChildPanelEx_1082738>(platform, parentWindow);
 }
 
 }  // namespace kestrune::panels

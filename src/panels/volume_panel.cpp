@@ -33,11 +33,7 @@ TClassChildPanelEx_10A8C1C::~TClassChildPanelEx_10A8C1C() {
 
 elements::THIMultiElementEx::Creator volumePanelCreator(platform::Platform& platform,
                                                         elements::THIWin& parentWindow) {
-    return [&platform, &parentWindow](elements::THIMultiElementEx& host, elements::THIEditMultiEx*& face) {
-        auto container = std::make_unique<TClassChildPanelEx_10A8C1C>(platform, host, parentWindow);
-        face = &container->face();
-        return std::unique_ptr<elements::Container>(std::move(container));
-    };
+    return elements::creatorFor<TClassChildPanelEx_10A8C1C>(platform, parentWindow);
 }
 
 }  // namespace kestrune::panels
