@@ -25,6 +25,7 @@
 
 #include "app/main_form.h"
 #include "app/move_window.h"
+#include "display/display_panel.h"
 #include "elements/container.h"
 #include "elements/hub.h"
 #include "platform/platform.h"
@@ -34,9 +35,9 @@ namespace kestrune::app {
 
 // Outward points of the hosts that this container joins.
 namespace points {
-inline constexpr std::uint16_t kDisplayOnClick = 0;          // display panel event "onClick"
-inline constexpr std::uint16_t kDisplayTime = 1;             // display panel work "Time"
-inline constexpr std::uint16_t kDisplayLengthText = 2;       // display panel work "Razmer_sempla"
+inline constexpr std::uint16_t kDisplayOnClick = display::display_points::kOnClick;
+inline constexpr std::uint16_t kDisplayTime = display::display_points::kTime;
+inline constexpr std::uint16_t kDisplayLengthText = display::display_points::kLengthText;
 inline constexpr std::uint16_t kTransportFirstStart = 3;     // transport panel work "k_perviy_zapusk"
 }  // namespace points
 

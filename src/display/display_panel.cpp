@@ -1,10 +1,39 @@
 #include "display/display_panel.h"
 
+#include "platform/cp1251.h"
+
 namespace kestrune::display {
 
 namespace {
-constexpr std::int32_t kLightBlue = 15448459;   // RGB 139, 185, 235
+
+constexpr std::int32_t kLightBlue = 15448459;                // RGB 139, 185, 235
+constexpr std::int32_t kTimeBlue = 0xFF0000;                 // RGB 0, 0, 255
+constexpr std::int32_t kBlack = 0;
+constexpr std::int32_t kWhite = 0xFFFFFF;
+constexpr std::int32_t kCurrentTimeGround = 0xCDC17C;        // RGB 124, 193, 205, hidden by transparency
+
+struct LabelSettings {
+    int left, top, width, height;
+    std::int32_t textColour;
+    std::int32_t colour;
+    const char* text;   // UTF-8
+};
+
+void setUp(THILabel& label, const LabelSettings& s) {
+    label.left = s.left;
+    label.top = s.top;
+    label.width = s.width;
+    label.height = s.height;
+    label.color = s.colour;
+    label.font = elements::TFontRec{};   // "MS Sans Serif", 8 points, regular, default charset
+    label.font.colour = s.textColour;
+    label.caption = platform::win1251(s.text);
+    label.transparent = true;
+    label.autoSize = true;
+    label.init();
 }
+
+}  // namespace
 
 TClassChildPanelEx_10AC574::TClassChildPanelEx_10AC574(platform::Platform& platform,
                                                        elements::THIMultiElementEx& host,
@@ -27,11 +56,45 @@ TClassChildPanelEx_10AC574::TClassChildPanelEx_10AC574(platform::Platform& platf
     face_->setNameLists(platform.resources(), "Str4", "Str5", "", "");
     face_->setHost(&host);
 
-    p.onClick = elements::eventLink<&elements::THIEditMultiEx::doEvent>(*face_, 0);
+    currentTimeLabel_ = std::make_unique<THILabel>(platform, panel_.get());
+    totalTimeLabel_ = std::make_unique<THILabel>(platform, panel_.get());
+    ofLabel_ = std::make_unique<THILabel>(platform, panel_.get());
+    logo_ = std::make_unique<elements::THIImage>(platform, panel_.get());
+
+    setUpLogo();
+    setUpLabels();
+
+    p.onClick = elements::eventLink<&elements::THIEditMultiEx::doEvent>(*face_, display_points::kOnClick);
+    face_->joinWork(display_points::kTime, elements::eventLink<&THILabel::doText>(*currentTimeLabel_));
+    face_->joinWork(display_points::kLengthText, elements::eventLink<&THILabel::doText>(*totalTimeLabel_));
+}
+
+void TClassChildPanelEx_10AC574::setUpLogo() {
+    elements::THIImage& logo = *logo_;
+    logo.left = 155;
+    logo.top = 2;
+    logo.width = 80;
+    logo.height = 35;
+    logo.color = kWhite;
+    logo.keepSize = true;
+    logo.ownCanvas = false;
+    logo.loadPicture("BITMAP0");
+    logo.init();
+}
+
+void TClassChildPanelEx_10AC574::setUpLabels() {
+    const std::int32_t buttonFace = elements::systemColourValue(elements::kColorButtonFace);
+    setUp(*ofLabel_, {35, 15, 16, 17, kBlack, buttonFace, "из"});
+    setUp(*totalTimeLabel_, {60, 15, 25, 17, kTimeBlue, buttonFace, "0 : 0"});
+    setUp(*currentTimeLabel_, {5, 15, 25, 17, kTimeBlue, kCurrentTimeGround, "0 : 0"});
 }
 
 TClassChildPanelEx_10AC574::~TClassChildPanelEx_10AC574() {
     face_.reset();
+    currentTimeLabel_.reset();
+    totalTimeLabel_.reset();
+    ofLabel_.reset();
+    logo_.reset();
     panel_.reset();
 }
 

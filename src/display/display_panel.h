@@ -1,20 +1,41 @@
 // TClassChildPanelEx_10AC574: the display panel, the strip docked at the top of the main
-// window.
+// window: the playing position and the track's length with the word "из" between them, and
+// the logo at the right.
 //
 // Creation order: the panel (its window created at once, as a child of the parent window),
-// then the face, named by "Str4" (work points) and "Str5" (event points). A left press on the
-// panel's own surface fires event point 0 ("onClick") while the button is still down; the
-// main form uses it to start dragging the window. Destruction: the face first, the panel last.
+// the face (named by "Str4" for work points and "Str5" for event points), then the current
+// time label, the total time label, the of label and the logo, children of the panel. The
+// four children then receive their settings and create their windows in the order logo, of
+// label, total time label, current time label. Destruction: the face, the current time
+// label, the total time label, the of label, the logo, the panel.
+//
+// Outward points:
+//   work 0  "Text"           accepts a value and changes nothing
+//   work 1  "Time"           the current time label's text
+//   work 2  "Razmer_sempla"  the total time label's text
+//   event 0 "onClick"        a left press on the panel's own surface, fired while the button
+//                            is still down (presses on the labels and the logo are theirs)
 #ifndef KESTRUNE_DISPLAY_DISPLAY_PANEL_H
 #define KESTRUNE_DISPLAY_DISPLAY_PANEL_H
 
+#include <cstdint>
 #include <memory>
 
+#include "display/label.h"
 #include "elements/container.h"
+#include "elements/image.h"
 #include "elements/panel.h"
 #include "platform/platform.h"
 
 namespace kestrune::display {
+
+// Indices of the display panel's outward points, by their line in the name lists.
+namespace display_points {
+inline constexpr std::uint16_t kText = 0;           // work "Text"
+inline constexpr std::uint16_t kTime = 1;           // work "Time"
+inline constexpr std::uint16_t kLengthText = 2;     // work "Razmer_sempla"
+inline constexpr std::uint16_t kOnClick = 0;        // event "onClick"
+}  // namespace display_points
 
 class TClassChildPanelEx_10AC574 : public elements::Container {
 public:
@@ -24,10 +45,22 @@ public:
 
     elements::THIEditMultiEx& face() { return *face_; }
     elements::THIPanel& panel() { return *panel_; }
+    THILabel& currentTimeLabel() { return *currentTimeLabel_; }
+    THILabel& totalTimeLabel() { return *totalTimeLabel_; }
+    THILabel& ofLabel() { return *ofLabel_; }
+    elements::THIImage& logo() { return *logo_; }
 
 private:
+    void setUpLogo();
+    void setUpLabels();
+
+    // Members in creation order.
     std::unique_ptr<elements::THIPanel> panel_;
     std::unique_ptr<elements::THIEditMultiEx> face_;
+    std::unique_ptr<THILabel> currentTimeLabel_;
+    std::unique_ptr<THILabel> totalTimeLabel_;
+    std::unique_ptr<THILabel> ofLabel_;
+    std::unique_ptr<elements::THIImage> logo_;
 };
 
 // The creation routine the main form gives the display panel host.

@@ -73,13 +73,17 @@ void THIWin::init() {
     windowCreated();
 }
 
-std::unique_ptr<platform::Window> THIWin::createWindow(platform::Window* parentWindow) {
-    if (!parentWindow) return nullptr;
+platform::ChildParams THIWin::childParams() const {
     platform::ChildParams params;
     params.bounds = settingsBounds();
     params.background = backgroundRgb();
     params.visible = visible;
-    return platform_.windows().createChild(*parentWindow, params);
+    return params;
+}
+
+std::unique_ptr<platform::Window> THIWin::createWindow(platform::Window* parentWindow) {
+    if (!parentWindow) return nullptr;
+    return platform_.windows().createChild(*parentWindow, childParams());
 }
 
 platform::WindowEvents THIWin::makeEvents() {

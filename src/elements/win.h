@@ -129,6 +129,8 @@ protected:
 
     // Outer rectangle from the settings, in parent client coordinates (screen for top-level).
     platform::Rect settingsBounds() const { return {left, top, width, height}; }
+    // A plain child window's parameters from the settings.
+    platform::ChildParams childParams() const;
 
 private:
     platform::Platform& platform_;

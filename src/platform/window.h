@@ -81,6 +81,9 @@ struct ChildParams {
     Rgb background = 0;
     bool doubleClicks = false;     // the window class has the double-click style
     bool visible = true;
+    // Instead of its background, the window shows what its parent paints beneath it (the
+    // parent's own painting, not its other children); its paint callback draws over that.
+    bool transparent = false;
 };
 
 class ListBox : public Window {
@@ -119,6 +122,9 @@ public:
     virtual std::unique_ptr<Button> createButton(Window& parent, const ChildParams& params) = 0;
 
     virtual Rgb systemColour(SystemColour which) const = 0;
+    // The size of one line of text in `font`, as a window's paint would draw it, measured
+    // outside any paint; the empty text measures 0 by 0.
+    virtual Size textExtent(std::string_view text1251, const FontParams& font) const = 0;
     virtual Point cursorPos() const = 0;                    // screen pixels
     virtual void releaseCapture() = 0;
     // WM_SYSCOMMAND with `command` sent to the window `target` (a handle read from the network).

@@ -26,6 +26,8 @@ int charWidth(const FontParams& font) { return scaled(6, font); }
 int lineHeight(const FontParams& font) { return scaled(13, font); }
 
 Size modelTextExtent(std::string_view text1251, const FontParams& font) {
+    // GDI measures no characters as no line at all.
+    if (text1251.empty()) return {0, 0};
     return {int(text1251.size()) * charWidth(font), lineHeight(font)};
 }
 

@@ -45,7 +45,11 @@ void SimScreen::paintPending(WindowNode& n) {
         if (n.kind == WindowKind::ListBox) {
             paintListBox(n, canvas);
         } else {
-            canvas.fillRect(whole, n.background);
+            if (n.transparent) {
+                paintParentBeneath(n, canvas);
+            } else {
+                canvas.fillRect(whole, n.background);
+            }
             auto paint = n.events.paint;
             if (paint) paint(canvas);
         }
@@ -53,6 +57,13 @@ void SimScreen::paintPending(WindowNode& n) {
     auto children = n.children;
     for (NativeHandle h : children)
         if (WindowNode* child = node(h)) paintPending(*child);
+}
+
+void SimScreen::paintParentBeneath(const WindowNode& n, Canvas& canvas) {
+    const WindowNode* parent = node(n.parent);
+    if (!parent) return;
+    const Rect c = clientInOuter(n);
+    canvas.drawBitmap({-(n.bounds.left + c.left), -(n.bounds.top + c.top)}, parent->picture);
 }
 
 void SimScreen::paintListBox(WindowNode& n, Canvas& canvas) {

@@ -34,11 +34,13 @@
 //
 // Painting. Each window keeps its own picture. Creating, showing, sizing and repaint() mark a
 // window invalid; invalid windows are painted (background fill, then the paint callback) when a
-// capture is taken, as the real loop paints when it goes idle. A window nobody invalidated keeps
+// capture is taken, as the real loop paints when it goes idle. A transparent child starts from
+// its parent's own picture beneath it instead of the fill. A window nobody invalidated keeps
 // its last picture.
 //
 // Text model: for a font of p points every character is round(6*p/8) pixels wide and a line is
-// round(13*p/8) pixels high, whatever the face, weight or character ("W" and "i" alike). Text is
+// round(13*p/8) pixels high, whatever the face, weight or character ("W" and "i" alike); the
+// empty text measures 0 by 0, and measuring outside a paint gives the same sizes. Text is
 // drawn as one filled box per non-blank character in the text colour: the box covers the
 // character cell except its last column and its top two and bottom two rows.
 #ifndef KESTRUNE_PLATFORM_SIM_SIM_PLATFORM_H
@@ -92,6 +94,7 @@ struct WindowInfo {
     Rgb background = 0;
     FontParams font;
     bool doubleClicks = false;
+    bool transparent = false;
     std::optional<TopLevelParams> style; // top-level: the style facts it was created with
     std::string iconName;              // top-level: the icon group it shows; empty for none
     std::vector<NativeHandle> children;   // top of the z-order first

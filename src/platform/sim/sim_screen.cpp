@@ -69,6 +69,7 @@ std::unique_ptr<WindowNode> childNode(WindowKind kind, NativeHandle parent, cons
     n->bounds = params.bounds;
     n->background = params.background;
     n->doubleClicks = params.doubleClicks;
+    n->transparent = params.transparent;
     n->visible = params.visible;
     if (parentNode) n->font = parentNode->font;
     return n;
@@ -112,6 +113,10 @@ Rgb SimScreen::systemColour(SystemColour which) const {
         case SystemColour::WindowText: return rgb(0, 0, 0);
     }
     return 0;
+}
+
+Size SimScreen::textExtent(std::string_view text1251, const FontParams& font) const {
+    return modelTextExtent(text1251, font);
 }
 
 void SimScreen::sendSystemCommand(NativeHandle target, unsigned command) {
@@ -326,6 +331,7 @@ WindowInfo SimScreen::info(NativeHandle h) const {
     i.background = n->background;
     i.font = n->font;
     i.doubleClicks = n->doubleClicks;
+    i.transparent = n->transparent;
     i.style = n->style;
     i.iconName = n->iconName;
     i.children = n->children;

@@ -37,6 +37,7 @@ struct WindowNode {
     Rgb background = 0;
     FontParams font;
     bool doubleClicks = false;
+    bool transparent = false;
     std::optional<TopLevelParams> style;
     std::string iconName;
     std::vector<NativeHandle> children;   // top first
@@ -66,6 +67,7 @@ public:
     std::unique_ptr<ListBox> createListBox(Window& parent, const ListBoxParams& params) override;
     std::unique_ptr<Button> createButton(Window& parent, const ChildParams& params) override;
     Rgb systemColour(SystemColour which) const override;
+    Size textExtent(std::string_view text1251, const FontParams& font) const override;
     Point cursorPos() const override { return cursor_; }
     void releaseCapture() override { capture_ = 0; }
     void sendSystemCommand(NativeHandle target, unsigned command) override;
@@ -128,6 +130,7 @@ private:
     Rect closeBox(const WindowNode& topLevel) const;   // outer coordinates
     void paintPending(WindowNode& n);
     void paintListBox(WindowNode& n, Canvas& canvas);
+    void paintParentBeneath(const WindowNode& n, Canvas& canvas);
     void composeOuter(WindowNode& n, Bitmap& dst, Point origin, Rect clip);
     void composeClient(WindowNode& n, Bitmap& dst, Point origin, Rect clip);
     void drawFrame(const WindowNode& n, Bitmap& dst, Point origin, Rect clip);

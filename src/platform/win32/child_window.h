@@ -1,5 +1,6 @@
-// A plain child window of ours: paints through its callback over its background colour and
-// reports the mouse. Double clicks come only when its settings ask for the class that has them.
+// A plain child window of ours: paints through its callback over its background colour (or,
+// when transparent, over what its parent paints beneath it) and reports the mouse. Double
+// clicks come only when its settings ask for the class that has them.
 #ifndef KESTRUNE_PLATFORM_WIN32_CHILD_WINDOW_H
 #define KESTRUNE_PLATFORM_WIN32_CHILD_WINDOW_H
 

@@ -129,13 +129,36 @@ bool NativeWindow::deliverMouse(UINT message, WPARAM, LPARAM lParam) {
     }
 }
 
+void NativeWindow::paintContent(HDC dc, Size size) {
+    GdiCanvas canvas(dc, size, context_.fonts);
+    canvas.fillRect({0, 0, size.width, size.height}, background_);
+    fire(events_.paint, static_cast<Canvas&>(canvas));
+}
+
+bool NativeWindow::paintParentBeneath(HDC dc) {
+    HWND parentWindow = GetParent(hwnd_);
+    NativeWindow* parent = fromHandle(parentWindow);
+    if (!parent || parent->subclassed_) return false;
+    POINT corner{0, 0};
+    MapWindowPoints(hwnd_, parentWindow, &corner, 1);
+    RECT client{};
+    GetClientRect(parentWindow, &client);
+    // The parent draws in its own client coordinates; moving the origin puts our corner at 0, 0.
+    POINT previous{};
+    SetViewportOrgEx(dc, -corner.x, -corner.y, &previous);
+    parent->paintContent(dc, {int(client.right), int(client.bottom)});
+    SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
+    return true;
+}
+
 void NativeWindow::paintInto(HDC target, Rect area) {
     const Size size{area.width, area.height};
     BackBuffer buffer(target, size);
-    {
+    if (transparent_ && paintParentBeneath(buffer.dc())) {
         GdiCanvas canvas(buffer.dc(), size, context_.fonts);
-        canvas.fillRect({0, 0, size.width, size.height}, background_);
         fire(events_.paint, static_cast<Canvas&>(canvas));
+    } else {
+        paintContent(buffer.dc(), size);
     }
     buffer.present(target, {area.left, area.top});
 }

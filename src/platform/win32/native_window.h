@@ -75,6 +75,9 @@ protected:
 
     // Paints background and content into a back buffer, then copies it to `target`.
     void paintInto(HDC target, Rect area);
+    // A transparent window starts its paint from its parent's own painting instead of its
+    // background (the parent must be one of our own classes; otherwise the background shows).
+    void setTransparent(bool transparent) { transparent_ = transparent; }
     const WindowEvents& events() const { return events_; }
     Rgb background() const { return background_; }
     HBRUSH backgroundBrush() const { return brush_; }
@@ -88,11 +91,15 @@ private:
     // Mouse messages become callbacks; true when the message was one.
     bool deliverMouse(UINT message, WPARAM wParam, LPARAM lParam);
     bool reflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // Background and paint callback onto `dc`, whose origin is this window's client corner.
+    void paintContent(HDC dc, Size size);
+    bool paintParentBeneath(HDC dc);
 
     BackendContext& context_;
     HWND hwnd_ = nullptr;
     bool subclassed_ = false;
     bool trackingLeave_ = false;
+    bool transparent_ = false;
     WindowEvents events_;
     Rgb background_;
     HBRUSH brush_;

@@ -4,6 +4,7 @@
 #include "platform/win32/list_box_window.h"
 #include "platform/win32/push_button.h"
 #include "platform/win32/top_level_window.h"
+#include "platform/win32/wide_text.h"
 
 namespace kestrune::platform::win32 {
 namespace {
@@ -40,6 +41,19 @@ Rgb Win32WindowSystem::systemColour(SystemColour which) const {
     case SystemColour::WindowText: index = COLOR_WINDOWTEXT; break;
     }
     return Rgb(GetSysColor(index));
+}
+
+Size Win32WindowSystem::textExtent(std::string_view text1251, const FontParams& font) const {
+    // A memory DC compatible with the screen measures as the windows' paints draw.
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (!dc) return {};
+    HGDIOBJ original = SelectObject(dc, context_.fonts.get(font));
+    const std::wstring wide = wideFrom1251(text1251);
+    SIZE extent{0, 0};
+    if (!wide.empty()) GetTextExtentPoint32W(dc, wide.c_str(), int(wide.size()), &extent);
+    SelectObject(dc, original);
+    DeleteDC(dc);
+    return {int(extent.cx), int(extent.cy)};
 }
 
 Point Win32WindowSystem::cursorPos() const {

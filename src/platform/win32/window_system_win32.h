@@ -17,6 +17,7 @@ public:
     std::unique_ptr<Button> createButton(Window& parent, const ChildParams& params) override;
 
     Rgb systemColour(SystemColour which) const override;
+    Size textExtent(std::string_view text1251, const FontParams& font) const override;
     Point cursorPos() const override;
     void releaseCapture() override;
     void sendSystemCommand(NativeHandle target, unsigned command) override;

@@ -57,6 +57,57 @@ TEST_F(ScreenFixture, PaintsOnCaptureAndKeepsThePictureUntilRepaint) {
     EXPECT_EQ(sim.capture(panel->handle()).at(10, 7), ground);
 }
 
+TEST_F(ScreenFixture, TextIsMeasuredOutsidePaintAsThePaintMeasuresIt) {
+    FontParams big;
+    big.pointSize = 16;
+    struct Case { const char* text; FontParams font; Size expected; };
+    const Case cases[] = {
+        {"0 : 0", FontParams{}, {30, 13}},
+        {"a&b", FontParams{}, {18, 13}},   // the ampersand is a character like any other
+        {"", FontParams{}, {0, 0}},        // no characters, no line
+        {"Wi", big, {24, 26}},
+    };
+    std::vector<Size> inPaint;
+    WindowEvents e;
+    e.paint = [&](Canvas& c) {
+        for (const Case& k : cases) inPaint.push_back(c.textExtent(k.text, k.font));
+    };
+    panel->setEvents(e);
+    sim.capture(panel->handle());
+    ASSERT_EQ(inPaint.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(sim.windows().textExtent(cases[i].text, cases[i].font), cases[i].expected) << cases[i].text;
+        EXPECT_EQ(inPaint[i], cases[i].expected) << cases[i].text;
+    }
+}
+
+TEST_F(ScreenFixture, TransparentChildShowsItsParentsPaintingBeneathIt) {
+    WindowEvents parentPaint;
+    parentPaint.paint = [](Canvas& c) { c.fillRect({20, 10, 3, 3}, kInk); };
+    panel->setEvents(parentPaint);
+    auto glass = sim.windows().createChild(*panel, {.bounds = {19, 9, 10, 10}, .background = rgb(1, 2, 3),
+                                                    .transparent = true});
+    // Created later, so below the glass in the z-order.
+    auto sibling = sim.windows().createChild(*panel, {.bounds = {0, 0, 40, 40}, .background = rgb(0, 255, 0)});
+    auto opaque = sim.windows().createChild(*panel, {.bounds = {60, 9, 10, 10}, .background = rgb(1, 2, 3)});
+    WindowEvents dot;
+    dot.paint = [](Canvas& c) { c.fillRect({8, 8, 1, 1}, rgb(255, 255, 0)); };
+    glass->setEvents(dot);
+    EXPECT_TRUE(sim.info(glass->handle()).transparent);
+    EXPECT_FALSE(sim.info(opaque->handle()).transparent);
+
+    Bitmap shot = sim.capture(panel->handle());
+    struct Probe { int x, y; Rgb colour; };
+    const Probe probes[] = {
+        {19, 9, rgb(139, 185, 235)},   // the panel's own colour, not the sibling under it
+        {20, 10, kInk},                // the panel's painting shows through
+        {22, 12, kInk},
+        {27, 17, rgb(255, 255, 0)},    // the child's own paint on top
+        {60, 9, rgb(1, 2, 3)},         // an opaque child fills its background
+    };
+    for (const auto& p : probes) EXPECT_EQ(rgbOfPixel(shot.at(p.x, p.y)), p.colour) << p.x << "," << p.y;
+}
+
 TEST_F(ScreenFixture, WindowsComposeOnTheScreenWithTheirFrames) {
     WindowEvents e;
     e.paint = [](Canvas& c) { c.fillRect({0, 0, 4, 4}, kInk); };
