@@ -5,13 +5,7 @@
 
 namespace kestrune::panels {
 
-namespace {
-
-// Face points of this container that the skeleton already joins.
-constexpr std::uint16_t kEventVolumeLevel = 7;     // "onPosition_volum"
-constexpr std::uint16_t kVariableVolumeLevel = 1;  // "Position_volum"
-
-}  // namespace
+namespace tp = transport_points;
 
 TClassChildPanelEx_1082738::TClassChildPanelEx_1082738(platform::Platform& platform,
                                                        elements::THIMultiElementEx& host,
@@ -28,22 +22,82 @@ TClassChildPanelEx_1082738::TClassChildPanelEx_1082738(platform::Platform& platf
     p.borderWidth = 1;
     p.innerBevel = elements::Bevel::Raised;
     p.bevelWidth = 1;
+    p.font = elements::TFontRec{};
     p.init();
 
     face_ = std::make_unique<elements::THIEditMultiEx>();
+    previousButton_ = std::make_unique<THIImgBtn>(platform, panel_.get());
+    stopButton_ = std::make_unique<THIImgBtn>(platform, panel_.get());
+    pauseButton_ = std::make_unique<THIImgBtn>(platform, panel_.get());
+    nextButton_ = std::make_unique<THIImgBtn>(platform, panel_.get());
+    playButton_ = std::make_unique<THIImgBtn>(platform, panel_.get());
     volumePanelHost_ = std::make_unique<elements::THIMultiElementEx>();
+    positionBar_ = std::make_unique<THIScrollBarEx>(platform, panel_.get());
+    firstStartFanOut_ = std::make_unique<elements::THIHub>(1);
 
-    volumePanelHost_->joinEvent(0, elements::eventLink<&elements::THIEditMultiEx::doEvent>(*face_, kEventVolumeLevel));
+    setUpBar();
+
+    firstStartFanOut_->onEvent[0] = elements::eventLink<&elements::THIPanel::doBringToFront>(*panel_);
+
+    volumePanelHost_->joinEvent(0, elements::eventLink<&elements::THIEditMultiEx::doEvent>(*face_, tp::kEventVolumeLevel));
     volumePanelHost_->setCreator(volumePanelCreator(platform, *panel_));
 
+    setUpButton(*playButton_, 45, "BITMAP4", "BITMAP5", "BITMAP6", tp::kEventPlay);
+    setUpButton(*nextButton_, 85, "BITMAP7", "BITMAP8", "BITMAP9", tp::kEventNext);
+    setUpButton(*pauseButton_, 25, "BITMAP10", "BITMAP11", "BITMAP12", tp::kEventPause);
+    setUpButton(*stopButton_, 65, "BITMAP13", "BITMAP14", "BITMAP15", tp::kEventStop);
+    setUpButton(*previousButton_, 5, "BITMAP16", "BITMAP17", "BITMAP18", tp::kEventPrevious);
+
     face_->setNameLists(platform.resources(), "Str9", "Str10", "Str11", "");
-    face_->joinVariable(kVariableVolumeLevel, elements::dataLink<&elements::THIMultiElementEx::getVar>(*volumePanelHost_, 0));
+
+    face_->joinWork(tp::kWorkPosition, elements::eventLink<&THIScrollBarEx::doPosition>(*positionBar_));
+    face_->joinWork(tp::kWorkMax, elements::eventLink<&THIScrollBarEx::doMax>(*positionBar_));
+    face_->joinWork(tp::kWorkFirstStart, elements::eventLink<&elements::THIHub::doEvent>(*firstStartFanOut_));
+    face_->joinVariable(tp::kVariablePosition, elements::dataLink<&THIScrollBarEx::getPosition>(*positionBar_));
+    face_->joinVariable(tp::kVariableVolumeLevel,
+                        elements::dataLink<&elements::THIMultiElementEx::getVar>(*volumePanelHost_, 0));
+
     face_->setHost(&host);
+}
+
+void TClassChildPanelEx_1082738::setUpBar() {
+    THIScrollBarEx& bar = *positionBar_;
+    bar.left = 2;
+    bar.top = 28;
+    bar.width = 234;
+    bar.height = 10;
+    bar.align = elements::Align::Bottom;
+    bar.color = kTeal;
+    bar.max = 100;
+    bar.min = 0;
+    bar.position = 0;
+    bar.init();
+    bar.onMouseDown = elements::eventLink<&elements::THIEditMultiEx::doEvent>(*face_, tp::kEventMouseDown);
+    bar.onMouseUp = elements::eventLink<&elements::THIEditMultiEx::doEvent>(*face_, tp::kEventMouseUp);
+}
+
+void TClassChildPanelEx_1082738::setUpButton(THIImgBtn& button, int left, const char* normal, const char* hover,
+                                             const char* held, std::uint16_t eventPoint) {
+    button.left = left;
+    button.top = 5;
+    button.width = 20;
+    button.height = 20;
+    button.color = elements::systemColourValue(elements::kColorButtonFace);
+    button.init();
+    button.loadPictures(normal, hover, held);
+    button.onClick = elements::eventLink<&elements::THIEditMultiEx::doEvent>(*face_, eventPoint);
 }
 
 TClassChildPanelEx_1082738::~TClassChildPanelEx_1082738() {
     face_.reset();
+    previousButton_.reset();
+    stopButton_.reset();
+    pauseButton_.reset();
+    nextButton_.reset();
+    playButton_.reset();
     volumePanelHost_.reset();
+    positionBar_.reset();
+    firstStartFanOut_.reset();
     panel_.reset();
 }
 

@@ -25,6 +25,9 @@ struct WindowEvents {
     std::function<void()> mouseLeave;                      // pointer left the window
     std::function<void(MouseButton, Point)> doubleClick;   // only with `doubleClicks` set
     std::function<void()> click;                           // push buttons: a completed click
+    // The window held the mouse capture and no longer does: it released it, another window
+    // took it, or the system ended it. Runs once per loss, also for the window's own release.
+    std::function<void()> captureLost;
     std::function<bool()> closeQuery;                      // top-level: false refuses the close
     std::function<void()> closed;                          // top-level: the close was accepted
 };
@@ -126,6 +129,9 @@ public:
     // outside any paint; the empty text measures 0 by 0.
     virtual Size textExtent(std::string_view text1251, const FontParams& font) const = 0;
     virtual Point cursorPos() const = 0;                    // screen pixels
+    // Whether `font` is installed under its own face and has a glyph for every character of
+    // `text1251`. A missing face falls back silently to another, whose glyphs do not count.
+    virtual bool hasGlyphs(const FontParams& font, std::string_view text1251) const = 0;
     virtual void releaseCapture() = 0;
     // WM_SYSCOMMAND with `command` sent to the window `target` (a handle read from the network).
     virtual void sendSystemCommand(NativeHandle target, unsigned command) = 0;

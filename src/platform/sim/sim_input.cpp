@@ -6,7 +6,7 @@
 namespace kestrune::platform::sim {
 namespace {
 
-constexpr int kVkEnd = 0x23, kVkHome = 0x24, kVkUp = 0x26, kVkDown = 0x28;
+constexpr int kVkSpace = 0x20, kVkEnd = 0x23, kVkHome = 0x24, kVkUp = 0x26, kVkDown = 0x28;
 
 Point minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
 Point originOf(Rect r) { return {r.left, r.top}; }
@@ -108,7 +108,7 @@ void SimScreen::mouseDown(Point screen, MouseButton button) {
     if (n->kind == WindowKind::Button) {
         // The push button keeps the mouse until the release.
         heldButton_ = target;
-        capture_ = target;
+        setCapture(target);
         n->pressed = true;
         invalidate(*n);
     } else if (n->kind == WindowKind::ListBox && local.y >= 0) {
@@ -144,7 +144,7 @@ void SimScreen::mouseUp(Point screen, MouseButton button) {
         const bool inside = screenOuter(*b).contains(p);
         b->pressed = false;
         invalidate(*b);
-        if (capture_ == h) capture_ = 0;
+        if (capture_ == h) setCapture(0);
         auto up = b->events.mouseUp;
         auto click = b->events.click;
         if (up) up(button, minus(p, originOf(screenClient(*b))));
@@ -194,9 +194,18 @@ bool SimScreen::closeWindow(NativeHandle h) {
     return true;
 }
 
-void SimScreen::keyDown(NativeHandle listBox, int virtualKey) {
-    WindowNode* n = node(listBox);
-    if (!n || n->kind != WindowKind::ListBox || n->lines.empty()) return;
+void SimScreen::keyDown(NativeHandle window, int virtualKey) {
+    WindowNode* n = node(window);
+    if (!n) return;
+    if (n->kind == WindowKind::Button) {
+        // Space holds a push button as a press does; its release clicks it.
+        if (virtualKey == kVkSpace && !n->pressed) {
+            n->pressed = true;
+            invalidate(*n);
+        }
+        return;
+    }
+    if (n->kind != WindowKind::ListBox || n->lines.empty()) return;
     const int last = int(n->lines.size()) - 1;
     int sel = n->selected;
     switch (virtualKey) {
@@ -207,6 +216,15 @@ void SimScreen::keyDown(NativeHandle listBox, int virtualKey) {
         default: return;
     }
     selectLine(*n, sel);
+}
+
+void SimScreen::keyUp(NativeHandle window, int virtualKey) {
+    WindowNode* n = node(window);
+    if (!n || n->kind != WindowKind::Button || virtualKey != kVkSpace || !n->pressed || heldButton_ == window) return;
+    n->pressed = false;
+    invalidate(*n);
+    auto click = n->events.click;
+    if (click) click();
 }
 
 }  // namespace kestrune::platform::sim

@@ -105,7 +105,11 @@ bool SimPlatform::closeWindow(NativeHandle topLevel) { return state_->screen.clo
 bool SimPlatform::dropFiles(Point screen, const std::vector<std::string>& paths) {
     return state_->drops.drop(screen, paths);
 }
-void SimPlatform::keyDown(NativeHandle listBox, int virtualKey) { state_->screen.keyDown(listBox, virtualKey); }
+void SimPlatform::keyDown(NativeHandle window, int virtualKey) { state_->screen.keyDown(window, virtualKey); }
+void SimPlatform::keyUp(NativeHandle window, int virtualKey) { state_->screen.keyUp(window, virtualKey); }
+void SimPlatform::setFontInstalled(const std::string& face, bool installed) {
+    state_->screen.setFontInstalled(face, installed);
+}
 
 Bitmap SimPlatform::capture(NativeHandle handle) { return state_->screen.capture(handle); }
 Bitmap SimPlatform::captureScreen() { return state_->screen.captureScreen(); }

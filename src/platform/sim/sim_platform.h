@@ -22,7 +22,8 @@
 //
 // Input. mouseDown/mouseMove/mouseUp/doubleClick take screen points and reach the window under
 // the pointer (the deepest visible, enabled one), or the window that holds the capture; the
-// callback gets client coordinates of that window. Moving the pointer first moves it to the
+// callback gets client coordinates of that window. A window that loses the capture (its own
+// release, another window taking it, a modal move starting) is sent captureLost. Moving the pointer first moves it to the
 // point (a move is delivered when it changes). While a window confines the pointer, injected
 // points are clamped into its screen rectangle. A window that got a move or press is sent
 // mouseLeave when the pointer next reaches another window. A press on a caption bar, or a
@@ -184,6 +185,9 @@ public:
     std::optional<Rect> pointerConfinement() const;          // screen rectangle
     Point cursor() const;
     bool moving() const;                                     // a modal move is under way
+    // Faces the system lacks ("Webdings", "Wingdings" and "Marlett" at first, as in the Wine
+    // prefix); text in them falls back to another face.
+    void setFontInstalled(const std::string& face, bool installed);
     bool buttonPressed(NativeHandle button) const;
     NativeHandle foreground() const;
     const std::vector<SystemCommandRecord>& systemCommands() const;
@@ -203,8 +207,10 @@ public:
     // The shell drops `paths` at a screen point: the registered top-level window under it gets
     // each path in order. Returns false when no registered window is there.
     bool dropFiles(Point screen, const std::vector<std::string>& paths);
-    // Up/down arrows in a list box move its selection as the keyboard does.
-    void keyDown(NativeHandle listBox, int virtualKey);
+    // A key pressed and released while `window` has the keyboard focus: up/down, Home and End
+    // move a list box's selection; Space holds a push button down and its release clicks it.
+    void keyDown(NativeHandle window, int virtualKey);
+    void keyUp(NativeHandle window, int virtualKey);
 
     // --- Pictures ---
     Bitmap capture(NativeHandle handle);   // the client area, children included

@@ -24,7 +24,8 @@ Rect unite(Rect a, Rect b) {
 
 }  // namespace
 
-SimScreen::SimScreen(SimResources& resources) : resources_(resources) {}
+SimScreen::SimScreen(SimResources& resources)
+    : resources_(resources), missingFaces_{"webdings", "wingdings", "marlett"} {}
 SimScreen::~SimScreen() = default;
 
 NativeHandle SimScreen::addNode(std::unique_ptr<WindowNode> n) {
@@ -128,7 +129,7 @@ void SimScreen::sendSystemCommand(NativeHandle target, unsigned command) {
         // The system's move loop owns the mouse from here; without a held button it would wait
         // for keys, which the model leaves out.
         if (!buttonsDown_[int(MouseButton::Left)]) return;
-        capture_ = 0;
+        setCapture(0);
         heldButton_ = 0;
         moving_ = target;
         grab_ = {cursor_.x - n->bounds.left, cursor_.y - n->bounds.top};
@@ -145,6 +146,39 @@ void SimScreen::raiseTopLevelOf(NativeHandle h) {
         raise(*n);
         foreground_ = top;
     }
+}
+
+void SimScreen::setCapture(NativeHandle h) {
+    const NativeHandle old = capture_;
+    capture_ = h;
+    if (old == h) return;
+    if (WindowNode* n = node(old)) {
+        auto lost = n->events.captureLost;
+        if (lost) lost();
+    }
+}
+
+namespace {
+
+std::string lowerAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return out;
+}
+
+}  // namespace
+
+// The symbol faces the Wine prefix lacks start missing; every other face is there, with a
+// glyph for every character (the text model draws them all alike).
+void SimScreen::setFontInstalled(const std::string& face, bool installed) {
+    const std::string key = lowerAscii(face);
+    std::erase(missingFaces_, key);
+    if (!installed) missingFaces_.push_back(key);
+}
+
+bool SimScreen::hasGlyphs(const FontParams& font, std::string_view) const {
+    return std::find(missingFaces_.begin(), missingFaces_.end(), lowerAscii(font.face)) == missingFaces_.end();
 }
 
 WindowNode* SimScreen::node(NativeHandle h) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/sim/sim_platform.h"
@@ -69,7 +70,8 @@ public:
     Rgb systemColour(SystemColour which) const override;
     Size textExtent(std::string_view text1251, const FontParams& font) const override;
     Point cursorPos() const override { return cursor_; }
-    void releaseCapture() override { capture_ = 0; }
+    void releaseCapture() override { setCapture(0); }
+    bool hasGlyphs(const FontParams& font, std::string_view text1251) const override;
     void sendSystemCommand(NativeHandle target, unsigned command) override;
     void bringToForeground(Window& window) override;
 
@@ -87,7 +89,8 @@ public:
     void raise(WindowNode& n);
     void raiseTopLevelOf(NativeHandle h);   // and makes it the foreground window
     void invalidate(WindowNode& n, std::optional<Rect> area = std::nullopt);
-    void setCapture(NativeHandle h) { capture_ = h; }
+    // The window that held the capture before is told it lost it (unless it takes it again).
+    void setCapture(NativeHandle h);
     NativeHandle capture() const { return capture_; }
     void confine(const WindowNode& n);
     void unconfine() { confinement_.reset(); }
@@ -105,6 +108,7 @@ public:
     ListBoxInfo listBoxInfo(NativeHandle h) const;
     std::optional<Rect> confinement() const { return confinement_; }
     bool moving() const { return moving_ != 0; }
+    void setFontInstalled(const std::string& face, bool installed);
     NativeHandle foreground() const { return foreground_; }
     const std::vector<SystemCommandRecord>& systemCommands() const { return commands_; }
 
@@ -114,7 +118,8 @@ public:
     void mouseUp(Point screen, MouseButton button);
     void doubleClick(Point screen, MouseButton button);
     bool closeWindow(NativeHandle h);
-    void keyDown(NativeHandle listBox, int virtualKey);
+    void keyDown(NativeHandle window, int virtualKey);
+    void keyUp(NativeHandle window, int virtualKey);
 
     // Pictures (sim_compose.cpp).
     Bitmap capture(NativeHandle h);
@@ -151,6 +156,7 @@ private:
     NativeHandle closeBoxDown_ = 0;
     NativeHandle foreground_ = 0;
     std::vector<SystemCommandRecord> commands_;
+    std::vector<std::string> missingFaces_;   // lower case
 };
 
 }  // namespace kestrune::platform::sim

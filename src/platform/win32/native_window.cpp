@@ -124,6 +124,10 @@ bool NativeWindow::deliverMouse(UINT message, WPARAM, LPARAM lParam) {
         trackingLeave_ = false;
         fire(events_.mouseLeave);
         return true;
+    case WM_CAPTURECHANGED:
+        // lParam names the new holder; taking the capture again ourselves loses nothing.
+        if (reinterpret_cast<HWND>(lParam) != hwnd_) fire(events_.captureLost);
+        return true;
     default:
         return false;
     }

@@ -62,6 +62,28 @@ Point Win32WindowSystem::cursorPos() const {
     return {int(p.x), int(p.y)};
 }
 
+bool Win32WindowSystem::hasGlyphs(const FontParams& font, std::string_view text1251) const {
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (!dc) return false;
+    HGDIOBJ original = SelectObject(dc, context_.fonts.get(font));
+    // The face check comes first: a fallback face has glyphs for ordinary characters, so the
+    // glyph check alone would pass for a symbol font that is not there.
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    bool found = lstrcmpiW(face, wideFrom1251(font.face).c_str()) == 0;
+    if (found) {
+        // The wide text as the canvas draws it; a symbol font maps it to its own range.
+        const std::wstring wide = wideFrom1251(text1251);
+        std::wstring glyphs(wide.size(), L'\0');
+        found = GetGlyphIndicesW(dc, wide.c_str(), int(wide.size()), reinterpret_cast<WORD*>(glyphs.data()),
+                                 GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR;
+        for (wchar_t g : glyphs) found = found && g != 0xFFFF;
+    }
+    SelectObject(dc, original);
+    DeleteDC(dc);
+    return found;
+}
+
 void Win32WindowSystem::releaseCapture() { ReleaseCapture(); }
 
 void Win32WindowSystem::sendSystemCommand(NativeHandle target, unsigned command) {

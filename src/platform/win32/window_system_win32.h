@@ -19,6 +19,7 @@ public:
     Rgb systemColour(SystemColour which) const override;
     Size textExtent(std::string_view text1251, const FontParams& font) const override;
     Point cursorPos() const override;
+    bool hasGlyphs(const FontParams& font, std::string_view text1251) const override;
     void releaseCapture() override;
     void sendSystemCommand(NativeHandle target, unsigned command) override;
     void bringToForeground(Window& window) override;

@@ -93,10 +93,12 @@ TEST_F(MainForm, PanelsDockTopAndBottomWithTheVolumePanelInsideTheTransportPanel
     EXPECT_EQ(transport.bounds, (Rect{0, kClientH - 40, kClientW, 40}));
     EXPECT_EQ(transport.background, platform::rgb(124, 193, 205));
 
+    // Plain children of the transport panel: the position bar, made first, over the volume panel.
     auto inside = childrenOf(sim, transport.handle);
-    ASSERT_EQ(inside.size(), 1u);
-    EXPECT_EQ(inside[0].bounds, (Rect{115, 5, 110, 10}));
-    EXPECT_EQ(inside[0].background, platform::rgb(124, 193, 205));
+    ASSERT_EQ(inside.size(), 2u);
+    EXPECT_EQ(inside[0].bounds, (Rect{2, 28, kClientW - 4, 10}));
+    EXPECT_EQ(inside[1].bounds, (Rect{115, 5, 110, 10}));
+    EXPECT_EQ(inside[1].background, platform::rgb(124, 193, 205));
 
     // The frames as the user sees them: ring, raised bevel, fill; the volume panel has none.
     platform::Bitmap strip = sim.capture(display.handle);
@@ -107,7 +109,7 @@ TEST_F(MainForm, PanelsDockTopAndBottomWithTheVolumePanelInsideTheTransportPanel
     EXPECT_EQ(strip.at(1, 1), hi);
     EXPECT_EQ(strip.at(kClientW - 2, 37), sh);
     EXPECT_EQ(strip.at(100, 20), blue);
-    platform::Bitmap volume = sim.capture(inside[0].handle);
+    platform::Bitmap volume = sim.capture(inside[1].handle);
     EXPECT_EQ(volume.at(0, 0), platform::pixelOf(platform::rgb(124, 193, 205)));
     EXPECT_EQ(volume.at(109, 9), platform::pixelOf(platform::rgb(124, 193, 205)));
 }
