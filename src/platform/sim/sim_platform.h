@@ -23,8 +23,8 @@
 // Input. mouseDown/mouseMove/mouseUp/doubleClick take screen points and reach the window under
 // the pointer (the deepest visible, enabled one), or the window that holds the capture; the
 // callback gets client coordinates of that window. A window that loses the capture (its own
-// release, another window taking it, a modal move starting) is sent captureLost. Moving the pointer first moves it to the
-// point (a move is delivered when it changes). While a window confines the pointer, injected
+// release, another window taking it, a modal move starting) is sent captureLost. Moving the
+// pointer first moves it to the point (a move is delivered when it changes). While a window confines the pointer, injected
 // points are clamped into its screen rectangle. A window that got a move or press is sent
 // mouseLeave when the pointer next reaches another window. A press on a caption bar, or a
 // sendSystemCommand(h, 61458) while a button is held, starts a modal move: further moves move
