@@ -12,11 +12,7 @@ void THIImgBtn::loadPictures(std::string_view normal, std::string_view hover, st
 
 std::unique_ptr<platform::Window> THIImgBtn::createWindow(platform::Window* parentWindow) {
     if (!parentWindow) return nullptr;
-    platform::ChildParams params;
-    params.bounds = settingsBounds();
-    params.background = backgroundRgb();
-    params.visible = visible;
-    std::unique_ptr<platform::Button> button = platform().windows().createButton(*parentWindow, params);
+    std::unique_ptr<platform::Button> button = platform().windows().createButton(*parentWindow, childParams());
     button_ = button.get();
     return button;
 }
