@@ -293,6 +293,11 @@ def wait_gone(hwnd, timeout=10.0):
         time.sleep(0.2)
 
 
+def window_text(hwnd):
+    """The text a window's own procedure gives for WM_GETTEXT, sent from another process."""
+    return json.loads(inspector("gettext", hwnd))
+
+
 def close_window(hwnd):
     """Posts WM_CLOSE, as the close box of the caption does."""
     inspector("close", hwnd)

@@ -8,7 +8,8 @@ build generated.
 import struct
 import time
 
-from harness import BUILD_WINDOWS, KESTRUNE_EXE, MAIN_CAPTION, E2ETestCase, HarnessError, drag, wait_window
+from harness import (BUILD_WINDOWS, KESTRUNE_EXE, MAIN_CAPTION, E2ETestCase, HarnessError, drag, wait_window,
+                     window_text)
 
 LOGO_FILE = BUILD_WINDOWS / "src" / "resources" / "skin" / "BITMAP0.bmp"
 LOGO_AT = (155, 2)
@@ -59,6 +60,7 @@ class DisplayStrip(E2ETestCase):
     def test_inspector_reads_both_times_and_the_word_of_between_them(self):
         labels = self.labels()
         self.assertEqual([w.text for w in labels], ["0 : 0", "из", "0 : 0"])
+        self.assertEqual([window_text(w.hwnd) for w in labels], ["0 : 0", "из", "0 : 0"], "as WM_GETTEXT answers")
         strip = self.strip()
         for label, left in zip(labels, (5, 35, 60)):
             self.assertEqual((label.rect.left - strip.client.left, label.rect.top - strip.client.top), (left, 15),

@@ -3,6 +3,7 @@
 //
 //   inspector list            every top-level window, each with its whole child tree
 //   inspector tree HWND       one window and its child tree
+//   inspector gettext HWND    the window's text as WM_GETTEXT answers it, as a screen reader asks
 //   inspector close HWND      posts WM_CLOSE, as the close box does
 //   inspector post HWND MSG [WPARAM [LPARAM]]   posts any message (numbers: decimal or 0x..)
 //
@@ -223,7 +224,7 @@ void print(const std::string& text) {
 }
 
 int usage() {
-    std::fputs("usage: inspector list | tree HWND | count HWND | close HWND | post HWND MSG [WPARAM [LPARAM]]\n", stderr);
+    std::fputs("usage: inspector list | tree HWND | count HWND | gettext HWND | close HWND | post HWND MSG [WPARAM [LPARAM]]\n", stderr);
     return 2;
 }
 
@@ -253,6 +254,14 @@ int main(int argc, char** argv) {
     if (command == "count") {
         // A list box's line count alone: cheap enough to poll while a long list fills.
         print(std::to_string(SendMessageW(window, LB_GETCOUNT, 0, 0)));
+        return 0;
+    }
+    if (command == "gettext") {
+        // Sent, not read from the system's copy: the window's own procedure answers.
+        wchar_t text[1024] = {};
+        DWORD_PTR copied = 0;
+        if (!ask(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), copied)) return 1;
+        print(quoted(utf8(std::wstring(text, copied))));
         return 0;
     }
     if (command == "close") return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
