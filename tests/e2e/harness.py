@@ -10,7 +10,7 @@ What it offers:
   - windows: the tree of a running window as the inspector reads it from inside Wine
     (top_windows, find_window, wait_window, Window);
   - input as a user gives it, through xdotool on the virtual display (click, press, release,
-    drag, key, type_text; Window.client_point turns client pixels into screen pixels and
+    drag, key, type_text, pointer_position; Window.client_point turns client pixels into screen pixels and
     Window.line_point finds a list box line);
   - drops of files and folders through X11 drag and drop (drop, drop_on);
   - screenshots of a screen rectangle or a window (screenshot, Image);
@@ -385,6 +385,14 @@ def move(x, y):
     # Not --sync: xdotool then waits forever when the pointer is already there.
     xdotool("mousemove", x, y)
     time.sleep(0.05)
+
+
+def pointer_position():
+    """Where the pointer is on the screen, as (x, y)."""
+    require_environment()
+    out = _run(["xdotool", "getmouselocation", "--shell"], timeout=15).stdout.decode()
+    values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+    return int(values["X"]), int(values["Y"])
 
 
 def click(x, y, button=1, repeat=1):

@@ -10,12 +10,13 @@ thumb at x 10 (position 0 of 0..100 on a 234-pixel bar, scale 2.04).
 import struct
 import time
 
-from harness import (BUILD_WINDOWS, KESTRUNE_EXE, MAIN_CAPTION, E2ETestCase, HarnessError, Rect, move,
-                     press, release, wait_window)
+from harness import (BUILD_WINDOWS, KESTRUNE_EXE, MAIN_CAPTION, E2ETestCase, HarnessError, double_click, move,
+                     pointer_position, press, release, wait_window)
 
 SKIN = BUILD_WINDOWS / "src" / "resources" / "skin"
 START_GRACE = 2.0
 TEAL = (124, 193, 205)
+RIGHT = 3   # xdotool's number of the right button
 # Left edge, normal, hover and held picture of each button, left to right.
 BUTTONS = [
     ("previous", 5, "BITMAP16", "BITMAP17", "BITMAP18"),
@@ -146,3 +147,33 @@ class TransportPanel(E2ETestCase):
         self.assertGreaterEqual(first, 108, "only about one step before the repeat starts")
         self.assertLess(later, first - 10, "the repeat moves the thumb towards the start")
         self.assertEqual(after, stopped, "releasing stops it")
+
+    def test_a_quick_double_click_on_the_right_arrow_is_two_steps(self):
+        double_click(*self.bar_point(BAR_WIDTH - 5))
+        # Position 2: nearest(2 * 2.04) = 4 pixels right of the start.
+        self.assertEqual(self.thumb_x("double-click"), 14)
+
+    def test_the_left_button_keeps_the_pointer_on_the_bar_until_it_is_released(self):
+        press(*self.bar_point(100))
+        try:
+            move(*self.away())
+            x, y = pointer_position()
+        finally:
+            release()
+        self.assertTrue(self.bar.rect.contains(x, y), "the pointer went to %d,%d, off the bar %r" % (x, y, self.bar.rect))
+        move(*self.away())
+        self.assertEqual(pointer_position(), self.away(), "freed on release")
+
+    def test_the_bar_holds_the_mouse_while_the_right_button_is_down_and_lets_go_on_its_release_anywhere(self):
+        play = self.buttons[2]
+        press(*self.bar_point(150), button=RIGHT)
+        try:
+            move(*play.rect.center)
+            time.sleep(0.4)
+            self.assert_picture(play, "BITMAP4", "play-while-bar-holds")
+        finally:
+            release(RIGHT)
+        # Released over the play button: the bar lets go, so the button sees the pointer again.
+        move(play.rect.center[0] + 2, play.rect.center[1] + 1)
+        time.sleep(0.4)
+        self.assert_picture(play, "BITMAP5", "play-after-release")
