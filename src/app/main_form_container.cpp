@@ -36,6 +36,7 @@ TClassMainForm_107D66C::~TClassMainForm_107D66C() {
     timeFormatterHost_.reset();
     displayPanelHost_.reset();
     transportPanelHost_.reset();
+    outputVolume_.reset();
     mainForm_.reset();
 }
 
@@ -70,15 +71,26 @@ void TClassMainForm_107D66C::createHosts() {
     timeFormatterHost_ = std::make_unique<elements::THIMultiElementEx>();
     displayPanelHost_ = std::make_unique<elements::THIMultiElementEx>();
     transportPanelHost_ = std::make_unique<elements::THIMultiElementEx>();
+    outputVolume_ = std::make_unique<panels::THIVolume>(platform_.waveOut());
 }
 
 void TClassMainForm_107D66C::joinLinks() {
     windowMover_->windowHandle = elements::dataLink<&THIMainForm::getHandle>(*mainForm_);
     displayPanelHost_->joinEvent(points::kDisplayOnClick,
                                  elements::eventLink<&THIMoveWindow::doMove>(*windowMover_));
-    // Output 0 belongs to the output volume's read.
+    startFanOut_->onEvent[0] = elements::eventLink<&panels::THIVolume::doReadVolume>(*outputVolume_);
     startFanOut_->onEvent[1] =
         elements::eventLink<&elements::THIMultiElementEx::doWork>(*transportPanelHost_, points::kTransportFirstStart);
+
+    // Output volume: the slider's level arrives as the event's value (right) and is read
+    // back through the transport panel (left); the read's right channel goes to a work point
+    // that does nothing.
+    transportPanelHost_->joinEvent(points::kTransportVolumeSet,
+                                   elements::eventLink<&panels::THIVolume::doSetVolume>(*outputVolume_));
+    outputVolume_->left = elements::dataLink<&elements::THIMultiElementEx::getVar>(*transportPanelHost_,
+                                                                                  points::kTransportVolumeLevel);
+    outputVolume_->onRightVolume = elements::eventLink<&elements::THIMultiElementEx::doWork>(
+        *transportPanelHost_, points::kTransportVolumeShown);
 
     // Time text: the length straight to the display, the position through the fan-out, whose
     // output 1 stays free.

@@ -5,10 +5,10 @@
 // start step becomes the init list's first entry, its window is created at once, hidden);
 // then the elements of the other subsystems in their fixed order (a subsystem's drop target
 // appends its own start step here, after the main window's and before any host's); then the
-// window mover, the start fan-out, the time-text fan-out and the three hosts. The hosts'
-// creators are set in the order time formatter, display panel, transport panel, which is the
-// order the init list builds them in; only then may a subsystem create windows that fill what
-// the panels leave (the list view). Last, the main window's start event is joined to the start
+// window mover, the start fan-out, the time-text fan-out, the three hosts and the output
+// volume. The hosts' creators are set in the order time formatter, display panel, transport
+// panel, which is the order the init list builds them in; only then may a subsystem create
+// windows that fill what the panels leave (the list view). Last, the main window's start event is joined to the start
 // fan-out.
 //
 // start() shows the window, switches delivery on and runs the init list: the start event
@@ -28,6 +28,7 @@
 #include "display/display_panel.h"
 #include "elements/container.h"
 #include "elements/hub.h"
+#include "panels/volume.h"
 #include "platform/platform.h"
 #include "playlist/playlist_network.h"
 
@@ -38,7 +39,10 @@ namespace points {
 inline constexpr std::uint16_t kDisplayOnClick = display::display_points::kOnClick;
 inline constexpr std::uint16_t kDisplayTime = display::display_points::kTime;
 inline constexpr std::uint16_t kDisplayLengthText = display::display_points::kLengthText;
+inline constexpr std::uint16_t kTransportVolumeShown = 2;    // transport panel work "doPosition_volum"
 inline constexpr std::uint16_t kTransportFirstStart = 3;     // transport panel work "k_perviy_zapusk"
+inline constexpr std::uint16_t kTransportVolumeSet = 7;      // transport panel event "onPosition_volum"
+inline constexpr std::uint16_t kTransportVolumeLevel = 1;    // transport panel variable "Position_volum"
 }  // namespace points
 
 class TClassMainForm_107D66C : public elements::Container {
@@ -57,6 +61,7 @@ public:
     elements::THIMultiElementEx& timeFormatterHost() { return *timeFormatterHost_; }
     elements::THIMultiElementEx& displayPanelHost() { return *displayPanelHost_; }
     elements::THIMultiElementEx& transportPanelHost() { return *transportPanelHost_; }
+    panels::THIVolume& outputVolume() { return *outputVolume_; }
 
 private:
     void createMainForm();
@@ -76,6 +81,7 @@ private:
     std::unique_ptr<elements::THIMultiElementEx> timeFormatterHost_;
     std::unique_ptr<elements::THIMultiElementEx> displayPanelHost_;
     std::unique_ptr<elements::THIMultiElementEx> transportPanelHost_;
+    std::unique_ptr<panels::THIVolume> outputVolume_;
 };
 
 }  // namespace kestrune::app

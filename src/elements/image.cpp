@@ -39,6 +39,11 @@ void THIImage::windowCreated() {
     }
 }
 
+void THIImage::doClear(TData&, std::uint16_t) {
+    std::fill(picture_.pixels.begin(), picture_.pixels.end(), platform::pixelOf(backgroundRgb()));
+    repaint();
+}
+
 void THIImage::repaint() {
     if (window()) window()->repaint();
 }

@@ -6,6 +6,9 @@
 // picture unless keepSize is on. With ownCanvas on, an element set up without a picture gets
 // one of its own window's size filled with its colour, so other elements can draw into it
 // (they call repaint() afterwards).
+//
+// doClear refills the picture it holds with the element's colour, keeping its size, and
+// repaints; without a picture it only repaints.
 #ifndef KESTRUNE_ELEMENTS_IMAGE_H
 #define KESTRUNE_ELEMENTS_IMAGE_H
 
@@ -33,6 +36,9 @@ public:
     platform::Rect pictureArea(platform::Size client) const;
 
     void repaint();
+
+    // Operation: see the contract at the top (any value).
+    void doClear(TData& value, std::uint16_t index);
 
 protected:
     void windowCreated() override;

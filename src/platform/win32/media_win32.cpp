@@ -17,6 +17,7 @@ std::optional<MediaDevice> Win32Media::open(const std::string& elementAnsi) {
     params.lpstrElementName = elementAnsi.c_str();
     // No device type: the system picks the device from the file's extension.
     if (mciSendCommandA(0, MCI_OPEN, MCI_OPEN_ELEMENT, DWORD_PTR(&params)) != 0) return std::nullopt;
+    level_.opened(MediaDevice(params.wDeviceID));
     return MediaDevice(params.wDeviceID);
 }
 
@@ -40,7 +41,11 @@ std::uint32_t Win32Media::generic(MediaDevice device, unsigned command, Completi
 std::uint32_t Win32Media::pause(MediaDevice device, Completion how) { return generic(device, MCI_PAUSE, how); }
 std::uint32_t Win32Media::resume(MediaDevice device, Completion how) { return generic(device, MCI_RESUME, how); }
 std::uint32_t Win32Media::stop(MediaDevice device, Completion how) { return generic(device, MCI_STOP, how); }
-std::uint32_t Win32Media::close(MediaDevice device, Completion how) { return generic(device, MCI_CLOSE, how); }
+std::uint32_t Win32Media::close(MediaDevice device, Completion how) {
+    const std::uint32_t answer = generic(device, MCI_CLOSE, how);
+    if (answer == 0) level_.closed(device);
+    return answer;
+}
 
 std::uint32_t Win32Media::seekTo(MediaDevice device, std::uint32_t to, Completion how) {
     MCI_SEEK_PARMS params{};

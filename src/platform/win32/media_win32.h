@@ -1,17 +1,19 @@
 // The MCI commands over mciSendCommandA, one call per command with exactly its flags.
 // MCI_NOTIFY commands name the backend's hidden window as the callback; it ignores the
-// notifications. Return codes are MCI's own.
+// notifications. Return codes are MCI's own. Every device opened and closed is reported to the
+// output level, which gives it the program's level where wave-out volume cannot.
 #ifndef KESTRUNE_PLATFORM_WIN32_MEDIA_WIN32_H
 #define KESTRUNE_PLATFORM_WIN32_MEDIA_WIN32_H
 
 #include "platform/media.h"
 #include "platform/win32/backend_context.h"
+#include "platform/win32/output_level_win32.h"
 
 namespace kestrune::platform::win32 {
 
 class Win32Media final : public Media {
 public:
-    explicit Win32Media(BackendContext& context) : context_(context) {}
+    Win32Media(BackendContext& context, OutputLevel& level) : context_(context), level_(level) {}
 
     std::optional<MediaDevice> open(const std::string& elementAnsi) override;
     std::uint32_t play(MediaDevice device, std::optional<std::uint32_t> from, Completion how) override;
@@ -32,6 +34,7 @@ private:
     DWORD_PTR callback() const;
 
     BackendContext& context_;
+    OutputLevel& level_;
 };
 
 }  // namespace kestrune::platform::win32

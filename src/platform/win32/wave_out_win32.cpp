@@ -13,7 +13,9 @@ std::optional<std::uint32_t> Win32WaveOut::getVolume(unsigned device) {
 }
 
 bool Win32WaveOut::setVolume(unsigned device, std::uint32_t word) {
-    return waveOutSetVolume(reinterpret_cast<HWAVEOUT>(UINT_PTR(device)), DWORD(word)) == MMSYSERR_NOERROR;
+    if (waveOutSetVolume(reinterpret_cast<HWAVEOUT>(UINT_PTR(device)), DWORD(word)) == MMSYSERR_NOERROR) return true;
+    level_.set(word);
+    return false;
 }
 
 }  // namespace kestrune::platform::win32

@@ -9,8 +9,8 @@ std::unique_ptr<Platform> createPlatform(int argc, char** argv) {
 namespace win32 {
 
 Win32Platform::Win32Platform(int argc, char** argv)
-    : application_(argc, argv), windows_(context_), timers_(context_), media_(context_),
-      menus_(context_), resources_(context_) {}
+    : application_(argc, argv), windows_(context_), timers_(context_), media_(context_, outputLevel_),
+      waveOut_(outputLevel_), menus_(context_), resources_(context_) {}
 
 }  // namespace win32
 }  // namespace kestrune::platform

@@ -35,6 +35,7 @@ public:
 
 private:
     BackendContext context_;   // first: the services below use it until they go
+    OutputLevel outputLevel_;
     Win32Application application_;
     Win32WindowSystem windows_;
     Win32Timers timers_;

@@ -100,7 +100,7 @@ TEST_F(MainForm, PanelsDockTopAndBottomWithTheVolumePanelInsideTheTransportPanel
     EXPECT_EQ(inside[1].bounds, (Rect{115, 5, 110, 10}));
     EXPECT_EQ(inside[1].background, platform::rgb(124, 193, 205));
 
-    // The frames as the user sees them: ring, raised bevel, fill; the volume panel has none.
+    // The frames as the user sees them: ring, raised bevel, fill.
     platform::Bitmap strip = sim.capture(display.handle);
     const auto hi = platform::pixelOf(sim.windows().systemColour(platform::SystemColour::ButtonHighlight));
     const auto sh = platform::pixelOf(sim.windows().systemColour(platform::SystemColour::ButtonShadow));
@@ -109,9 +109,6 @@ TEST_F(MainForm, PanelsDockTopAndBottomWithTheVolumePanelInsideTheTransportPanel
     EXPECT_EQ(strip.at(1, 1), hi);
     EXPECT_EQ(strip.at(kClientW - 2, 37), sh);
     EXPECT_EQ(strip.at(100, 20), blue);
-    platform::Bitmap volume = sim.capture(inside[1].handle);
-    EXPECT_EQ(volume.at(0, 0), platform::pixelOf(platform::rgb(124, 193, 205)));
-    EXPECT_EQ(volume.at(109, 9), platform::pixelOf(platform::rgb(124, 193, 205)));
 }
 
 TEST_F(MainForm, StartEventComesFirstWhileNoNestedContainerExists) {
@@ -125,7 +122,7 @@ TEST_F(MainForm, StartEventComesFirstWhileNoNestedContainerExists) {
             built += host->built() ? '1' : '0';
         return built;
     };
-    // Output 0 is free in this skeleton; the volume read will join it.
+    // In place of the output volume's read, which output 0 runs.
     form.startFanOut().onEvent[0] = probe.link();
     form.start();
 

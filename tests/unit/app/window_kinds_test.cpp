@@ -249,7 +249,17 @@ TEST_F(WindowKinds, ImageWithOwnCanvasStartsWithAPictureInItsColour) {
     track->ownCanvas = true;
     track->init();
     ASSERT_TRUE(track->hasPicture());
-    EXPECT_EQ(track->picture(), platform::Bitmap(100, 10, platform::pixelOf(platform::rgb(124, 193, 205))));
+    const platform::Bitmap teal(100, 10, platform::pixelOf(platform::rgb(124, 193, 205)));
+    EXPECT_EQ(track->picture(), teal);
+
+    // Others draw into it; a clear brings back the colour on the screen too.
+    track->picture().at(50, 5) = 0x00FF0000u;
+    track->repaint();
+    EXPECT_EQ(sim.capture(track->window()->handle()).at(50, 5), 0x00FF0000u);
+    elements::TData none;
+    track->doClear(none, 0);
+    EXPECT_EQ(track->picture(), teal);
+    EXPECT_EQ(sim.capture(track->window()->handle()), teal);
 }
 
 }  // namespace
