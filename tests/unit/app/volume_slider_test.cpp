@@ -84,6 +84,12 @@ protected:
             }
     }
 
+    // Lets the start tick go by and forgets the full level it set.
+    void pastStart() {
+        sim.advance(100);
+        newSets();
+    }
+
     elements::TData levelRead() {
         elements::TData out;
         form.transportPanelHost().getVar(out, points::kTransportVolumeLevel);
@@ -129,8 +135,7 @@ TEST_F(VolumeSlider, EndCapsFrameTheTrack) {
 }
 
 TEST_F(VolumeSlider, PressAndReleaseWithinOneTickChangesNothing) {
-    sim.advance(100);
-    newSets();
+    pastStart();
     sim.mouseDown(onTrack(30));
     sim.advance(49);
     sim.mouseUp(onTrack(30));
@@ -147,8 +152,7 @@ TEST_F(VolumeSlider, HoldingAPointSetsItsLevelEveryTickUntilTheRelease) {
     };
     for (Case c : {Case{50, 32768}, Case{30, 19660}, Case{99, 64880}, Case{0, 0}, Case{1, 655}}) {
         SCOPED_TRACE(c.x);
-        sim.advance(100);
-        newSets();
+        pastStart();
         sim.mouseDown(onTrack(c.x));
         sim.advance(50 * 3);
         EXPECT_EQ(newSets(), std::vector<std::uint32_t>(3, both(c.channel)));
@@ -162,8 +166,7 @@ TEST_F(VolumeSlider, HoldingAPointSetsItsLevelEveryTickUntilTheRelease) {
 }
 
 TEST_F(VolumeSlider, TheThumbFollowsThePointerOnEachTick) {
-    sim.advance(100);
-    newSets();
+    pastStart();
     sim.mouseDown(onTrack(60));
     sim.advance(50);
     sim.mouseMove(onTrack(20));
@@ -178,8 +181,7 @@ TEST_F(VolumeSlider, TheThumbFollowsThePointerOnEachTick) {
 }
 
 TEST_F(VolumeSlider, ADragEndsByItselfAfterFortyTicksAndANewPressGivesANewBudget) {
-    sim.advance(100);
-    newSets();
+    pastStart();
     sim.mouseDown(onTrack(50));
     sim.advance(50 * 45);
     EXPECT_EQ(newSets().size(), 40u) << "40 ticks, 2 seconds, with the button still held";
@@ -204,8 +206,7 @@ TEST_F(VolumeSlider, ADragEndsByItselfAfterFortyTicksAndANewPressGivesANewBudget
 }
 
 TEST_F(VolumeSlider, LeavingTheTrackKeepsTheLastLevelSeenOverIt) {
-    sim.advance(100);
-    newSets();
+    pastStart();
     sim.mouseDown(onTrack(70));
     sim.advance(50);
     EXPECT_EQ(newSets(), std::vector<std::uint32_t>{both(45874)}) << "45874.5 rounds to the even neighbour";
@@ -225,8 +226,7 @@ TEST_F(VolumeSlider, LeavingTheTrackKeepsTheLastLevelSeenOverIt) {
 }
 
 TEST_F(VolumeSlider, ARightPressDragsLikeTheLeft) {
-    sim.advance(100);
-    newSets();
+    pastStart();
     sim.mouseDown(onTrack(50), platform::MouseButton::Right);
     sim.advance(100);
     EXPECT_EQ(newSets(), std::vector<std::uint32_t>(2, both(32768)));
