@@ -64,6 +64,10 @@ protected:
             return built;
         });
         elements::runInitList();
+        // The volume panel inside sends its start level through event point 7 one tick after
+        // it is built; these tests begin after that.
+        sim.advance(50);
+        events.take();
     }
 
     THIScrollBarEx& bar() { return panel->positionBar(); }
