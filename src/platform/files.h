@@ -38,10 +38,17 @@ public:
     virtual bool listFolder(const std::string& pattern,
                             const std::function<void(const FolderEntry&)>& entry) = 0;
 
-    // Reads the whole file (others may read it meanwhile); nothing if it cannot be opened.
-    virtual std::optional<std::string> readFile(const std::string& path) = 0;
-    // Opens for writing with no sharing, creating it if needed; writes `bytes` in one write;
-    // cuts the file after them; closes it.
+    // Reads the whole file (others may read it meanwhile); nothing if it cannot be opened or
+    // holds more than `maxBytes`, which is checked before anything is read or allocated.
+    virtual std::optional<std::string> readFile(const std::string& path, std::uint64_t maxBytes) = 0;
+    std::optional<std::string> readFile(const std::string& path) { return readFile(path, UINT64_MAX); }
+
+    // Makes `bytes` the whole content of the file, created if it does not exist, in one step:
+    // they go to a new file in the same folder, flushed to the disk, which then takes the
+    // target's place, so a failure at any point leaves the old content whole. A target that
+    // an exclusive open for writing refuses (read-only, held open by another program in any
+    // sharing mode, a folder) is left alone: CannotOpen, as when the folder takes no new file.
+    // No new file is left behind on any failure.
     virtual WriteResult writeFile(const std::string& path, const std::string& bytes) = 0;
 };
 

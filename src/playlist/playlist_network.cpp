@@ -25,7 +25,7 @@ constexpr std::int32_t kListViewColour = 15448459;   // RGB 139, 185, 235
 
 PlaylistNetwork::PlaylistNetwork(platform::Platform& platform, elements::THIWin& form)
     : dropTarget_(std::make_unique<THIDropFile>(platform.drops(), [&form] { return form.window(); })),
-      pathList_(std::make_unique<THIStrList>()),
+      pathList_(std::make_unique<THIStrList>(platform.files())),
       listView_(std::make_unique<THIListBox>(platform, &form)),
       nameSplitter_(std::make_unique<THIFilePart>()),
       nameMemory_(std::make_unique<THIMemory>()),
@@ -49,7 +49,10 @@ PlaylistNetwork::PlaylistNetwork(platform::Platform& platform, elements::THIWin&
       acceptFanIn_(std::make_unique<THIHub>(1)),
       pathReader_(std::make_unique<THIDoData>()),
       folderFormatter_(std::make_unique<THIFormatStr>()),
-      folderSearch_(std::make_unique<THIFileSearch>(platform.files())) {
+      folderSearch_(std::make_unique<THIFileSearch>(platform.files())),
+      saveDialog_(std::make_unique<THISDialog>(platform.dialogs())),
+      playlistOpenDialog_(std::make_unique<THIODialog>(platform.dialogs())),
+      loadHub_(std::make_unique<THIHub>(3)) {
     // The list view's settings; its window comes with createListView().
     THIListBox& view = *listView_;
     view.left = 0;
@@ -92,6 +95,18 @@ PlaylistNetwork::PlaylistNetwork(platform::Platform& platform, elements::THIWin&
     folderSearch_->subDirs = true;
     folderSearch_->fullPath = true;
     folderSearch_->reportFolders = false;
+
+    saveDialog_->filter1251 = platform::win1251("Плей лист (*.plsg)|*.plsg");
+    saveDialog_->title1251 = platform::win1251("Сохранить плейлист");
+    saveDialog_->startDir = ".";
+    saveDialog_->fileName = ".plsg";
+    saveDialog_->ownerForm = &form;
+
+    playlistOpenDialog_->filter1251 = "(*.plsg)|*.plsg";
+    playlistOpenDialog_->title1251 = platform::win1251("Открыть плейлист");
+    playlistOpenDialog_->startDir = ".";
+    playlistOpenDialog_->fileName = "nul";
+    playlistOpenDialog_->ownerForm = &form;
 
     link();
 }
@@ -142,6 +157,14 @@ void PlaylistNetwork::link() {
     acceptFanIn_->onEvent[0] = eventLink<&THIDoData::doData>(*pathReader_);
     pathReader_->data = dataLink<&THIMemory::getValue>(*candidateMemory_);
     pathReader_->onData = appendTrack();
+
+    // Playlist files. Loading empties the view first and rebuilds it from whatever the path
+    // list then holds, so a file that could not be read shows the old playlist again.
+    saveDialog_->onExecute = eventLink<&THIStrList::doSave>(*pathList_);
+    playlistOpenDialog_->onExecute = eventLink<&THIHub::doEvent>(*loadHub_);
+    loadHub_->onEvent[0] = eventLink<&THIListBox::doClear>(*listView_);
+    loadHub_->onEvent[1] = eventLink<&THIStrList::doLoad>(*pathList_);
+    loadHub_->onEvent[2] = eventLink<&THIArrayEnum::doStart>(*rebuild_);
 }
 
 PlaylistNetwork::~PlaylistNetwork() {
@@ -170,6 +193,9 @@ PlaylistNetwork::~PlaylistNetwork() {
     pathReader_.reset();
     folderFormatter_.reset();
     folderSearch_.reset();
+    saveDialog_.reset();
+    playlistOpenDialog_.reset();
+    loadHub_.reset();
 }
 
 void PlaylistNetwork::createListView() { listView_->init(); }

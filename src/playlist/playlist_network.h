@@ -18,6 +18,9 @@
 //   scan finds f  -> candidate road
 //   candidate p   -> extension after the last '.', equal to exactly "mp3", "wav", "wma" or
 //                    "MP3"? append p; otherwise nothing
+//   save dialog OK p      -> the path list saves to p
+//   playlist open OK p    -> clear the view; the path list loads p; rebuild the view (a file
+//                            that cannot be read leaves the entries, and the view comes back)
 #ifndef KESTRUNE_PLAYLIST_PLAYLIST_NETWORK_H
 #define KESTRUNE_PLAYLIST_PLAYLIST_NETWORK_H
 
@@ -38,6 +41,7 @@
 #include "playlist/file_tools.h"
 #include "playlist/list_box.h"
 #include "playlist/open_dialog.h"
+#include "playlist/save_dialog.h"
 #include "playlist/str_list.h"
 
 namespace kestrune::playlist {
@@ -60,6 +64,8 @@ public:
                                                             // doClear, onDblClick, onMouseDown
     THIODialog& addDialog() { return *addDialog_; }         // doExecute
     THIArrayEnum& rebuildEnumerator() { return *rebuild_; } // doStart
+    THISDialog& saveDialog() { return *saveDialog_; }       // doExecute
+    THIODialog& playlistOpenDialog() { return *playlistOpenDialog_; }   // doExecute
 
     elements::EventLink appendTrack();     // a full path
     elements::EventLink clearPlaylist();   // list view, then path list
@@ -98,6 +104,10 @@ private:
     // Adding a folder.
     std::unique_ptr<elements::THIFormatStr> folderFormatter_;
     std::unique_ptr<THIFileSearch> folderSearch_;
+    // Playlist files.
+    std::unique_ptr<THISDialog> saveDialog_;
+    std::unique_ptr<THIODialog> playlistOpenDialog_;
+    std::unique_ptr<elements::THIHub> loadHub_;
 };
 
 }  // namespace kestrune::playlist

@@ -1,5 +1,7 @@
 #include "playlist/str_list.h"
 
+#include "playlist/playlist_text.h"
+
 namespace kestrune::playlist {
 
 using elements::TData;
@@ -10,6 +12,18 @@ void THIStrList::doAdd(TData& value, std::uint16_t) {
 
 void THIStrList::doClear(TData&, std::uint16_t) {
     entries_.clear();
+}
+
+void THIStrList::doSave(TData& value, std::uint16_t) {
+    const std::string path = elements::readInput({}, value, TData(fileName)).toText();
+    files_.writeFile(path, playlistBytes(entries_));
+}
+
+void THIStrList::doLoad(TData& value, std::uint16_t) {
+    const std::string path = elements::readInput({}, value, TData(fileName)).toText();
+    const auto attributes = path.empty() ? std::nullopt : files_.attributes(path);
+    if (!attributes || attributes->directory) return;
+    if (auto bytes = files_.readFile(path, kLargestPlaylistFile)) entries_ = playlistEntries(*bytes);
 }
 
 void THIStrList::getCount(TData& out, std::uint16_t) {

@@ -1,8 +1,13 @@
 // THIStrList: the ordered list of strings behind the playlist (one full path per entry).
 //
 // Add and clear are reached through event links; the count through a data link; the entries
-// through array(), which other elements read by index. File load and save join the same
-// entries list (entries() / replaceEntries()) without changing what is here.
+// through array(), which other elements read by index.
+//
+// Save and load take the file name by the input rule (the default name is empty, so the
+// incoming string). Save writes the entries as playlist bytes (playlist_text.h) and reports
+// nothing, written or not. Load replaces every entry with those read, but only when the name
+// is an existing file (not a folder) that can be opened and is no larger than
+// kLargestPlaylistFile; otherwise the entries stay as they were. No event follows either.
 #ifndef KESTRUNE_PLAYLIST_STR_LIST_H
 #define KESTRUNE_PLAYLIST_STR_LIST_H
 
@@ -11,18 +16,27 @@
 #include <vector>
 
 #include "elements/links.h"
+#include "platform/files.h"
 #include "playlist/array_access.h"
 
 namespace kestrune::playlist {
 
+// A playlist file larger than this is one that cannot be read: its entries would not fit in
+// memory beside the rest of the program long before the list box could show them.
+inline constexpr std::uint64_t kLargestPlaylistFile = 256u << 20;
+
 class THIStrList : public elements::Element, private ArrayAccess {
 public:
+    explicit THIStrList(platform::FileSystem& files) : files_(files) {}
+
     // Settings.
     std::string fileName;   // default file name of load and save
 
     // Appends the incoming value as text.
     void doAdd(elements::TData& value, std::uint16_t index);
     void doClear(elements::TData& value, std::uint16_t index);
+    void doSave(elements::TData& value, std::uint16_t index);
+    void doLoad(elements::TData& value, std::uint16_t index);
 
     // The number of entries, as an integer.
     void getCount(elements::TData& out, std::uint16_t index);
@@ -30,12 +44,12 @@ public:
     const ArrayAccess& array() const { return *this; }
 
     const std::vector<std::string>& entries() const { return entries_; }
-    void replaceEntries(std::vector<std::string> entries) { entries_ = std::move(entries); }
 
 private:
     std::int32_t count() const override;
     std::optional<elements::TData> item(std::int32_t index) const override;
 
+    platform::FileSystem& files_;
     std::vector<std::string> entries_;
 };
 

@@ -15,6 +15,7 @@ struct SimFiles::Node {
     bool unlistable = false;
     bool unwritable = false;
     bool heldOpen = false;
+    std::optional<std::uint64_t> reportedSize;
 };
 
 namespace {
@@ -188,10 +189,11 @@ bool SimFiles::listFolder(const std::string& pattern,
     return true;
 }
 
-std::optional<std::string> SimFiles::readFile(const std::string& path) {
+std::optional<std::string> SimFiles::readFile(const std::string& path, std::uint64_t maxBytes) {
     bool trailing = false;
     Node* n = find(path, &trailing);
     if (!n || trailing || n->attributes.directory) return std::nullopt;
+    if (n->reportedSize.value_or(n->bytes.size()) > maxBytes) return std::nullopt;
     return n->bytes;
 }
 
@@ -204,6 +206,7 @@ WriteResult SimFiles::writeFile(const std::string& path, const std::string& byte
         if (n->parent && n->parent->unwritable) return WriteResult::CannotOpen;
         if (n->unwritable) return WriteResult::Failed;
         n->bytes = bytes;
+        n->reportedSize.reset();
         return WriteResult::Written;
     }
     auto folderPath = path.substr(0, path.find_last_of("\\/") + 1);
@@ -260,6 +263,12 @@ void SimFiles::setUnwritable(const std::string& path, bool on) {
     Node* n = find(path);
     if (!n) throw std::invalid_argument("nothing at " + path);
     n->unwritable = on;
+}
+
+void SimFiles::setReportedSize(const std::string& path, std::uint64_t bytes) {
+    Node* n = find(path);
+    if (!n || n->attributes.directory) throw std::invalid_argument("no file at " + path);
+    n->reportedSize = bytes;
 }
 
 void SimFiles::setHeldOpen(const std::string& path, bool on) {

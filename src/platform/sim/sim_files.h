@@ -9,9 +9,13 @@
 // "*.*" or "*" also lists "." and ".." first in a folder that is not a drive's root, as the
 // system does. A listing that matches nothing cannot be started, as FindFirstFile fails then.
 //
-// Faults: an unlistable folder cannot be listed; a file held open by another program, a
-// read-only file and a file in an unwritable folder cannot be opened for writing; an unwritable
-// file opens but the write fails and leaves its bytes as they were.
+// Writing replaces a file's content in one step, keeping its attributes; the new file the
+// system writes first is never seen, since nothing runs while the write does.
+//
+// Faults: an unlistable folder cannot be listed; a file held open by another program (in any
+// sharing mode), a read-only file and a file in an unwritable folder cannot be written
+// (CannotOpen); a write to an unwritable file fails part way (Failed) and leaves its bytes as
+// they were; a file can report a size larger than its bytes.
 #ifndef KESTRUNE_PLATFORM_SIM_SIM_FILES_H
 #define KESTRUNE_PLATFORM_SIM_SIM_FILES_H
 
@@ -33,7 +37,8 @@ public:
     std::optional<FileAttributes> attributes(const std::string& path) override;
     bool listFolder(const std::string& pattern,
                     const std::function<void(const FolderEntry&)>& entry) override;
-    std::optional<std::string> readFile(const std::string& path) override;
+    using FileSystem::readFile;
+    std::optional<std::string> readFile(const std::string& path, std::uint64_t maxBytes) override;
     WriteResult writeFile(const std::string& path, const std::string& bytes) override;
 
     void addFile(const std::string& path, std::string bytes, FileAttributes attributes);
@@ -44,6 +49,9 @@ public:
     void setUnlistable(const std::string& folder, bool on);
     void setUnwritable(const std::string& path, bool on);
     void setHeldOpen(const std::string& path, bool on);
+    // The size the system reports for the file, as for one far larger than memory (its bytes
+    // stay what they are); a read that admits that many bytes gets the bytes.
+    void setReportedSize(const std::string& path, std::uint64_t bytes);
 
     // Case-insensitive match of a name against a pattern with '*' and '?'.
     static bool matches(const std::string& name, const std::string& pattern);

@@ -135,6 +135,7 @@ void SimPlatform::setUnwritable(const std::string& path, bool unwritable) {
     state_->files.setUnwritable(path, unwritable);
 }
 void SimPlatform::setHeldOpen(const std::string& path, bool heldOpen) { state_->files.setHeldOpen(path, heldOpen); }
+void SimPlatform::setReportedSize(const std::string& path, std::uint64_t bytes) { state_->files.setReportedSize(path, bytes); }
 
 void SimPlatform::declareMedium(const std::string& path, std::uint32_t lengthMs) {
     state_->media.declare(path, lengthMs);

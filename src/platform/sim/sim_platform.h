@@ -227,6 +227,8 @@ public:
     void setUnlistable(const std::string& folder, bool unlistable = true);
     void setUnwritable(const std::string& path, bool unwritable = true);
     void setHeldOpen(const std::string& path, bool heldOpen = true);
+    // The size the system reports for a file, as for one far larger than memory.
+    void setReportedSize(const std::string& path, std::uint64_t bytes);
 
     // --- Media (the device model is described in sim_media.h) ---
     // Also puts an empty file at the path unless something is there already.

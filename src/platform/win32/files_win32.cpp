@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/win32/long_path.h"
 #include "platform/win32/wide_text.h"
@@ -25,6 +26,10 @@ public:
     FileHandle& operator=(const FileHandle&) = delete;
     bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
     HANDLE get() const { return handle_; }
+    void close() {
+        if (valid()) CloseHandle(handle_);
+        handle_ = INVALID_HANDLE_VALUE;
+    }
 
 private:
     HANDLE handle_;
@@ -48,6 +53,27 @@ HANDLE openFile(const std::string& path, DWORD access, DWORD sharing, DWORD disp
     if (const auto wide = extendedLengthPath(path))
         return CreateFileW(wide->c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     return CreateFileA(path.c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// The path as the wide calls take it; the same file as the ANSI calls would reach.
+std::wstring systemPath(const std::string& path) {
+    if (auto wide = extendedLengthPath(path)) return *std::move(wide);
+    return wideFromAnsi(path);
+}
+
+// A new, empty file in the folder of `target`, open for writing and shared with nobody; its
+// name goes to `name`. Nothing when the folder takes no new file.
+HANDLE createTemporaryBeside(const std::string& target, std::string& name) {
+    const std::size_t cut = target.find_last_of("\\/:");
+    const std::string folder = cut == std::string::npos ? std::string() : target.substr(0, cut + 1);
+    const std::string stem = folder + "~kestrune-" + std::to_string(GetCurrentProcessId()) + "-" +
+                             std::to_string(GetTickCount64()) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = stem + std::to_string(attempt) + ".tmp";
+        HANDLE file = openFile(name, GENERIC_WRITE, 0, CREATE_NEW);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+    }
+    return INVALID_HANDLE_VALUE;
 }
 
 // Names found under a long path come back in the ANSI code page, as FindNextFileA gives them.
@@ -82,11 +108,11 @@ bool Win32FileSystem::listFolder(const std::string& pattern,
     return true;
 }
 
-std::optional<std::string> Win32FileSystem::readFile(const std::string& path) {
+std::optional<std::string> Win32FileSystem::readFile(const std::string& path, std::uint64_t maxBytes) {
     FileHandle file(openFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING));
     if (!file.valid()) return std::nullopt;
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.get(), &size)) return std::nullopt;
+    if (!GetFileSizeEx(file.get(), &size) || std::uint64_t(size.QuadPart) > maxBytes) return std::nullopt;
     std::string bytes(std::size_t(size.QuadPart), '\0');
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -100,14 +126,42 @@ std::optional<std::string> Win32FileSystem::readFile(const std::string& path) {
 }
 
 WriteResult Win32FileSystem::writeFile(const std::string& path, const std::string& bytes) {
-    FileHandle file(openFile(path, GENERIC_WRITE, 0, OPEN_ALWAYS));
-    if (!file.valid()) return WriteResult::CannotOpen;
-    DWORD written = 0;
-    if (!WriteFile(file.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr) ||
-        written != bytes.size())
-        return WriteResult::Failed;
-    // OPEN_ALWAYS keeps an old, longer content: cut it after what was written.
-    if (!SetEndOfFile(file.get())) return WriteResult::Failed;
+    // Whatever an exclusive open for writing refuses stays as it is: a read-only file, a folder,
+    // and a file another program holds open in any sharing mode (the replace below would go
+    // through over one opened with delete sharing).
+    const bool existed = GetFileAttributesW(systemPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (existed && !FileHandle(openFile(path, GENERIC_WRITE, 0, OPEN_EXISTING)).valid())
+        return WriteResult::CannotOpen;
+
+    std::string temporary;
+    {
+        FileHandle file(createTemporaryBeside(path, temporary));
+        if (!file.valid()) return WriteResult::CannotOpen;
+        std::size_t done = 0;
+        bool whole = true;
+        while (whole && done < bytes.size()) {
+            const DWORD want = DWORD(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+            DWORD written = 0;
+            whole = WriteFile(file.get(), bytes.data() + done, want, &written, nullptr) && written == want;
+            done += written;
+        }
+        if (!whole || !FlushFileBuffers(file.get())) {
+            file.close();
+            DeleteFileW(systemPath(temporary).c_str());
+            return WriteResult::Failed;
+        }
+    }
+    // One step from the old content to the new: ReplaceFileW keeps the target's attributes
+    // where the system does (Wine's does not); a target that is new is a plain rename.
+    const std::wstring target = systemPath(path);
+    const std::wstring replacement = systemPath(temporary);
+    const BOOL replaced =
+        existed ? ReplaceFileW(target.c_str(), replacement.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+                : MoveFileExW(replacement.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+    if (!replaced) {
+        DeleteFileW(replacement.c_str());
+        return WriteResult::CannotOpen;
+    }
     return WriteResult::Written;
 }
 

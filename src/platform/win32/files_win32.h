@@ -15,7 +15,8 @@ class Win32FileSystem final : public FileSystem {
 public:
     std::optional<FileAttributes> attributes(const std::string& path) override;
     bool listFolder(const std::string& pattern, const std::function<void(const FolderEntry&)>& entry) override;
-    std::optional<std::string> readFile(const std::string& path) override;
+    using FileSystem::readFile;
+    std::optional<std::string> readFile(const std::string& path, std::uint64_t maxBytes) override;
     WriteResult writeFile(const std::string& path, const std::string& bytes) override;
 };
 

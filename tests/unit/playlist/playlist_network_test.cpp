@@ -240,7 +240,7 @@ TEST_F(Playlist, ClearEmptiesBothAndTheSelection) {
 }
 
 TEST_F(Playlist, RebuildAppendsOneLinePerEntryEmptyOnesIncluded) {
-    network->pathList().replaceEntries({"C:\\x\\one.mp3", "", "two.wav"});
+    for (const char* path : {"C:\\x\\one.mp3", "", "two.wav"}) append(path);
     elements::fire(network->clearView());
     elements::fire(network->rebuildView());
     EXPECT_EQ(lines(), (Lines{"one", "", "two"}));
@@ -272,12 +272,15 @@ TEST_F(Playlist, LineIShowsEntryIAfterAnySequence) {
         case 3:
             if (random() % 4 == 0) elements::fire(network->clearPlaylist());
             break;
-        case 4: {   // the load road: clear the view, replace the entries, rebuild
+        case 4: {   // the load road, with what was there and one more entry
             Lines loaded = entries();
             loaded.push_back(path);
-            elements::fire(network->clearView());
-            network->pathList().replaceEntries(loaded);
-            elements::fire(network->rebuildView());
+            std::string bytes;
+            for (const auto& entry : loaded) bytes += entry + "\r\n";
+            sim.addFile("C:\\Lists\\step.plsg", bytes);
+            sim.queueFileDialogAnswer("C:\\Lists\\step.plsg");
+            TData none;
+            network->playlistOpenDialog().doExecute(none, 0);
             break;
         }
         case 5: {

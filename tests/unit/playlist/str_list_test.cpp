@@ -3,6 +3,7 @@
 
 #include "elements/links.h"
 #include "playlist/array_enum.h"
+#include "platform/sim/sim_files.h"
 #include "playlist/str_list.h"
 #include "sink.h"
 
@@ -15,7 +16,8 @@ using testing::Sink;
 void add(THIStrList& list, TData value) { list.doAdd(value, 0); }
 
 TEST(StrList, ArrayAccessRefusesEveryIndexOutsideTheEntries) {
-    THIStrList list;
+    platform::sim::SimFiles files;
+    THIStrList list(files);
     add(list, TData("C:\\a.mp3"));
     add(list, TData(""));
     add(list, TData(7));   // numbers arrive as their text
@@ -42,7 +44,8 @@ TEST(StrList, ArrayAccessRefusesEveryIndexOutsideTheEntries) {
 
 TEST(ArrayEnum, WalksForwardThenEnds) {
     elements::setDeliveryEnabled(true);
-    THIStrList list;
+    platform::sim::SimFiles files;
+    THIStrList list(files);
     THIArrayEnum walker;
     Sink items, ends;
     walker.array = &list.array();

@@ -1,0 +1,18 @@
+// THISDialog: the system save-file dialog (file_dialog.h). It asks before replacing an
+// existing file and takes only a name in an existing folder; the read-only box is hidden, and
+// a name typed without an extension is kept as typed.
+#ifndef KESTRUNE_PLAYLIST_SAVE_DIALOG_H
+#define KESTRUNE_PLAYLIST_SAVE_DIALOG_H
+
+#include "playlist/file_dialog.h"
+
+namespace kestrune::playlist {
+
+class THISDialog : public FileDialogElement {
+public:
+    explicit THISDialog(platform::Dialogs& dialogs);
+};
+
+}  // namespace kestrune::playlist
+
+#endif
