@@ -1,4 +1,4 @@
-#include "backend_fixture.h"
+#include "files_fixture.h"
 
 #include <algorithm>
 #include <string>
@@ -6,72 +6,6 @@
 
 namespace kestrune::platform::testing {
 namespace {
-
-// A fresh folder under the temporary folder, removed with everything in it.
-class FilesTest : public BackendTest {
-protected:
-    std::string root;
-    FileSystem& files = platform->files();
-
-    void SetUp() override {
-        char temp[MAX_PATH];
-        GetTempPathA(MAX_PATH, temp);
-        root = std::string(temp) + "kestrune-files-" + std::to_string(GetCurrentProcessId()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        removeTree(root);
-        ASSERT_TRUE(CreateDirectoryA(root.c_str(), nullptr));
-    }
-    void TearDown() override {
-        removeTree(root);
-        BackendTest::TearDown();
-    }
-    // Through the wide calls with the "\\?\" prefix, so that the long paths some tests make go too.
-    static void removeTree(const std::string& folder) { removeWideTree(L"\\\\?\\" + wide(folder)); }
-    static void removeWideTree(const std::wstring& folder) {
-        WIN32_FIND_DATAW found;
-        HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do {
-                const std::wstring name = found.cFileName;
-                if (name == L"." || name == L"..") continue;
-                const std::wstring path = folder + L"\\" + name;
-                SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) removeWideTree(path);
-                else DeleteFileW(path.c_str());
-            } while (FindNextFileW(search, &found));
-            FindClose(search);
-        }
-        RemoveDirectoryW(folder.c_str());
-    }
-    static std::wstring wide(const std::string& ansi) {
-        std::wstring out(ansi.size(), L'\0');
-        out.resize(std::size_t(MultiByteToWideChar(CP_ACP, 0, ansi.data(), int(ansi.size()), out.data(), int(out.size()))));
-        return out;
-    }
-    // Makes every folder of `folder` below the root, however long its path.
-    void makeFolders(const std::string& folder) const {
-        for (std::size_t at = root.size() + 1; at != std::string::npos && at <= folder.size();) {
-            const std::size_t end = folder.find('\\', at);
-            CreateDirectoryW((L"\\\\?\\" + wide(folder.substr(0, end))).c_str(), nullptr);
-            at = end == std::string::npos ? end : end + 1;
-        }
-    }
-    // A folder under the root whose full path is `length` characters long, its parts named
-    // after `letter` alone, so that folders of different letters share nothing below the root.
-    std::string folderOfLength(std::size_t length, char letter) const {
-        std::string folder = root;
-        while (folder.size() + 1 < length) {
-            const std::size_t part = std::min<std::size_t>(length - folder.size() - 1, 60);
-            folder += '\\';
-            folder.append(part, letter);
-        }
-        return folder;
-    }
-    std::string path(const std::string& name) const { return root + "\\" + name; }
-    void make(const std::string& name, const std::string& bytes = "") {
-        ASSERT_EQ(files.writeFile(path(name), bytes), WriteResult::Written) << name;
-    }
-};
 
 TEST_F(FilesTest, Attributes) {
     make("plain.mp3");
@@ -158,6 +92,82 @@ TEST_F(FilesTest, SharingRules) {
     }
     EXPECT_EQ(files.writeFile(root, "x"), WriteResult::CannotOpen) << "a folder is no file";
     EXPECT_EQ(files.writeFile(path("no\\such\\folder.plsg"), "x"), WriteResult::CannotOpen);
+}
+
+// Names in the folder besides "." and "..", sorted.
+std::vector<std::string> namesIn(FileSystem& files, const std::string& folder) {
+    std::vector<std::string> names;
+    files.listFolder(folder + "\\*", [&](const FolderEntry& e) {
+        if (e.name != "." && e.name != "..") names.push_back(e.name);
+    });
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A write goes to a new file beside the target and replaces it in one step; whatever an
+// exclusive open refuses is left exactly as it was, and no new file stays behind.
+TEST_F(FilesTest, WriteReplacesTheTargetInOneStepOrLeavesItAlone) {
+    struct Case {
+        const char* what;
+        DWORD attributes;   // set on the old file
+        bool holdOpen;
+        DWORD sharing;      // of the other program's handle
+        WriteResult result;
+    };
+    const DWORD everything = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const Case cases[] = {
+        {"a plain file", FILE_ATTRIBUTE_NORMAL, false, 0, WriteResult::Written},
+        {"a hidden file", FILE_ATTRIBUTE_HIDDEN, false, 0, WriteResult::Written},
+        {"a read-only file", FILE_ATTRIBUTE_READONLY, false, 0, WriteResult::CannotOpen},
+        {"held open, no sharing", FILE_ATTRIBUTE_NORMAL, true, 0, WriteResult::CannotOpen},
+        {"held open, read sharing", FILE_ATTRIBUTE_NORMAL, true, FILE_SHARE_READ, WriteResult::CannotOpen},
+        {"held open, every sharing", FILE_ATTRIBUTE_NORMAL, true, everything, WriteResult::CannotOpen},
+    };
+    const std::string old = "C:\\old\\one.mp3\r\nC:\\old\\two.mp3\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string target = path("list.plsg");
+        SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+        make("list.plsg", old);
+        make("other.plsg", "other\r\n");
+        ASSERT_TRUE(SetFileAttributesA(target.c_str(), c.attributes));
+        HANDLE other = c.holdOpen ? CreateFileA(target.c_str(), GENERIC_READ, c.sharing, nullptr, OPEN_EXISTING, 0, nullptr)
+                                  : INVALID_HANDLE_VALUE;
+        ASSERT_EQ(other != INVALID_HANDLE_VALUE, c.holdOpen);
+
+        EXPECT_EQ(files.writeFile(target, "C:\\new.mp3\r\n"), c.result);
+        if (other != INVALID_HANDLE_VALUE) CloseHandle(other);
+
+        const bool written = c.result == WriteResult::Written;
+        EXPECT_EQ(files.readFile(target), written ? "C:\\new.mp3\r\n" : old);
+        EXPECT_EQ(files.attributes(target)->readOnly, c.attributes == FILE_ATTRIBUTE_READONLY);
+        EXPECT_EQ(namesIn(files, root), (std::vector<std::string>{"list.plsg", "other.plsg"}));
+        EXPECT_EQ(files.readFile(path("other.plsg")), "other\r\n");
+    }
+
+    // A new file, and a folder that takes none.
+    EXPECT_EQ(files.writeFile(path("new.plsg"), ""), WriteResult::Written);
+    EXPECT_EQ(files.readFile(path("new.plsg")), "");
+    EXPECT_EQ(files.writeFile(path("missing\\new.plsg"), "x"), WriteResult::CannotOpen);
+    EXPECT_EQ(namesIn(files, root), (std::vector<std::string>{"list.plsg", "new.plsg", "other.plsg"}));
+}
+
+// The size is checked before anything is read: a file far larger than memory costs nothing.
+TEST_F(FilesTest, ReadRefusesAFileLargerThanItsLimit) {
+    make("small.plsg", "0123456789");
+    EXPECT_EQ(files.readFile(path("small.plsg"), 10), "0123456789");
+    EXPECT_FALSE(files.readFile(path("small.plsg"), 9));
+
+    {
+        HANDLE file = CreateFileA(path("huge.plsg").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        LARGE_INTEGER end;
+        end.QuadPart = 64LL << 30;   // 64 GiB, sparse on the disk
+        ASSERT_TRUE(SetFilePointerEx(file, end, nullptr, FILE_BEGIN));
+        ASSERT_TRUE(SetEndOfFile(file));
+        CloseHandle(file);
+    }
+    EXPECT_FALSE(files.readFile(path("huge.plsg"), 256u << 20));
 }
 
 // A dropped path can be longer than the ANSI calls take (MAX_PATH - 1 characters): such a file

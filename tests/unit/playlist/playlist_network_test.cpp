@@ -9,6 +9,7 @@
 #include "platform/cp1251.h"
 #include "platform/sim/sim_platform.h"
 #include "playlist/playlist_network.h"
+#include "playlist_fixture.h"
 #include "test_form.h"
 
 namespace kestrune::playlist {
@@ -16,67 +17,8 @@ namespace {
 
 using elements::TData;
 using platform::sim::SimPlatform;
-using Lines = std::vector<std::string>;
-
-// Counts the dialog objects the network asks for; everything else is the sim's.
-class CountingPlatform : public platform::Platform, private platform::Dialogs {
-public:
-    explicit CountingPlatform(SimPlatform& sim) : sim_(sim) {}
-    platform::Application& application() override { return sim_.application(); }
-    platform::WindowSystem& windows() override { return sim_.windows(); }
-    platform::TimerService& timers() override { return sim_.timers(); }
-    platform::Media& media() override { return sim_.media(); }
-    platform::WaveOut& waveOut() override { return sim_.waveOut(); }
-    platform::FileSystem& files() override { return sim_.files(); }
-    platform::Dialogs& dialogs() override { return *this; }
-    platform::Menus& menus() override { return sim_.menus(); }
-    platform::DropTargets& drops() override { return sim_.drops(); }
-    platform::Resources& resources() override { return sim_.resources(); }
-
-    int dialogsCreated = 0;
-
-private:
-    std::unique_ptr<platform::FileDialog> createFileDialog(platform::FileDialogKind kind) override {
-        ++dialogsCreated;
-        return sim_.dialogs().createFileDialog(kind);
-    }
-    SimPlatform& sim_;
-};
-
-class Playlist : public ::testing::Test {
-protected:
-    void SetUp() override {
-        elements::setDeliveryEnabled(false);
-        form.init();
-        network = std::make_unique<PlaylistNetwork>(platform, form);
-        network->createListView();
-        elements::setDeliveryEnabled(true);
-        elements::runInitList();
-    }
-    void TearDown() override {
-        network.reset();
-        elements::discardInitList();
-        elements::setDeliveryEnabled(true);
-    }
-
-    Lines entries() { return network->pathList().entries(); }
-    Lines lines() { return sim.listBox(network->listView().window()->handle()).lines; }
-    void append(const std::string& path) { elements::fire(network->appendTrack(), TData(path)); }
-    bool drop(const Lines& paths) {
-        const auto client = sim.info(form.window()->handle()).screenClient;
-        return sim.dropFiles({client.left + client.width / 2, client.top + client.height / 2}, paths);
-    }
-    TData read(void (THIListBox::*getter)(TData&, std::uint16_t)) {
-        TData out;
-        (network->listView().*getter)(out, 0);
-        return out;
-    }
-
-    SimPlatform sim;
-    CountingPlatform platform{sim};
-    testing::TestForm form{sim};
-    std::unique_ptr<PlaylistNetwork> network;
-};
+using testing::Lines;
+using testing::Playlist;
 
 TEST_F(Playlist, AppendKeepsThePathAndShowsItsDisplayName) {
     const std::pair<const char*, const char*> cases[] = {
