@@ -140,7 +140,10 @@ TEST_F(FilesTest, WriteReplacesTheTargetInOneStepOrLeavesItAlone) {
 
         const bool written = c.result == WriteResult::Written;
         EXPECT_EQ(files.readFile(target), written ? "C:\\new.mp3\r\n" : old);
-        EXPECT_EQ(files.attributes(target)->readOnly, c.attributes == FILE_ATTRIBUTE_READONLY);
+        const auto attributes = files.attributes(target);
+        ASSERT_TRUE(attributes);
+        EXPECT_EQ(attributes->readOnly, c.attributes == FILE_ATTRIBUTE_READONLY);
+        EXPECT_EQ(attributes->hidden, c.attributes == FILE_ATTRIBUTE_HIDDEN) << "the target's attributes are kept";
         EXPECT_EQ(namesIn(files, root), (std::vector<std::string>{"list.plsg", "other.plsg"}));
         EXPECT_EQ(files.readFile(path("other.plsg")), "other\r\n");
     }

@@ -129,7 +129,8 @@ WriteResult Win32FileSystem::writeFile(const std::string& path, const std::strin
     // Whatever an exclusive open for writing refuses stays as it is: a read-only file, a folder,
     // and a file another program holds open in any sharing mode (the replace below would go
     // through over one opened with delete sharing).
-    const bool existed = GetFileAttributesW(systemPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+    const DWORD oldAttributes = GetFileAttributesW(systemPath(path).c_str());
+    const bool existed = oldAttributes != INVALID_FILE_ATTRIBUTES;
     if (existed && !FileHandle(openFile(path, GENERIC_WRITE, 0, OPEN_EXISTING)).valid())
         return WriteResult::CannotOpen;
 
@@ -151,8 +152,7 @@ WriteResult Win32FileSystem::writeFile(const std::string& path, const std::strin
             return WriteResult::Failed;
         }
     }
-    // One step from the old content to the new: ReplaceFileW keeps the target's attributes
-    // where the system does (Wine's does not); a target that is new is a plain rename.
+    // One step from the old content to the new; a target that is new is a plain rename.
     const std::wstring target = systemPath(path);
     const std::wstring replacement = systemPath(temporary);
     const BOOL replaced =
@@ -162,6 +162,9 @@ WriteResult Win32FileSystem::writeFile(const std::string& path, const std::strin
         DeleteFileW(replacement.c_str());
         return WriteResult::CannotOpen;
     }
+    // The in-place write kept a hidden or system file so. Windows' ReplaceFileW keeps the
+    // attributes itself; Wine's gives the target the new file's, so they are put back.
+    if (existed) SetFileAttributesW(target.c_str(), oldAttributes);
     return WriteResult::Written;
 }
 

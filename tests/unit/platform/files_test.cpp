@@ -141,9 +141,25 @@ TEST_F(Files, WritingCreatesReplacesAndFails) {
     }
     EXPECT_FALSE(fs.attributes("C:\\Shut\\a.plsg"));
 
+    // A replaced file keeps its attributes.
+    sim.addFile("C:\\Lists\\hidden.plsg", "old", {.hidden = true, .system = true});
+    EXPECT_EQ(fs.writeFile("C:\\Lists\\hidden.plsg", "new"), WriteResult::Written);
+    EXPECT_TRUE(fs.attributes("C:\\Lists\\hidden.plsg")->hidden && fs.attributes("C:\\Lists\\hidden.plsg")->system);
+
     sim.remove("C:\\LISTS");
     EXPECT_FALSE(fs.attributes("C:\\Lists\\new.plsg"));
     EXPECT_FALSE(fs.attributes("C:\\Lists"));
+}
+
+TEST_F(Files, ReadingChecksTheReportedSizeFirst) {
+    sim.addFile("C:\\big.plsg", "abc");
+    EXPECT_EQ(fs.readFile("C:\\big.plsg", 3), "abc");
+    EXPECT_FALSE(fs.readFile("C:\\big.plsg", 2));
+    sim.setReportedSize("C:\\big.plsg", std::uint64_t(1) << 40);
+    EXPECT_FALSE(fs.readFile("C:\\big.plsg", std::uint64_t(1) << 39));
+    EXPECT_EQ(fs.readFile("C:\\big.plsg", std::uint64_t(1) << 40), "abc");
+    EXPECT_EQ(fs.writeFile("C:\\big.plsg", "xy"), WriteResult::Written);
+    EXPECT_EQ(fs.readFile("C:\\big.plsg", 2), "xy") << "written anew, it has its own size again";
 }
 
 }  // namespace
