@@ -63,19 +63,19 @@ void SimClock::advance(int ms) {
             const Entry& e = it->second;
             if (!e.running || e.due > end) continue;
             if (next == timers_.end() || e.due < next->second.due ||
-                (e.due == next->second.due && e.order < next->second.order))
+                (e.due == next->second.due && (e.order < next->second.order) != reversedTies_))
                 next = it;
         }
         if (next == timers_.end()) break;
         Entry& e = next->second;
-        now_ = e.due;
+        now_ = std::max(now_, e.due);
         e.due += e.interval;
         e.order = nextOrder_++;
         // The tick may destroy its own timer; keep the callback alive until it returns.
         auto onTick = e.onTick;
         if (*onTick) (*onTick)();
     }
-    now_ = end;
+    now_ = std::max(now_, end);
 }
 
 }  // namespace kestrune::platform::sim

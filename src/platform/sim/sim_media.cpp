@@ -47,10 +47,21 @@ std::uint32_t SimMedia::soundPosition(const Device& d) const {
     return std::uint32_t(std::min<std::uint64_t>(d.length, d.position + elapsed));
 }
 
+std::uint32_t SimMedia::reading(const Device& d) const {
+    const std::uint32_t sound = soundPosition(d);
+    if (!d.wave || (d.mode != MediaMode::Playing && d.mode != MediaMode::Paused)) return sound;
+    return std::uint32_t(std::min<std::int64_t>(d.length, std::int64_t(sound) + waveLead_));
+}
+
 void SimMedia::settle(Device& d) {
     if (d.mode != MediaMode::Playing || soundPosition(d) < d.length) return;
     d.mode = MediaMode::Stopped;
-    d.position = d.wave ? d.length : d.segmentStart;
+    d.position = d.wave ? d.length : d.rest;
+}
+
+void SimMedia::halt(Device& d) {
+    d.position = d.wave ? reading(d) : d.rest;
+    d.mode = MediaMode::Stopped;
 }
 
 std::optional<MediaDevice> SimMedia::open(const std::string& elementAnsi) {
@@ -75,7 +86,7 @@ std::uint32_t SimMedia::play(MediaDevice device, std::optional<std::uint32_t> fr
     if (d->mode == MediaMode::Playing) d->position = soundPosition(*d);
     if (from) {
         d->position = std::min(*from, d->length);
-        d->segmentStart = d->position;
+        d->rest = d->position;
     }
     d->mode = MediaMode::Playing;
     d->since = clock_.now();
@@ -91,6 +102,10 @@ std::uint32_t SimMedia::pause(MediaDevice device, Completion how) {
     settle(*d);
     if (d->mode == MediaMode::Playing) {
         d->position = soundPosition(*d);
+        if (!d->wave) d->rest = d->position;
+        d->mode = MediaMode::Paused;
+    } else if (d->mode == MediaMode::Stopped) {
+        if (d->wave) return kMciNonapplicableFunction;
         d->mode = MediaMode::Paused;
     }
     return 0;
@@ -115,8 +130,7 @@ std::uint32_t SimMedia::stop(MediaDevice device, Completion how) {
     Device* d = find(device);
     if (!d) return kMciInvalidDeviceId;
     settle(*d);
-    d->position = soundPosition(*d);
-    d->mode = MediaMode::Stopped;
+    halt(*d);
     return 0;
 }
 
@@ -125,8 +139,7 @@ std::uint32_t SimMedia::seekTo(MediaDevice device, std::uint32_t to, Completion 
     Device* d = find(device);
     if (!d) return kMciInvalidDeviceId;
     settle(*d);
-    d->position = soundPosition(*d);
-    d->mode = MediaMode::Stopped;
+    halt(*d);
     if (!d->wave) return kMciInternalError;
     d->position = std::min(to, d->length);
     return 0;
@@ -137,7 +150,7 @@ std::uint32_t SimMedia::seekToStart(MediaDevice device, Completion how) {
     Device* d = find(device);
     if (!d) return kMciInvalidDeviceId;
     d->position = 0;
-    d->segmentStart = 0;
+    d->rest = 0;
     d->mode = MediaMode::Stopped;
     return 0;
 }
@@ -160,10 +173,7 @@ std::optional<std::uint32_t> SimMedia::position(MediaDevice device) {
     Device* d = find(device);
     if (!d) return std::nullopt;
     settle(*d);
-    std::uint32_t p = soundPosition(*d);
-    if (d->wave && d->mode == MediaMode::Playing)
-        p = std::uint32_t(std::min<std::int64_t>(d->length, std::int64_t(p) + waveLead_));
-    return p;
+    return reading(*d);
 }
 
 std::optional<std::uint32_t> SimMedia::length(MediaDevice device) {

@@ -5,15 +5,18 @@
 // DirectShow device; any other extension opens nothing. Device ids start at 1 and only grow.
 // A playing device's position follows the virtual clock from where it started.
 //
-// Wave audio: the position runs waveLead() ms ahead of the sound (500 by default), so it reads
-// the length while the mode still says playing; the mode turns to stopped when the sound ends
-// and the position stays at the length. Seeking to a position works and leaves it stopped.
-// Resume on a stopped device answers 302.
-// DirectShow: the position follows the sound; at the end the mode turns to stopped and the
-// position reads where the last play from a position (or seek to start) put the start, 0 when
-// there was none. A seek to a position is refused with 277 and leaves the device stopped where
-// it was. Resume on a stopped device answers 0 and it stays stopped.
-// Both: stop does not rewind; a play without a position goes on from where the device is.
+// Wave audio: the position reads waveLead() ms ahead of the sound (500 by default) while the
+// device plays or is paused (the data handed to the output is read ahead), so it reads the
+// length while the mode still says playing; the mode turns to stopped when the sound ends and
+// the position stays at the length. A stop keeps the position it read: what was read ahead is
+// dropped, and a play goes on from there. Seeking to a position works and leaves it stopped.
+// Pause and resume on a stopped device answer 302.
+// DirectShow: the position follows the sound. The device keeps a rest position: 0 at first,
+// set by a play from a position, a pause and a seek to the start. A stop, a refused seek and
+// the end of the sound leave it stopped at the rest position, and a play without a position
+// starts from there. A seek to a position is refused with 277. Resume on a stopped device
+// answers 0 and it stays stopped; pause on a stopped device answers 0 and it reads paused.
+// Both: a play without a position goes on from where the device is.
 // A play with MCI_WAIT returns when the sound has ended; the model ends it at once without
 // moving the clock.
 //
@@ -65,11 +68,13 @@ private:
         MediaMode mode = MediaMode::Stopped;
         std::uint32_t position = 0;       // where the sound is, as of `since`
         std::int64_t since = 0;           // when a play started or resumed
-        std::uint32_t segmentStart = 0;   // DirectShow: what the position reads after the end
+        std::uint32_t rest = 0;           // DirectShow: where a stop or the end leaves it
     };
     Device* find(MediaDevice id);
     void settle(Device& d);               // applies the end of the sound if it has come
+    void halt(Device& d);                 // stopped by a command
     std::uint32_t soundPosition(const Device& d) const;
+    std::uint32_t reading(const Device& d) const;   // what a position query answers
     void note(std::string line, Completion how);
 
     const SimClock& clock_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/sim/sim_canvas.h"
+#include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_screen.h"
 
 namespace kestrune::platform::sim {
@@ -33,8 +34,10 @@ std::optional<int> SimMenus::show(const std::vector<MenuItem>& items, const Menu
     screen_.raiseTopLevelOf(owner);
     std::optional<int> chosen;
     if (!answers_.empty()) {
-        chosen = answers_.front();
+        const Answer next = answers_.front();
         answers_.pop_front();
+        clock_.advance(next.afterMs);
+        chosen = next.index;
     }
     if (chosen && (*chosen < 0 || *chosen >= int(items.size()) || items[std::size_t(*chosen)].separator))
         chosen.reset();

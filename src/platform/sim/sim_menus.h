@@ -1,4 +1,6 @@
-// Popup menus that answer from the test's queue. A show brings the owner to the foreground,
+// Popup menus that answer from the test's queue. The menu is modal: each answer comes after its
+// `afterMs` of the virtual clock have passed with the menu open, and the timers tick meanwhile.
+// A show brings the owner to the foreground,
 // measures every item through the painter, draws them stacked top down into a picture (the
 // menu is as wide as its widest item, on the button-face colour; the item that the answer
 // names is drawn highlighted, as the pointer was on it) and records it. An empty queue, an
@@ -14,21 +16,27 @@
 
 namespace kestrune::platform::sim {
 
+class SimClock;
 class SimScreen;
 
 class SimMenus : public Menus {
 public:
-    explicit SimMenus(SimScreen& screen) : screen_(screen) {}
+    SimMenus(SimScreen& screen, SimClock& clock) : screen_(screen), clock_(clock) {}
     std::unique_ptr<PopupMenu> createPopupMenu(std::vector<MenuItem> items, MenuPainter painter) override;
 
-    void queueAnswer(std::optional<int> index) { answers_.push_back(index); }
+    void queueAnswer(std::optional<int> index, int afterMs) { answers_.push_back({index, afterMs}); }
     std::optional<int> show(const std::vector<MenuItem>& items, const MenuPainter& painter, Point at,
                             NativeHandle owner);
     const std::vector<MenuShow>& shows() const { return shows_; }
 
 private:
+    struct Answer {
+        std::optional<int> index;
+        int afterMs = 0;
+    };
     SimScreen& screen_;
-    std::deque<std::optional<int>> answers_;
+    SimClock& clock_;
+    std::deque<Answer> answers_;
     std::vector<MenuShow> shows_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/sim/sim_platform.h"
 
+#include <cstdlib>
+
 #include "platform/sim/sim_application.h"
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_dialogs.h"
@@ -27,7 +29,8 @@ struct SimPlatform::State {
     State(SimPlatform& platform, std::vector<std::string> arguments)
         : screen(resources),
           media(clock, files),
-          menus(screen),
+          dialogs(clock, files),
+          menus(screen, clock),
           drops(screen),
           application(platform, std::move(arguments)) {}
 
@@ -44,7 +47,10 @@ struct SimPlatform::State {
 };
 
 SimPlatform::SimPlatform(std::vector<std::string> arguments)
-    : state_(std::make_unique<State>(*this, std::move(arguments))) {}
+    : state_(std::make_unique<State>(*this, std::move(arguments))) {
+    const char* ticks = std::getenv("KESTRUNE_SIM_TICKS");
+    setReversedTies(ticks && std::string_view(ticks) == "reversed");
+}
 SimPlatform::~SimPlatform() = default;
 
 Application& SimPlatform::application() { return state_->application; }
@@ -61,6 +67,7 @@ Resources& SimPlatform::resources() { return state_->resources; }
 void SimPlatform::advance(int ms) { state_->clock.advance(ms); }
 std::int64_t SimPlatform::now() const { return state_->clock.now(); }
 int SimPlatform::runningTimers() const { return state_->clock.runningTimers(); }
+void SimPlatform::setReversedTies(bool reversed) { state_->clock.setReversedTies(reversed); }
 
 void SimPlatform::setLoopDriver(std::function<void(SimPlatform&)> driver) {
     state_->application.setLoopDriver(std::move(driver));
@@ -150,11 +157,13 @@ std::uint32_t SimPlatform::waveOutWord(unsigned) const { return state_->waveOut.
 void SimPlatform::setWaveOutWord(unsigned, std::uint32_t word) { state_->waveOut.setWord(word); }
 const std::vector<WaveOutCall>& SimPlatform::waveOutCalls() const { return state_->waveOut.calls(); }
 
-void SimPlatform::queueFileDialogAnswer(std::optional<std::string> path) {
-    state_->dialogs.queueAnswer(std::move(path));
+void SimPlatform::queueFileDialogAnswer(std::optional<std::string> path, int afterMs) {
+    state_->dialogs.queueAnswer(std::move(path), afterMs);
 }
 const std::vector<FileDialogShow>& SimPlatform::fileDialogShows() const { return state_->dialogs.shows(); }
-void SimPlatform::queueMenuAnswer(std::optional<int> index) { state_->menus.queueAnswer(index); }
+void SimPlatform::queueMenuAnswer(std::optional<int> index, int afterMs) {
+    state_->menus.queueAnswer(index, afterMs);
+}
 const std::vector<MenuShow>& SimPlatform::menuShows() const { return state_->menus.shows(); }
 
 }  // namespace kestrune::platform::sim

@@ -5,7 +5,10 @@
 // milliseconds that moves only inside advance(ms). advance delivers every timer tick that falls
 // due up to now()+ms in due order (ties in the order the timers last ticked or were started),
 // setting now() to each tick's due time before it runs; a tick runs to its end; timers started,
-// restarted or stopped by a tick are honoured within the same advance. A playing media device's
+// restarted or stopped by a tick are honoured within the same advance. The system promises no
+// order for ticks due together: setReversedTies(true) runs them in the reverse order, and the
+// environment variable KESTRUNE_SIM_TICKS=reversed sets it for every SimPlatform, so that a
+// whole test program runs the other way. A playing media device's
 // position follows the same clock.
 //
 // Message loop. Application::runMessageLoop() runs the driver set with setLoopDriver() and
@@ -128,6 +131,7 @@ struct FileDialogShow {
     NativeHandle owner = 0;
     FileDialogParams params;
     std::optional<std::string> answer;
+    std::vector<std::string> refused;  // answers the dialog refused before it closed
 };
 
 struct MenuShow {
@@ -168,6 +172,7 @@ public:
     void advance(int ms);
     std::int64_t now() const;
     int runningTimers() const;
+    void setReversedTies(bool reversed);
 
     // --- Message loop and message boxes ---
     void setLoopDriver(std::function<void(SimPlatform&)> driver);
@@ -247,11 +252,12 @@ public:
     void setWaveOutWord(unsigned device, std::uint32_t word);
     const std::vector<WaveOutCall>& waveOutCalls() const;
 
-    // --- Dialogs and menus ---
-    // Answers are taken in order; an empty queue answers cancel.
-    void queueFileDialogAnswer(std::optional<std::string> path);
+    // --- Dialogs and menus (see sim_dialogs.h and sim_menus.h) ---
+    // Answers are taken in order, each after `afterMs` of the clock with the dialog or menu
+    // open; an empty queue answers cancel.
+    void queueFileDialogAnswer(std::optional<std::string> path, int afterMs = 0);
     const std::vector<FileDialogShow>& fileDialogShows() const;
-    void queueMenuAnswer(std::optional<int> index);
+    void queueMenuAnswer(std::optional<int> index, int afterMs = 0);
     const std::vector<MenuShow>& menuShows() const;
 
     struct State;

@@ -36,6 +36,37 @@ TEST_F(Clock, TicksComeInDueOrderWithNowAtEachDueTime) {
     EXPECT_EQ(log, (Log{"a@1200", "c@1200"}));
 }
 
+TEST_F(Clock, TiesRunTheOtherWayWhenReversed) {
+    auto a = make("a");
+    auto b = make("b");
+    auto c = make("c");
+    sim.setReversedTies(true);
+    a->start(300);
+    b->start(600);
+    c->start(300);
+    sim.advance(600);
+    // Latest scheduled first: at 600, a and c were scheduled again at 300, after b's start.
+    EXPECT_EQ(log, (Log{"c@300", "a@300", "a@600", "c@600", "b@600"}));
+    log.clear();
+    sim.setReversedTies(false);
+    sim.advance(300);
+    EXPECT_EQ(log, (Log{"a@900", "c@900"}));   // a ticked first at 600, so it was scheduled first
+}
+
+// A modal dialog shown by a tick moves the clock itself; the outer advance goes on from there.
+TEST_F(Clock, ATickMayAdvanceTheClockItself) {
+    auto inner = make("inner");
+    auto outer = sim.timers().createTimer([&] {
+        log.push_back("outer@" + std::to_string(sim.now()));
+        sim.advance(250);
+    });
+    outer->start(100);
+    inner->start(150);
+    sim.advance(200);
+    EXPECT_EQ(log, (Log{"outer@100", "inner@150", "outer@200", "inner@300", "outer@300", "inner@450"}));
+    EXPECT_EQ(sim.now(), 450);
+}
+
 TEST_F(Clock, StartRestartsThePeriodAndStopEndsIt) {
     auto a = make("a");
     a->start(100);

@@ -64,79 +64,11 @@ TEST_F(MediaModel, EveryCommandIsLoggedWithItsFlags) {
     EXPECT_TRUE(sim.mediaLog().empty());
 }
 
-TEST_F(MediaModel, PositionFollowsTheClockThroughPauseAndResume) {
-    sim.setWaveLead(0);
-    for (const char* path : {"C:\\t\\tone.wav", "C:\\t\\tone.mp3"}) {
-        MediaDevice d = open(path);
-        mci.play(d, std::nullopt, Completion::Notify);
-        sim.advance(700);
-        EXPECT_EQ(mci.position(d), 700u) << path;
-        EXPECT_EQ(mci.mode(d), MediaMode::Playing) << path;
-        mci.pause(d, Completion::Notify);
-        sim.advance(5000);
-        EXPECT_EQ(mci.position(d), 700u) << path;
-        EXPECT_EQ(mci.mode(d), MediaMode::Paused) << path;
-        mci.resume(d, Completion::Notify);
-        sim.advance(300);
-        EXPECT_EQ(mci.position(d), 1000u) << path;
-        mci.stop(d, Completion::Notify);   // stop does not rewind
-        EXPECT_EQ(mci.position(d), 1000u) << path;
-        EXPECT_EQ(mci.mode(d), MediaMode::Stopped) << path;
-        mci.play(d, std::nullopt, Completion::Notify);   // goes on from there
-        sim.advance(100);
-        EXPECT_EQ(mci.position(d), 1100u) << path;
-        mci.close(d, Completion::Wait);
-    }
-}
+// What each device answers through play, pause, resume, stop, the seeks and the end is the
+// media contract (tests/contract), which the Windows backend passes too.
 
-// The end of a track, a seek to a position and a resume while stopped, per device.
-TEST_F(MediaModel, DevicesDifferAsMeasuredUnderWine) {
-    struct Case {
-        const char* path;
-        std::uint32_t positionNearEnd;      // 1600 ms into a 2000 ms play
-        MediaMode modeNearEnd;
-        std::uint32_t positionAtEnd;        // after a plain play
-        std::uint32_t positionAtEndFrom;    // after a play from 1200
-        std::uint32_t seekAnswer;
-        std::uint32_t positionAfterSeek;    // seek to 300 from 1500, playing
-        std::uint32_t resumeWhenStopped;
-    };
-    const Case cases[] = {
-        {"C:\\t\\tone.wav", 2000, MediaMode::Playing, 2000, 2000, 0, 300, kMciNonapplicableFunction},
-        {"C:\\t\\tone.mp3", 1600, MediaMode::Playing, 0, 1200, kMciInternalError, 1500, 0},
-        {"C:\\t\\tone.wma", 1600, MediaMode::Playing, 0, 1200, kMciInternalError, 1500, 0},
-    };
-    for (const auto& c : cases) {
-        MediaDevice d = open(c.path);
-        mci.play(d, std::nullopt, Completion::Notify);
-        sim.advance(1600);
-        EXPECT_EQ(mci.position(d), c.positionNearEnd) << c.path;
-        EXPECT_EQ(mci.mode(d), c.modeNearEnd) << c.path;
-        sim.advance(400);
-        EXPECT_EQ(mci.mode(d), MediaMode::Stopped) << c.path;
-        EXPECT_EQ(mci.position(d), c.positionAtEnd) << c.path;
-
-        mci.play(d, 1200, Completion::Notify);
-        sim.advance(5000);
-        EXPECT_EQ(mci.mode(d), MediaMode::Stopped) << c.path;
-        EXPECT_EQ(mci.position(d), c.positionAtEndFrom) << c.path;
-
-        mci.play(d, 1000, Completion::Notify);
-        sim.advance(500);
-        EXPECT_EQ(mci.seekTo(d, 300, Completion::Notify), c.seekAnswer) << c.path;
-        EXPECT_EQ(mci.mode(d), MediaMode::Stopped) << c.path;
-        EXPECT_EQ(mci.position(d), c.positionAfterSeek) << c.path;
-        sim.advance(1000);
-        EXPECT_EQ(mci.position(d), c.positionAfterSeek) << c.path;   // stays stopped
-        EXPECT_EQ(mci.resume(d, Completion::Notify), c.resumeWhenStopped) << c.path;
-        EXPECT_EQ(mci.mode(d), MediaMode::Stopped) << c.path;
-
-        EXPECT_EQ(mci.seekToStart(d, Completion::Notify), 0u) << c.path;
-        EXPECT_EQ(mci.position(d), 0u) << c.path;
-        mci.close(d, Completion::Wait);
-    }
-}
-
+// As Windows does it; the DirectShow device under Wine returns at once and plays on, so the
+// contract leaves this case out.
 TEST_F(MediaModel, PlayWithWaitReturnsAtTheEnd) {
     MediaDevice d = open("C:\\t\\tone.mp3");
     mci.play(d, 400, Completion::Wait);

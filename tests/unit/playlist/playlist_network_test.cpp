@@ -138,6 +138,9 @@ TEST_F(Playlist, DropsReachNothingBeforeTheStartStep) {
 }
 
 TEST_F(Playlist, AddDialogShowsItsSettingsAndIsCreatedOnce) {
+    // The dialog must find the file: only names that are there come back.
+    sim.addFile("C:\\Music\\x.mp3");
+    sim.addFile("C:\\Music\\SONG.WAV");
     sim.queueFileDialogAnswer("C:\\Music\\x.mp3");
     sim.queueFileDialogAnswer("C:\\Music\\x.mp3");
     sim.queueFileDialogAnswer("C:\\Music\\SONG.WAV");

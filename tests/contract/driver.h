@@ -1,0 +1,72 @@
+// What a contract test needs beside the platform interface, from whoever plays the user and
+// the world around the program: time that passes with the message loop running, answers to
+// the dialogs and menus the program shows, files to work on and the committed tones.
+//
+// Each backend has one driver: the sim's moves the virtual clock and fills the answer queues;
+// the Windows one waits in real time with the loop dispatching, and answers the real dialogs
+// and menus from a second thread as a user would. A contract test says what the platform
+// answers, once, and both backends must give it.
+#ifndef KESTRUNE_TESTS_CONTRACT_DRIVER_H
+#define KESTRUNE_TESTS_CONTRACT_DRIVER_H
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace kestrune::contract {
+
+class Driver {
+public:
+    virtual ~Driver() = default;
+
+    virtual platform::Platform& platform() = 0;
+    // True on the Windows backend (under Wine); false in the simulation.
+    virtual bool real() const = 0;
+
+    // Lets `ms` milliseconds pass with the message loop dispatching what comes (timer ticks).
+    virtual void pass(int ms) = 0;
+    // How far a reading taken after time has passed may stray from the exact figure: real time
+    // is not exact (0 in the simulation).
+    virtual int slackMs() const = 0;
+
+    // A committed tone of tests/media as a path the media service opens. The simulation
+    // declares it playable with `lengthMs`; the real device measures the file itself.
+    virtual std::string tone(const std::string& file, std::uint32_t lengthMs) = 0;
+    // A folder of this test's own, empty, as an ANSI path without a trailing backslash.
+    virtual std::string scratchFolder() = 0;
+    // Puts a file there behind the program's back (as another program would).
+    virtual void putFile(const std::string& path, const std::string& bytes) = 0;
+
+    // The user's answers to the next file dialogs, taken in order: each one is given after
+    // `afterMs` with the dialog open; a path is typed into the file-name field and confirmed,
+    // nothing cancels. A name the dialog refuses leaves it open for the next answer; with no
+    // answer left the user cancels.
+    virtual void answerFileDialog(std::optional<std::string> path, int afterMs = 0) = 0;
+    // The user's answer to the next popup menu, after `afterMs` with it open: the item at
+    // `index` chosen with the keyboard, or nothing (Escape).
+    virtual void answerMenu(std::optional<int> index, int afterMs = 0) = 0;
+};
+
+// The driver of the backend this suite is built against.
+std::unique_ptr<Driver> makeDriver();
+
+// Each contract test gets a fresh platform and driver.
+class Contract : public ::testing::Test {
+protected:
+    std::unique_ptr<Driver> driver = makeDriver();
+    platform::Platform& os = driver->platform();
+};
+
+// `actual` equals `expected` within the driver's slack (and `extra` more for readings that
+// move in steps of their own on the real device).
+::testing::AssertionResult near(const Driver& driver, std::optional<std::uint32_t> actual,
+                                std::uint32_t expected, int extra = 0);
+
+}  // namespace kestrune::contract
+
+#endif

@@ -1,0 +1,177 @@
+// The media service on the committed tones: what each device answers through open, play,
+// pause, resume, stop, the two seeks and the end of the sound.
+//
+// The wave device's reading runs ahead of its sound (the lead); the simulation reads 500 ms
+// ahead, the real device between a third and nine tenths of a second, in steps of a third
+// of a second, so its readings while it plays get a step more slack.
+#include <string>
+
+#include "driver.h"
+
+namespace kestrune::contract {
+namespace {
+
+using platform::Completion;
+using platform::MediaDevice;
+using platform::MediaMode;
+
+constexpr std::uint32_t kWaveLead = 500;
+constexpr int kWaveStep = 340;
+constexpr std::uint32_t kInternalError = 277;            // MCIERR_INTERNAL
+constexpr std::uint32_t kNonapplicableFunction = 302;    // MCIERR_NONAPPLICABLE_FUNCTION
+
+struct Tone {
+    const char* file;
+    std::uint32_t length;   // what the device measures: the compressed ones carry padding
+    bool wave;
+};
+
+void PrintTo(const Tone& tone, std::ostream* out) { *out << tone.file; }
+
+class MediaContract : public Contract, public ::testing::WithParamInterface<Tone> {
+protected:
+    const Tone& tone = GetParam();
+    platform::Media& mci = os.media();
+    MediaDevice device = 0;
+
+    void SetUp() override {
+        auto opened = mci.open(driver->tone(tone.file, tone.length));
+        ASSERT_TRUE(opened) << tone.file;
+        device = *opened;
+    }
+    void TearDown() override {
+        if (device) mci.close(device, Completion::Wait);
+    }
+    // What the position reads `sound` ms into the tone while it plays or is paused.
+    std::uint32_t playingReading(std::uint32_t sound) const {
+        return tone.wave ? std::min(tone.length, sound + kWaveLead) : sound;
+    }
+    int playingSlack() const { return tone.wave ? kWaveStep : 0; }
+};
+
+TEST_P(MediaContract, OpensStoppedAtTheStartWithItsLengthAndClosesForGood) {
+    EXPECT_EQ(mci.length(device), tone.length);
+    EXPECT_EQ(mci.mode(device), MediaMode::Stopped);
+    EXPECT_EQ(mci.position(device), 0u);
+    EXPECT_EQ(mci.close(device, Completion::Wait), 0u);
+    EXPECT_EQ(mci.mode(device), std::nullopt) << "a closed device still answered";
+    EXPECT_NE(mci.stop(device, Completion::Wait), 0u);
+    device = 0;
+}
+
+TEST_P(MediaContract, PositionFollowsThePlayThroughPauseResumeAndStop) {
+    ASSERT_EQ(mci.play(device, std::nullopt, Completion::Notify), 0u);
+    driver->pass(600);
+    EXPECT_EQ(mci.mode(device), MediaMode::Playing);
+    EXPECT_TRUE(near(*driver, mci.position(device), playingReading(600), playingSlack()));
+
+    EXPECT_EQ(mci.pause(device, Completion::Notify), 0u);
+    EXPECT_EQ(mci.mode(device), MediaMode::Paused);
+    const auto paused = mci.position(device);
+    EXPECT_TRUE(near(*driver, paused, playingReading(600), playingSlack()));
+    driver->pass(400);
+    EXPECT_EQ(mci.position(device), paused) << "a paused device moved";
+
+    EXPECT_EQ(mci.resume(device, Completion::Notify), 0u);
+    driver->pass(300);
+    EXPECT_EQ(mci.mode(device), MediaMode::Playing);
+    EXPECT_TRUE(near(*driver, mci.position(device), playingReading(900), playingSlack()));
+
+    // The wave device stops where it read; the DirectShow device goes back to where the pause
+    // left it, and a play without a position starts from there.
+    EXPECT_EQ(mci.stop(device, Completion::Notify), 0u);
+    EXPECT_EQ(mci.mode(device), MediaMode::Stopped);
+    const std::uint32_t stoppedAt = tone.wave ? playingReading(900) : 600;
+    EXPECT_TRUE(near(*driver, mci.position(device), stoppedAt, playingSlack()));
+    driver->pass(300);
+    EXPECT_TRUE(near(*driver, mci.position(device), stoppedAt, playingSlack())) << "a stopped device moved";
+
+    ASSERT_EQ(mci.play(device, std::nullopt, Completion::Notify), 0u);
+    driver->pass(200);
+    EXPECT_EQ(mci.mode(device), MediaMode::Playing);
+    EXPECT_TRUE(near(*driver, mci.position(device), playingReading(stoppedAt + 200), playingSlack() * 2));
+}
+
+TEST_P(MediaContract, AStoppedDeviceAnswersResumeAndPauseItsOwnWay) {
+    ASSERT_EQ(mci.play(device, std::nullopt, Completion::Notify), 0u);
+    driver->pass(300);
+    ASSERT_EQ(mci.stop(device, Completion::Notify), 0u);
+    const auto stoppedAt = mci.position(device);
+    EXPECT_TRUE(near(*driver, stoppedAt, tone.wave ? playingReading(300) : 0, playingSlack()));
+
+    EXPECT_EQ(mci.resume(device, Completion::Notify), tone.wave ? kNonapplicableFunction : 0u);
+    EXPECT_EQ(mci.mode(device), MediaMode::Stopped);
+    EXPECT_EQ(mci.pause(device, Completion::Notify), tone.wave ? kNonapplicableFunction : 0u);
+    EXPECT_EQ(mci.mode(device), tone.wave ? MediaMode::Stopped : MediaMode::Paused);
+    EXPECT_EQ(mci.position(device), stoppedAt);
+}
+
+TEST_P(MediaContract, OnlyTheWaveDeviceSeeksToAPositionAndBothSeekToTheStart) {
+    ASSERT_EQ(mci.play(device, 1000, Completion::Notify), 0u);
+    driver->pass(300);
+    EXPECT_EQ(mci.seekTo(device, 300, Completion::Notify), tone.wave ? 0u : kInternalError);
+    EXPECT_EQ(mci.mode(device), MediaMode::Stopped);
+    // Refused, the DirectShow device stops where the play put it.
+    const std::uint32_t seeked = tone.wave ? 300 : 1000;
+    EXPECT_EQ(mci.position(device), seeked);
+    driver->pass(300);
+    EXPECT_EQ(mci.mode(device), MediaMode::Stopped);
+    EXPECT_EQ(mci.position(device), seeked);
+
+    ASSERT_EQ(mci.play(device, std::nullopt, Completion::Notify), 0u);
+    driver->pass(200);
+    EXPECT_TRUE(near(*driver, mci.position(device), playingReading(seeked + 200), playingSlack()));
+    EXPECT_EQ(mci.seekToStart(device, Completion::Notify), 0u);
+    EXPECT_EQ(mci.mode(device), MediaMode::Stopped);
+    EXPECT_EQ(mci.position(device), 0u);
+    ASSERT_EQ(mci.play(device, std::nullopt, Completion::Notify), 0u);
+    driver->pass(200);
+    EXPECT_TRUE(near(*driver, mci.position(device), playingReading(200), playingSlack()));
+}
+
+// A watch that waits for the position to reach the length cuts wave tracks short and never
+// sees the end of the others: the wave device reads the length while it still plays, the
+// DirectShow device reads where the last play from a position began once it has stopped.
+TEST_P(MediaContract, TheEndOfTheSound) {
+    const std::uint32_t from = 1200;
+    const int left = int(tone.length - from);
+    ASSERT_EQ(mci.play(device, from, Completion::Notify), 0u);
+    driver->pass(left - 450);
+    EXPECT_EQ(mci.mode(device), MediaMode::Playing);
+    EXPECT_TRUE(near(*driver, mci.position(device), playingReading(tone.length - 450), playingSlack()));
+    driver->pass(450 + 400);
+    EXPECT_EQ(mci.mode(device), MediaMode::Stopped);
+    EXPECT_EQ(mci.position(device), tone.wave ? tone.length : from);
+    driver->pass(300);
+    EXPECT_EQ(mci.position(device), tone.wave ? tone.length : from);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tones, MediaContract,
+                         ::testing::Values(Tone{"tone440-2s.wav", 2000, true}, Tone{"tone440-2s.mp3", 2063, false},
+                                           Tone{"tone440-2s.wma", 2042, false}),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             return name.substr(name.size() - 3);
+                         });
+
+// The wave device also plays with MCI_WAIT, returning when the sound has ended.
+TEST_F(Contract, MediaWaveDevicePlaysWithWaitToTheEnd) {
+    platform::Media& mci = os.media();
+    const auto device = mci.open(driver->tone("tone440-2s.wav", 2000));
+    ASSERT_TRUE(device);
+    EXPECT_EQ(mci.play(*device, 1500, Completion::Wait), 0u);
+    EXPECT_EQ(mci.mode(*device), MediaMode::Stopped);
+    EXPECT_EQ(mci.position(*device), 2000u);
+    EXPECT_EQ(mci.close(*device, Completion::Wait), 0u);
+}
+
+TEST_F(Contract, MediaNothingOpensWhereNoMediumIs) {
+    const std::string folder = driver->scratchFolder();
+    EXPECT_EQ(os.media().open(folder + "\\missing.mp3"), std::nullopt);
+    EXPECT_EQ(os.media().open(folder + "\\missing.wav"), std::nullopt);
+    EXPECT_EQ(os.media().position(4242), std::nullopt);
+    EXPECT_NE(os.media().play(4242, std::nullopt, Completion::Notify), 0u);
+}
+
+}  // namespace
+}  // namespace kestrune::contract

@@ -1,0 +1,45 @@
+// The simulation's driver: the virtual clock stands in for time and the answer queues for the
+// user.
+#include "driver.h"
+
+#include "platform/sim/sim_platform.h"
+
+namespace kestrune::contract {
+namespace {
+
+class SimDriver final : public Driver {
+public:
+    // The Windows suite runs under Wine: where Wine answers otherwise than Windows, the
+    // simulation models Wine here.
+    SimDriver() { sim_.setWaveOutDeviceNumbersFail(true); }
+
+    platform::Platform& platform() override { return sim_; }
+    bool real() const override { return false; }
+    void pass(int ms) override { sim_.advance(ms); }
+    int slackMs() const override { return 0; }
+
+    std::string tone(const std::string& file, std::uint32_t lengthMs) override {
+        const std::string path = "C:\\Media\\" + file;
+        sim_.declareMedium(path, lengthMs);
+        return path;
+    }
+    std::string scratchFolder() override {
+        sim_.addFolder("C:\\Scratch");
+        return "C:\\Scratch";
+    }
+    void putFile(const std::string& path, const std::string& bytes) override { sim_.addFile(path, bytes); }
+
+    void answerFileDialog(std::optional<std::string> path, int afterMs) override {
+        sim_.queueFileDialogAnswer(std::move(path), afterMs);
+    }
+    void answerMenu(std::optional<int> index, int afterMs) override { sim_.queueMenuAnswer(index, afterMs); }
+
+private:
+    platform::sim::SimPlatform sim_;
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> makeDriver() { return std::make_unique<SimDriver>(); }
+
+}  // namespace kestrune::contract

@@ -1,0 +1,283 @@
+// The Windows driver: real time passes with the loop dispatching, and a second thread plays
+// the user at the real dialogs and menus, finding them among this process's windows.
+#include "driver.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace kestrune::contract {
+namespace {
+
+constexpr int kFileNameCombo = 0x47C;   // cmb13: the file-name field of the open and save dialogs
+constexpr int kFileNameEdit = 0x480;    // edt1: the same field in the older dialog layout
+constexpr UINT kGetMenuHandle = 0x01E1; // MN_GETHMENU
+
+void pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+bool classIs(HWND window, const wchar_t* name) {
+    wchar_t buffer[32] = {};
+    GetClassNameW(window, buffer, 32);
+    return lstrcmpW(buffer, name) == 0;
+}
+
+// A shown window of this process that `match` accepts, or nothing.
+HWND findWindow(const std::function<bool(HWND)>& match) {
+    struct Search {
+        const std::function<bool(HWND)>* match;
+        HWND found = nullptr;
+    } search{&match};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            if (process != GetCurrentProcessId() || !IsWindowVisible(window) || !(*s->match)(window)) return TRUE;
+            s->found = window;
+            return FALSE;
+        },
+        LPARAM(&search));
+    return search.found;
+}
+
+HWND waitForWindow(const std::function<bool(HWND)>& match, int timeoutMs) {
+    for (int waited = 0; waited < timeoutMs; waited += 20) {
+        if (HWND found = findWindow(match)) return found;
+        Sleep(20);
+    }
+    return nullptr;
+}
+
+bool isFileDialog(HWND window) {
+    return classIs(window, L"#32770") &&
+           (GetDlgItem(window, kFileNameCombo) || GetDlgItem(window, kFileNameEdit));
+}
+
+class Win32Driver final : public Driver {
+public:
+    Win32Driver() : platform_(platform::createPlatform(0, nullptr)), uiThread_(GetCurrentThreadId()) {}
+
+    ~Win32Driver() override {
+        if (user_.joinable()) user_.join();
+        pump();   // a main window's quit, posted when it went, must not end the next test's loop
+        for (const std::string& folder : folders_) removeTree(folder);
+    }
+
+    platform::Platform& platform() override { return *platform_; }
+    bool real() const override { return true; }
+
+    void pass(int ms) override {
+        const DWORD end = GetTickCount() + DWORD(ms);
+        for (;;) {
+            pump();
+            const DWORD now = GetTickCount();
+            if (LONG(end - now) <= 0) break;
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, end - now, QS_ALLINPUT);
+        }
+        pump();
+    }
+    int slackMs() const override { return 150; }
+
+    std::string tone(const std::string& file, std::uint32_t) override {
+        std::string path = std::string("Z:") + KESTRUNE_MEDIA_DIR + "/" + file;
+        for (char& c : path)
+            if (c == '/') c = '\\';
+        return path;
+    }
+
+    std::string scratchFolder() override {
+        char temp[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, temp);
+        std::string folder = std::string(temp) + "kestrune-contract-" + std::to_string(GetCurrentProcessId()) +
+                             "-" + std::to_string(folders_.size());
+        removeTree(folder);
+        CreateDirectoryA(folder.c_str(), nullptr);
+        folders_.push_back(folder);
+        return folder;
+    }
+
+    void putFile(const std::string& path, const std::string& bytes) override {
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+        DWORD written = 0;
+        WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr);
+        CloseHandle(file);
+    }
+
+    void answerFileDialog(std::optional<std::string> path, int afterMs) override {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            dialogAnswers_.push_back({std::move(path), afterMs});
+        }
+        startUser();
+    }
+
+    void answerMenu(std::optional<int> index, int afterMs) override {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            menuAnswers_.push_back({index, afterMs});
+        }
+        startUser();
+    }
+
+private:
+    struct DialogAnswer {
+        std::optional<std::string> path;
+        int afterMs;
+    };
+    struct MenuAnswer {
+        std::optional<int> index;
+        int afterMs;
+    };
+
+    static void removeTree(const std::string& folder) {
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE) {
+            do {
+                const std::string name = found.cFileName;
+                if (name == "." || name == "..") continue;
+                const std::string path = folder + "\\" + name;
+                SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) removeTree(path);
+                else DeleteFileA(path.c_str());
+            } while (FindNextFileA(search, &found));
+            FindClose(search);
+        }
+        RemoveDirectoryA(folder.c_str());
+    }
+
+    // One user thread at a time; it leaves when it has given every answer.
+    void startUser() {
+        if (user_.joinable()) {
+            if (!userDone_) return;
+            user_.join();
+        }
+        userDone_ = false;
+        user_ = std::thread([this] {
+            for (;;) {
+                std::optional<DialogAnswer> dialog;
+                std::optional<MenuAnswer> menu;
+                {
+                    std::lock_guard<std::mutex> lock(mutex_);
+                    if (!dialogAnswers_.empty()) dialog = dialogAnswers_.front();
+                    else if (!menuAnswers_.empty()) menu = menuAnswers_.front();
+                    else {
+                        userDone_ = true;
+                        return;
+                    }
+                }
+                if (dialog) answerDialog();
+                else answerOneMenu(*menu);
+            }
+        });
+    }
+
+    std::optional<DialogAnswer> takeDialogAnswer() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (dialogAnswers_.empty()) return std::nullopt;
+        DialogAnswer a = dialogAnswers_.front();
+        dialogAnswers_.pop_front();
+        return a;
+    }
+
+    // Answers one dialog: answers are typed until one is taken, then it cancels.
+    void answerDialog() {
+        HWND dialog = waitForWindow(isFileDialog, 15000);
+        if (!dialog) {
+            takeDialogAnswer();   // no dialog came: drop the answer rather than hang
+            return;
+        }
+        for (;;) {
+            std::optional<DialogAnswer> answer = takeDialogAnswer();
+            if (!answer) {
+                PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+                waitGone(dialog);
+                return;
+            }
+            Sleep(DWORD(answer->afterMs));
+            if (!answer->path) {
+                PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+                waitGone(dialog);
+                return;
+            }
+            const int field = GetDlgItem(dialog, kFileNameCombo) ? kFileNameCombo : kFileNameEdit;
+            SetDlgItemTextA(dialog, field, answer->path->c_str());
+            PostMessageW(dialog, WM_COMMAND, IDOK, LPARAM(GetDlgItem(dialog, IDOK)));
+            if (waitGone(dialog)) return;
+            // Still open: the name was refused, with a message box the user closes.
+            if (HWND box = findWindow([dialog](HWND w) {
+                    return w != dialog && classIs(w, L"#32770") && GetWindow(w, GW_OWNER) == dialog;
+                })) {
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+                waitGone(box);
+            }
+        }
+    }
+
+    static bool waitGone(HWND window) {
+        for (int waited = 0; waited < 1500; waited += 20) {
+            if (!IsWindow(window) || !IsWindowVisible(window)) return true;
+            Sleep(20);
+        }
+        return false;
+    }
+
+    void answerOneMenu(const MenuAnswer& answer) {
+        HWND menuWindow = waitForWindow([](HWND w) { return classIs(w, L"#32768"); }, 15000);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            menuAnswers_.pop_front();
+        }
+        if (!menuWindow) return;
+        Sleep(DWORD(answer.afterMs));
+        if (!answer.index) {
+            PostThreadMessageW(uiThread_, WM_KEYDOWN, VK_ESCAPE, 0);
+            waitGone(menuWindow);
+            return;
+        }
+        // Down moves to the next item that can be chosen, from none at first.
+        HMENU menu = HMENU(SendMessageW(menuWindow, kGetMenuHandle, 0, 0));
+        int presses = 0;
+        for (int i = 0; i <= *answer.index; ++i) {
+            MENUITEMINFOW info{};
+            info.cbSize = sizeof(info);
+            info.fMask = MIIM_FTYPE;
+            if (menu && GetMenuItemInfoW(menu, UINT(i), TRUE, &info) && (info.fType & MFT_SEPARATOR)) continue;
+            ++presses;
+        }
+        for (int i = 0; i < presses; ++i) {
+            PostThreadMessageW(uiThread_, WM_KEYDOWN, VK_DOWN, 0);
+            Sleep(30);
+        }
+        // Return alone: the menu takes the key down, and a character left behind would close the
+        // next menu at once.
+        PostThreadMessageW(uiThread_, WM_KEYDOWN, VK_RETURN, 0);
+        waitGone(menuWindow);
+    }
+
+    std::unique_ptr<platform::Platform> platform_;
+    DWORD uiThread_;
+    std::vector<std::string> folders_;
+    std::mutex mutex_;
+    std::deque<DialogAnswer> dialogAnswers_;
+    std::deque<MenuAnswer> menuAnswers_;
+    std::thread user_;
+    std::atomic<bool> userDone_{true};
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> makeDriver() { return std::make_unique<Win32Driver>(); }
+
+}  // namespace kestrune::contract
