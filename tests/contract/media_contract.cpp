@@ -103,7 +103,8 @@ TEST_P(MediaContract, AStoppedDeviceAnswersResumeAndPauseItsOwnWay) {
     EXPECT_EQ(mci.mode(device), MediaMode::Stopped);
     EXPECT_EQ(mci.pause(device, Completion::Notify), tone.wave ? kNonapplicableFunction : 0u);
     EXPECT_EQ(mci.mode(device), tone.wave ? MediaMode::Stopped : MediaMode::Paused);
-    EXPECT_EQ(mci.position(device), stoppedAt);
+    // The real DirectShow device may read a millisecond on once paused.
+    EXPECT_TRUE(near(*driver, mci.position(device), stoppedAt.value_or(0)));
 }
 
 TEST_P(MediaContract, OnlyTheWaveDeviceSeeksToAPositionAndBothSeekToTheStart) {

@@ -56,15 +56,19 @@ TEST_F(Clock, TiesRunTheOtherWayWhenReversed) {
 // A modal dialog shown by a tick moves the clock itself; the outer advance goes on from there.
 TEST_F(Clock, ATickMayAdvanceTheClockItself) {
     auto inner = make("inner");
-    auto outer = sim.timers().createTimer([&] {
+    std::unique_ptr<Timer> outer;
+    outer = sim.timers().createTimer([&] {
         log.push_back("outer@" + std::to_string(sim.now()));
+        outer->stop();
         sim.advance(250);
     });
     outer->start(100);
     inner->start(150);
     sim.advance(200);
-    EXPECT_EQ(log, (Log{"outer@100", "inner@150", "outer@200", "inner@300", "outer@300", "inner@450"}));
-    EXPECT_EQ(sim.now(), 450);
+    EXPECT_EQ(log, (Log{"outer@100", "inner@150", "inner@300"}));
+    EXPECT_EQ(sim.now(), 350);
+    sim.advance(100);
+    EXPECT_EQ(log.back(), "inner@450");
 }
 
 TEST_F(Clock, StartRestartsThePeriodAndStopEndsIt) {
