@@ -101,12 +101,12 @@ protected:
         if (!std::getenv("KESTRUNE_SINK")) GTEST_SKIP() << "needs the test rig's sound sink (tests/env/start sound)";
     }
 
-    // Plays the open MP3 tone (2 s) from its start and gives the windows that carried sound.
-    std::vector<double> playAndListen(MediaDevice device) {
+    // Plays the open tone (2 s) from its start and gives the windows that carried sound.
+    static std::vector<double> playAndListen(Media& media, MediaDevice device) {
         Capture capture(2.8);
         EXPECT_TRUE(capture.opened()) << "no capture device";
-        EXPECT_EQ(platform->media().seekToStart(device, Completion::Wait), 0u);
-        EXPECT_EQ(platform->media().play(device, std::nullopt, Completion::Notify), 0u);
+        EXPECT_EQ(media.seekToStart(device, Completion::Wait), 0u);
+        EXPECT_EQ(media.play(device, std::nullopt, Completion::Notify), 0u);
         auto windows = capture.soundWindows();
         EXPECT_TRUE(windows) << "the capture did not fill";
         return windows.value_or(std::vector<double>{});
@@ -118,32 +118,34 @@ protected:
     }
 };
 
-TEST_F(OutputLevelTest, HalfLevelHalvesTheMp3DeviceSetBeforeItOpensAndWhileItIsOpen) {
-    WaveOut& waveOut = platform->waveOut();
-    Media& media = platform->media();
-    const std::string tone = treeFile("tests/media/tone440-2s.mp3");
+TEST_F(OutputLevelTest, HalfLevelHalvesTheCompressedDevicesSetBeforeOpeningAndWhileOpen) {
+    for (const char* tone : {"tests/media/tone440-2s.mp3", "tests/media/tone440-2s.wma"}) {
+        SCOPED_TRACE(tone);
+        WaveOut& waveOut = platform->waveOut();
+        Media& media = platform->media();
 
-    waveOut.setVolume(0, 0x80008000u);   // before the device exists
-    const auto device = media.open(tone);
-    ASSERT_TRUE(device) << tone;
+        waveOut.setVolume(0, 0x80008000u);   // before the device exists
+        const auto device = media.open(treeFile(tone));
+        ASSERT_TRUE(device);
 
-    // Windows reports the device's volume; Wine does not know the status item.
-    MCI_DGV_STATUS_PARMSA status{};
-    status.dwItem = MCI_DGV_STATUS_VOLUME;
-    const MCIERROR answer = mciSendCommandA(*device, MCI_STATUS, MCI_STATUS_ITEM | MCI_WAIT, DWORD_PTR(&status));
-    if (answer == 0) EXPECT_NEAR(double(status.dwReturn), 500.0, 2.0);
-    else EXPECT_EQ(answer, DWORD(MCIERR_UNRECOGNIZED_COMMAND));
+        // Windows reports the device's volume; Wine does not know the status item.
+        MCI_DGV_STATUS_PARMSA status{};
+        status.dwItem = MCI_DGV_STATUS_VOLUME;
+        const MCIERROR answer = mciSendCommandA(*device, MCI_STATUS, MCI_STATUS_ITEM | MCI_WAIT, DWORD_PTR(&status));
+        if (answer == 0) EXPECT_NEAR(double(status.dwReturn), 500.0, 2.0);
+        else EXPECT_EQ(answer, DWORD(MCIERR_UNRECOGNIZED_COMMAND));
 
-    const std::vector<double> half = playAndListen(*device);
-    waveOut.setVolume(0, 0xFFFFFFFFu);   // while it is open
-    const std::vector<double> full = playAndListen(*device);
-    media.close(*device, Completion::Wait);
+        const std::vector<double> half = playAndListen(media, *device);
+        waveOut.setVolume(0, 0xFFFFFFFFu);   // while it is open
+        const std::vector<double> full = playAndListen(media, *device);
+        media.close(*device, Completion::Wait);
 
-    // The tone sounds for 2 s: at least 1.5 s of it must have been heard each time.
-    ASSERT_GE(half.size(), 30u) << "too little sound heard at half level";
-    ASSERT_GE(full.size(), 30u) << "too little sound heard at full level";
-    const double dB = 20 * std::log10(median(half) / median(full));
-    EXPECT_NEAR(dB, -6.0, 1.5) << "half " << median(half) << ", full " << median(full);
+        // The tone sounds for 2 s: at least 1.5 s of it must have been heard each time.
+        ASSERT_GE(half.size(), 30u) << "too little sound heard at half level";
+        ASSERT_GE(full.size(), 30u) << "too little sound heard at full level";
+        const double dB = 20 * std::log10(median(half) / median(full));
+        EXPECT_NEAR(dB, -6.0, 1.5) << "half " << median(half) << ", full " << median(full);
+    }
 }
 
 TEST_F(OutputLevelTest, ALevelSetWhileNothingIsOpenSilencesTheNextDevice) {
@@ -157,7 +159,7 @@ TEST_F(OutputLevelTest, ALevelSetWhileNothingIsOpenSilencesTheNextDevice) {
     waveOut.setVolume(0, 0);   // nothing open: only kept
     const auto second = media.open(tone);
     ASSERT_TRUE(second);
-    EXPECT_EQ(playAndListen(*second).size(), 0u) << "50 ms windows with sound at a level of 0";
+    EXPECT_EQ(playAndListen(media, *second).size(), 0u) << "50 ms windows with sound at a level of 0";
     media.close(*second, Completion::Wait);
 }
 
