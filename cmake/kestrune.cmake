@@ -5,6 +5,10 @@ if(BUILD_TESTING)
         set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
         set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
         add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+        # The win32-threads compilers have no std::mutex, which GoogleTest's thread start
+        # signal is built on; an event of our own stands in for it.
+        target_compile_definitions(gtest PUBLIC GTEST_HAS_NOTIFICATION_=1)
+        target_compile_options(gtest PUBLIC -include ${CMAKE_CURRENT_LIST_DIR}/gtest_notification_win32.h)
         if(NOT TARGET GTest::gtest_main)
             add_library(GTest::gtest ALIAS gtest)
             add_library(GTest::gtest_main ALIAS gtest_main)
@@ -13,6 +17,22 @@ if(BUILD_TESTING)
         find_package(GTest REQUIRED)
     endif()
     include(GoogleTest)
+endif()
+
+# Kestrune.exe is one static file a user copies anywhere, so the Windows build is made for
+# size: every function and datum in its own section, and the linker keeps only what the entry
+# reaches. The product's own code has no exceptions, RTTI or unwind tables (nothing in it
+# throws, catches or asks a type; unwind tables would also keep every function alive, since
+# the linker keeps them all), and its function-local statics are built on the one
+# user-interface thread. The test programs keep the compiler's defaults.
+if(WIN32)
+    set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+    set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+    add_compile_options(-ffunction-sections -fdata-sections)
+    add_link_options(-Wl,--gc-sections)
+    set(KESTRUNE_PRODUCT_OPTIONS -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables -fno-threadsafe-statics)
+else()
+    set(KESTRUNE_PRODUCT_OPTIONS "")
 endif()
 
 # kestrune_test(NAME SOURCES... LIBS ...): one test program; ctest lists each of its cases.
@@ -31,14 +51,16 @@ function(kestrune_test name)
 endfunction()
 
 # kestrune_library(NAME DEPS ...): a static library of every .cpp in the calling folder.
-# Sources named *_win32.cpp or *_sim.cpp belong to the backend folders only.
+# Sources named *_win32.cpp or *_sim.cpp belong to the backend folders only; main.cpp and
+# program_failures.cpp belong to the executable alone.
 function(kestrune_library name)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/(main|program_failures)\\.cpp$")
     if(sources)
         add_library(${name} STATIC ${sources})
         target_link_libraries(${name} PUBLIC kestrune_includes ${ARG_DEPS})
+        target_compile_options(${name} PRIVATE ${KESTRUNE_PRODUCT_OPTIONS})
     else()
         add_library(${name} INTERFACE)
         target_link_libraries(${name} INTERFACE kestrune_includes ${ARG_DEPS})

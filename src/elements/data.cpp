@@ -1,10 +1,9 @@
 #include "elements/data.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <system_error>
+
+#include "elements/real_text.h"
 
 namespace kestrune::elements {
 
@@ -40,24 +39,10 @@ double TData::toReal() const {
     return 0.0;
 }
 
-namespace {
-
-std::string realText(double v) {
-    if (v == 0.0) return "0";   // also -0.0: a minus sign before nothing reads as noise
-    char buffer[400];
-    // Fixed notation in its shortest round-trip form up to 1e15 keeps times, levels and
-    // counts readable; beyond that the shortest form with an exponent stays short.
-    const auto format = std::fabs(v) < 1e15 ? std::chars_format::fixed : std::chars_format::general;
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, format);
-    return std::string(buffer, result.ptr);
-}
-
-}  // namespace
-
 std::string TData::toText() const {
     switch (kind_) {
     case Kind::Int: return std::to_string(int_);
-    case Kind::Real: return realText(real_);
+    case Kind::Real: return shortestRealText(real_);
     case Kind::String: return text_;
     case Kind::Empty: break;
     }
@@ -137,8 +122,8 @@ std::int32_t leadingInteger(const std::string& text) {
 }
 
 double leadingReal(const std::string& text) {
-    // Scan the longest prefix of the form [sign] digits [. digits] [e [sign] digits] ourselves:
-    // from_chars alone would also take "inf", "nan" and hexadecimal forms.
+    // Only the longest prefix of the form [sign] digits [. digits] [e [sign] digits] is a
+    // number: "inf", "nan" and hexadecimal forms are not.
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     const char* p = begin;
@@ -168,13 +153,7 @@ double leadingReal(const std::string& text) {
         while (q < end && isDigit(*q)) ++q;
         if (q > exponentDigits) p = q;
     }
-    double value = 0.0;
-    const auto result = std::from_chars(digits, p, value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // strtod gives the nearest double (infinity or zero) where from_chars gives up; the
-        // program never changes the C locale, so its decimal point is '.'.
-        value = std::strtod(std::string(digits, p).c_str(), nullptr);
-    }
+    const double value = decimalToReal(digits, p);
     return negative ? -value : value;
 }
 

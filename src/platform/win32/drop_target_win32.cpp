@@ -41,7 +41,9 @@ private:
 
 std::unique_ptr<DropRegistration> Win32DropTargets::registerWindow(
     Window& window, std::function<void(const std::string& path)> item) {
-    return std::make_unique<Win32DropRegistration>(dynamic_cast<NativeWindow*>(&window), std::move(item));
+    // Every window of this backend is bound to its HWND, so the handle finds it without RTTI.
+    NativeWindow* native = NativeWindow::fromHandle(reinterpret_cast<HWND>(window.handle()));
+    return std::make_unique<Win32DropRegistration>(native, std::move(item));
 }
 
 }  // namespace kestrune::platform::win32
