@@ -5,10 +5,6 @@ if(BUILD_TESTING)
         set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
         set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
         add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-        # The win32-threads compilers have no std::mutex, which GoogleTest's thread start
-        # signal is built on; an event of our own stands in for it.
-        target_compile_definitions(gtest PUBLIC GTEST_HAS_NOTIFICATION_=1)
-        target_compile_options(gtest PUBLIC -include ${CMAKE_CURRENT_LIST_DIR}/gtest_notification_win32.h)
         if(NOT TARGET GTest::gtest_main)
             add_library(GTest::gtest ALIAS gtest)
             add_library(GTest::gtest_main ALIAS gtest_main)
