@@ -19,6 +19,9 @@ TClassMainForm_107D66C::TClassMainForm_107D66C(platform::Platform& platform) : p
     createMainForm();
     playlist_ = std::make_unique<playlist::PlaylistNetwork>(platform_, *mainForm_);
     createHosts();
+    playback_ = std::make_unique<playback::PlaybackNetwork>(
+        platform_, *playlist_,
+        playback::PlaybackNetwork::Hosts{*timeFormatterHost_, *displayPanelHost_, *transportPanelHost_});
     joinLinks();
     setCreators();
     playlist_->createListView();
@@ -37,6 +40,7 @@ TClassMainForm_107D66C::~TClassMainForm_107D66C() {
     displayPanelHost_.reset();
     transportPanelHost_.reset();
     outputVolume_.reset();
+    playback_.reset();
     mainForm_.reset();
 }
 

@@ -6,9 +6,10 @@
 // then the elements of the other subsystems in their fixed order (a subsystem's drop target
 // appends its own start step here, after the main window's and before any host's); then the
 // window mover, the start fan-out, the time-text fan-out, the three hosts and the output
-// volume. The hosts' creators are set in the order time formatter, display panel, transport
-// panel, which is the order the init list builds them in; only then may a subsystem create
-// windows that fill what the panels leave (the list view). Last, the main window's start event is joined to the start
+// volume, then the playback network, which joins the hosts' points. The hosts' creators are
+// set in the order time formatter, display panel, transport panel, which is the order the init
+// list builds them in; only then may a subsystem create windows that fill what the panels
+// leave (the list view). Last, the main window's start event is joined to the start
 // fan-out.
 //
 // start() shows the window, switches delivery on and runs the init list: the start event
@@ -30,6 +31,7 @@
 #include "elements/hub.h"
 #include "panels/volume.h"
 #include "platform/platform.h"
+#include "playback/playback_network.h"
 #include "playlist/playlist_network.h"
 
 namespace kestrune::app {
@@ -55,6 +57,7 @@ public:
 
     THIMainForm& mainForm() { return *mainForm_; }
     playlist::PlaylistNetwork& playlist() { return *playlist_; }
+    playback::PlaybackNetwork& playback() { return *playback_; }
     THIMoveWindow& windowMover() { return *windowMover_; }
     elements::THIHub& startFanOut() { return *startFanOut_; }
     elements::THIHub& timeTextFanOut() { return *timeTextFanOut_; }
@@ -82,6 +85,8 @@ private:
     std::unique_ptr<elements::THIMultiElementEx> displayPanelHost_;
     std::unique_ptr<elements::THIMultiElementEx> transportPanelHost_;
     std::unique_ptr<panels::THIVolume> outputVolume_;
+    // Joined to the hosts' points, so made once they exist.
+    std::unique_ptr<playback::PlaybackNetwork> playback_;
 };
 
 }  // namespace kestrune::app

@@ -1,0 +1,104 @@
+#include "playback/media_player.h"
+
+namespace kestrune::playback {
+
+using platform::Completion;
+using platform::MediaMode;
+
+THIMediaPlayer::THIMediaPlayer(platform::Platform& platform)
+    : media_(platform.media()), files_(platform.files()),
+      watch_(platform.timers().createTimer([this] { watchTick(); })) {}
+
+THIMediaPlayer::~THIMediaPlayer() {
+    watch_->stop();
+    closeDevice();
+}
+
+void THIMediaPlayer::closeDevice() {
+    if (device_) media_.close(*device_, Completion::Wait);
+    device_.reset();
+}
+
+bool THIMediaPlayer::devicePlays() {
+    return device_ && media_.mode(*device_) == MediaMode::Playing;
+}
+
+std::int32_t THIMediaPlayer::status(std::optional<std::uint32_t> (platform::Media::*query)(platform::MediaDevice)) {
+    if (!device_) return 0;
+    const auto value = (media_.*query)(*device_);
+    return value ? std::int32_t(*value) : 0;
+}
+
+void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
+    const std::string path = elements::readInput(fileName, value, fileNameDefault).toText();
+    const auto attributes = files_.attributes(path);
+    if (!attributes || attributes->directory) {
+        // The old sound goes on; only a silent player lets the watch pass the entry over.
+        if (devicePlays()) return;
+        closeDevice();
+        watch_->start(kWatchInterval);
+        return;
+    }
+    closeDevice();
+    device_ = media_.open(path);
+    if (device_) {
+        passOvers_ = 0;
+        media_.play(*device_, std::nullopt, Completion::Notify);
+    }
+    watch_->start(kWatchInterval);
+}
+
+void THIMediaPlayer::doStop(elements::TData&, std::uint16_t) {
+    if (device_) {
+        media_.stop(*device_, Completion::Notify);
+        if (media_.seekTo(*device_, 0, Completion::Notify) != 0) media_.seekToStart(*device_, Completion::Notify);
+    }
+    watch_->stop();
+}
+
+void THIMediaPlayer::doPause(elements::TData&, std::uint16_t) {
+    if (!device_) {
+        watch_->stop();
+        return;
+    }
+    if (media_.mode(*device_) == MediaMode::Playing)
+        media_.pause(*device_, Completion::Wait);
+    else
+        media_.resume(*device_, Completion::Wait);
+    if (media_.mode(*device_) == MediaMode::Playing)
+        watch_->start(kWatchInterval);
+    else
+        watch_->stop();
+}
+
+void THIMediaPlayer::doPosition(elements::TData& value, std::uint16_t) {
+    if (status(&platform::Media::length) <= 0) return;
+    const auto to = std::uint32_t(value.toInt());
+    if (media_.seekTo(*device_, to, Completion::Notify) == 0)
+        media_.play(*device_, std::nullopt, Completion::Notify);
+    else
+        media_.play(*device_, to, Completion::Notify);
+    watch_->start(kWatchInterval);
+}
+
+void THIMediaPlayer::getPosition(elements::TData& out, std::uint16_t) { out = status(&platform::Media::position); }
+void THIMediaPlayer::getLength(elements::TData& out, std::uint16_t) { out = status(&platform::Media::length); }
+
+void THIMediaPlayer::watchTick() {
+    const std::int32_t length = status(&platform::Media::length);
+    const std::int32_t position = status(&platform::Media::position);
+    const std::optional<MediaMode> mode = device_ ? media_.mode(*device_) : std::nullopt;
+    const bool ended = mode == MediaMode::Stopped || (position == length && mode != MediaMode::Playing);
+    if (!ended) return;
+    watch_->stop();
+    if (!device_) {
+        ++passOvers_;
+        if (passOverLimit.joined() && passOvers_ >= elements::read(passOverLimit).toInt()) {
+            passOvers_ = 0;
+            return;
+        }
+    }
+    elements::fire(onEndPlay, elements::TData());
+}
+
+}  // namespace kestrune::playback

@@ -1,0 +1,85 @@
+// THIMediaPlayer: plays one file at a time through the media service and finds the end of a
+// track by polling.
+//
+//   doPlay      reads the path through fileName. An existing file: closes the open device
+//               (waiting), opens the path (the system picks the device by extension), plays
+//               it to the end with a notification, switches the end watch on. A path that is
+//               no file (missing, or a folder) leaves a playing device alone; with nothing
+//               playing it is passed over as a file that cannot be opened is: the device is
+//               closed and the watch goes on with no device, so its first tick ends it.
+//   doStop      stop, then back to the start; watch off
+//   doPause     pause if the device plays, otherwise resume (both waiting); the watch
+//               follows the mode read afterwards
+//   doPosition  with a length above 0: seek to the value and play on from there; watch on
+//   getPosition, getLength   the device's answer in milliseconds, 0 with no device or when
+//               the query fails
+//   onEndPlay   raised by the watch, no value
+//
+// Device differences, decided from what the device answers, never from the platform:
+//   - a device that refuses the seek to 0 of a stop is sent to its start instead;
+//   - a device that refuses the seek of doPosition plays from the value instead;
+//   - the watch (every 300 ms: length, position, then mode) counts as the end a device that
+//     reads stopped, or one whose position equals its length while it no longer plays. A
+//     device that reads the length while still sounding is not cut short, and one that ends
+//     stopped at its start position is still seen to end. Every device reads playing from
+//     the moment its play returns, so a track that has not started is never taken for one
+//     that has ended. With no device, length 0 equals position 0: the end at the first tick.
+//
+// Pass-over limit: an end raised with no device is a pass-over. passOverLimit, when joined,
+// gives how many pass-overs in a row are allowed (the playlist's count); the watch that
+// reaches it goes off without raising the end, so a list of nothing playable stops instead of
+// reopening files for ever. A device that opens starts the count again, as does a halt.
+//
+// The device is closed (waiting) when the element is freed; the watch dies with it.
+#ifndef KESTRUNE_PLAYBACK_MEDIA_PLAYER_H
+#define KESTRUNE_PLAYBACK_MEDIA_PLAYER_H
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "elements/links.h"
+#include "platform/platform.h"
+
+namespace kestrune::playback {
+
+class THIMediaPlayer : public elements::Element {
+public:
+    static constexpr int kWatchInterval = 300;
+
+    explicit THIMediaPlayer(platform::Platform& platform);
+    ~THIMediaPlayer() override;
+
+    elements::DataLink fileName;
+    elements::TData fileNameDefault;
+    elements::DataLink passOverLimit;
+
+    elements::EventLink onEndPlay;
+
+    void doPlay(elements::TData& value, std::uint16_t index);
+    void doStop(elements::TData& value, std::uint16_t index);
+    void doPause(elements::TData& value, std::uint16_t index);
+    void doPosition(elements::TData& value, std::uint16_t index);
+
+    void getPosition(elements::TData& out, std::uint16_t index);
+    void getLength(elements::TData& out, std::uint16_t index);
+
+    bool watching() const { return watch_->running(); }
+    std::optional<platform::MediaDevice> device() const { return device_; }
+
+private:
+    void watchTick();
+    void closeDevice();
+    bool devicePlays();
+    std::int32_t status(std::optional<std::uint32_t> (platform::Media::*query)(platform::MediaDevice));
+
+    platform::Media& media_;
+    platform::FileSystem& files_;
+    std::optional<platform::MediaDevice> device_;
+    int passOvers_ = 0;
+    std::unique_ptr<platform::Timer> watch_;
+};
+
+}  // namespace kestrune::playback
+
+#endif
