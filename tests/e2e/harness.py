@@ -519,7 +519,8 @@ class Recording:
     """A recording of the null sink and its level, in dBFS, per half second.
 
     levels[i] is the RMS level of the samples from i/2 s to (i+1)/2 s after the recording
-    started; digital silence reads SILENCE_DB."""
+    started; digital silence reads SILENCE_DB. pitches[i] is the pitch of the same half second
+    in Hz, counted from zero crossings (meaningful for one pure tone at a time)."""
 
     window = 0.5
 
@@ -535,10 +536,14 @@ class Recording:
         self.duration = len(samples) / rate
         step = int(rate * self.window)
         self.levels = []
+        self.pitches = []
         for start in range(0, len(samples) - step // 2, step):
             chunk = samples[start:start + step]
             power = sum(s * s for s in chunk) / len(chunk)
             self.levels.append(10 * math.log10(power) - 20 * math.log10(32768) if power > 0 else SILENCE_DB)
+            # A pure tone crosses zero twice a period: enough to tell test tones apart.
+            crossings = sum(1 for a, b in zip(chunk, chunk[1:]) if (a < 0) != (b < 0))
+            self.pitches.append(crossings / 2 / (len(chunk) / rate))
 
     def spans(self, threshold=-40.0):
         """(start, end) seconds of each run of half seconds louder than the threshold."""
@@ -558,6 +563,21 @@ class Recording:
     def sound_end(self, threshold=-40.0):
         spans = self.spans(threshold)
         return spans[-1][1] if spans else None
+
+    def tones(self, threshold=-40.0, tolerance=0.03, min_windows=2):
+        """The runs of one pitch, in order, as (pitch in Hz, start s, end s): runs of at least
+        min_windows half seconds louder than the threshold whose pitches agree within the
+        tolerance. Half seconds where one tone gives way to another fall out."""
+        runs = []
+        for i, (level, pitch) in enumerate(zip(self.levels, self.pitches)):
+            if level <= threshold:
+                continue
+            last = runs[-1] if runs else None
+            if last and last[2] == i and abs(pitch - last[0]) <= tolerance * last[0]:
+                last[2] = i + 1
+            else:
+                runs.append([pitch, i, i + 1])
+        return [(round(p), a * self.window, b * self.window) for p, a, b in runs if b - a >= min_windows]
 
     def loudest(self):
         return max(self.levels, default=SILENCE_DB)
