@@ -80,7 +80,7 @@ void PlaybackNetwork::createPositionRoad(platform::Platform& platform) {
 }
 
 void PlaybackNetwork::linkTrackChoice(playlist::PlaylistNetwork& playlist, Hosts hosts) {
-    namespace tp = transport_points;
+    namespace tp = panels::transport_points;
     namespace fp = display::time_points;
     playlist::THIListBox& view = playlist.listView();
     playlist::THIStrList& paths = playlist.pathList();
@@ -88,7 +88,7 @@ void PlaybackNetwork::linkTrackChoice(playlist::PlaylistNetwork& playlist, Hosts
     THIMultiElementEx& formatter = hosts.timeFormatter;
 
     // Play and the double click: the selected line.
-    transport.joinEvent(tp::kPlay, eventLink<&THIDoData::doData>(*selectedIndexReader_));
+    transport.joinEvent(tp::kEventPlay, eventLink<&THIDoData::doData>(*selectedIndexReader_));
     view.onDblClick = eventLink<&THIHub::doEvent>(*doubleClickFanOut_);
     doubleClickFanOut_->onEvent[0] = eventLink<&THIDoData::doData>(*selectedIndexReader_);
     selectedIndexSource_->data = dataLink<&playlist::THIListBox::getIndex>(view);
@@ -96,9 +96,9 @@ void PlaybackNetwork::linkTrackChoice(playlist::PlaylistNetwork& playlist, Hosts
     selectedIndexReader_->onData = eventLink<&THIHub::doEvent>(*playIndexFanOut_, 0);
 
     // Next, the end of a track and previous: a step from the current index.
-    transport.joinEvent(tp::kNext, eventLink<&elements::THIMath::doAdd>(*nextAdder_));
+    transport.joinEvent(tp::kEventNext, eventLink<&elements::THIMath::doAdd>(*nextAdder_));
     mediaPlayer_->onEndPlay = eventLink<&elements::THIMath::doAdd>(*nextAdder_);
-    transport.joinEvent(tp::kPrevious, eventLink<&elements::THIMath::doSubtract>(*previousSubtractor_));
+    transport.joinEvent(tp::kEventPrevious, eventLink<&elements::THIMath::doSubtract>(*previousSubtractor_));
     nextAdder_->op1 = dataLink<&elements::THIMemory::getValue>(*currentIndex_);
     previousSubtractor_->op1 = dataLink<&elements::THIMemory::getValue>(*currentIndex_);
     nextAdder_->onResult = eventLink<&THIHub::doEvent>(*stepFanIn_, 0);
@@ -127,31 +127,31 @@ void PlaybackNetwork::linkTrackChoice(playlist::PlaylistNetwork& playlist, Hosts
     trackStartFanOut_->onEvent[3] = eventLink<&THIDoData::doData>(*selectedTextReader_);
     lengthReader_->data = dataLink<&THIMediaPlayer::getLength>(*mediaPlayer_);
     lengthReader_->onData = eventLink<&THIHub::doEvent>(*lengthFanOut_);
-    lengthFanOut_->onEvent[0] = eventLink<&THIMultiElementEx::doWork>(transport, tp::kBarMaximum);
+    lengthFanOut_->onEvent[0] = eventLink<&THIMultiElementEx::doWork>(transport, tp::kWorkMax);
     lengthFanOut_->onEvent[1] = eventLink<&THIMultiElementEx::doWork>(formatter, fp::kLength);
     selectedTextReader_->data = dataLink<&playlist::THIListBox::getString>(view);
     selectedTextReader_->onData = eventLink<&THIMultiElementEx::doWork>(hosts.displayPanel, kDisplayText);
 
     // Stop and pause go straight to the player.
-    transport.joinEvent(tp::kStop, eventLink<&THIMediaPlayer::doStop>(*mediaPlayer_));
-    transport.joinEvent(tp::kPause, eventLink<&THIMediaPlayer::doPause>(*mediaPlayer_));
+    transport.joinEvent(tp::kEventStop, eventLink<&THIMediaPlayer::doStop>(*mediaPlayer_));
+    transport.joinEvent(tp::kEventPause, eventLink<&THIMediaPlayer::doPause>(*mediaPlayer_));
 }
 
 void PlaybackNetwork::linkPositionRoad(Hosts hosts) {
-    namespace tp = transport_points;
+    namespace tp = panels::transport_points;
     THIMultiElementEx& transport = hosts.transportPanel;
 
     positionTimer_->onTimer = eventLink<&THIDoData::doData>(*positionReader_);
     positionReader_->data = dataLink<&THIMediaPlayer::getPosition>(*mediaPlayer_);
     positionReader_->onData = eventLink<&THIHub::doEvent>(*positionFanOut_);
-    positionFanOut_->onEvent[0] = eventLink<&THIMultiElementEx::doWork>(transport, tp::kBarPosition);
+    positionFanOut_->onEvent[0] = eventLink<&THIMultiElementEx::doWork>(transport, tp::kWorkPosition);
     positionFanOut_->onEvent[1] = eventLink<&THIMultiElementEx::doWork>(hosts.timeFormatter, display::time_points::kPosition);
 
-    transport.joinEvent(tp::kBarPressed, eventLink<&elements::THITimer::doStop>(*positionTimer_));
-    transport.joinEvent(tp::kBarReleased, eventLink<&THIHub::doEvent>(*seekFanOut_));
+    transport.joinEvent(tp::kEventMouseDown, eventLink<&elements::THITimer::doStop>(*positionTimer_));
+    transport.joinEvent(tp::kEventMouseUp, eventLink<&THIHub::doEvent>(*seekFanOut_));
     seekFanOut_->onEvent[0] = eventLink<&elements::THITimer::doStart>(*positionTimer_);
     seekFanOut_->onEvent[1] = eventLink<&THIDoData::doData>(*seekReader_);
-    seekReader_->data = dataLink<&THIMultiElementEx::getVar>(transport, tp::kPlayerPosition);
+    seekReader_->data = dataLink<&THIMultiElementEx::getVar>(transport, tp::kVariablePosition);
     seekReader_->onData = eventLink<&THIMediaPlayer::doPosition>(*mediaPlayer_);
 }
 

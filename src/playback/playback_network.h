@@ -35,6 +35,7 @@
 #include "elements/math_parse.h"
 #include "elements/memory.h"
 #include "elements/timer.h"
+#include "panels/transport_panel.h"
 #include "platform/platform.h"
 #include "playback/array_rw.h"
 #include "playback/media_player.h"
@@ -42,19 +43,6 @@
 
 namespace kestrune::playback {
 
-// The transport panel's outward points this network joins, by their line in the name lists.
-namespace transport_points {
-inline constexpr std::uint16_t kStop = 0;
-inline constexpr std::uint16_t kPlay = 1;
-inline constexpr std::uint16_t kPrevious = 2;      // "prewie"
-inline constexpr std::uint16_t kPause = 3;
-inline constexpr std::uint16_t kNext = 4;
-inline constexpr std::uint16_t kBarPressed = 5;    // "onMouseDown_position"
-inline constexpr std::uint16_t kBarReleased = 6;   // "onMouseUp_position"
-inline constexpr std::uint16_t kBarPosition = 0;   // work "doPosition_position"
-inline constexpr std::uint16_t kBarMaximum = 1;    // work "doMax_position"
-inline constexpr std::uint16_t kPlayerPosition = 0;  // variable "position_player"
-}  // namespace transport_points
 
 // The display panel's work point "Text".
 inline constexpr std::uint16_t kDisplayText = 0;

@@ -22,6 +22,10 @@ protected:
     void SetUp() override {
         form = std::make_unique<TClassMainForm_107D66C>(sim);
         form->start();
+        // Left running, the position timer would send the player's position (0 with nothing
+        // open) every second over the positions this test sends by hand.
+        elements::TData none;
+        form->playback().positionTimer().doStop(none, 0);
     }
     void TearDown() override {
         form.reset();

@@ -104,11 +104,11 @@ protected:
 
     // A transport panel event point, as its button or bar fires it.
     void press(std::uint16_t point, TData value = TData()) { transport.fireEvent(value, point); }
-    void play() { press(transport_points::kPlay); }
-    void next() { press(transport_points::kNext); }
-    void previous() { press(transport_points::kPrevious); }
-    void pause() { press(transport_points::kPause); }
-    void stop() { press(transport_points::kStop); }
+    void play() { press(panels::transport_points::kEventPlay); }
+    void next() { press(panels::transport_points::kEventNext); }
+    void previous() { press(panels::transport_points::kEventPrevious); }
+    void pause() { press(panels::transport_points::kEventPause); }
+    void stop() { press(panels::transport_points::kEventStop); }
     void doubleClick() { elements::fire(playlist->listView().onDblClick); }
 
     void select(int line) { elements::fire(elements::eventLink<&playlist::THIListBox::doSelect>(playlist->listView()), TData(line)); }

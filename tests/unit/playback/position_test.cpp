@@ -9,14 +9,14 @@
 namespace kestrune::playback::testing {
 namespace {
 
-namespace tp = transport_points;
+namespace tp = panels::transport_points;
 using platform::MediaMode;
 
 class PositionRoad : public PlaybackTest {
 protected:
     std::vector<std::int32_t> barPositions() const {
         std::vector<std::int32_t> out;
-        for (const auto& v : transportLog.values(tp::kBarPosition)) out.push_back(std::atoi(v.c_str()));
+        for (const auto& v : transportLog.values(tp::kWorkPosition)) out.push_back(std::atoi(v.c_str()));
         return out;
     }
     void startLong(const std::string& ext = "mp3") {
@@ -24,8 +24,8 @@ protected:
         select(0);
         play();
     }
-    void pressBar(int button = 0) { press(tp::kBarPressed, TData(button)); }
-    void releaseBar(int button = 0) { press(tp::kBarReleased, TData(button)); }
+    void pressBar(int button = 0) { press(tp::kEventMouseDown, TData(button)); }
+    void releaseBar(int button = 0) { press(tp::kEventMouseUp, TData(button)); }
 };
 
 TEST_F(PositionRoad, TicksSendThePositionToTheBarThenTheFormatter) {
@@ -34,14 +34,14 @@ TEST_F(PositionRoad, TicksSendThePositionToTheBarThenTheFormatter) {
     transportLog.calls.clear();
     formatterLog.calls.clear();
     startLong();
-    EXPECT_EQ(transportLog.values(tp::kBarMaximum), std::vector<std::string>{"200000"});
+    EXPECT_EQ(transportLog.values(tp::kWorkMax), std::vector<std::string>{"200000"});
     sim.advance(3000);
     const auto bar = barPositions();
     ASSERT_EQ(bar.size(), 3u);
     EXPECT_EQ(bar[1] - bar[0], 1000);
     EXPECT_EQ(bar[2] - bar[1], 1000);
     EXPECT_EQ(formatterLog.values(display::time_points::kPosition),
-              transportLog.values(tp::kBarPosition)) << "the formatter gets the same positions";
+              transportLog.values(tp::kWorkPosition)) << "the formatter gets the same positions";
 }
 
 struct SeekCase {

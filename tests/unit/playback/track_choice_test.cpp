@@ -7,7 +7,7 @@
 namespace kestrune::playback::testing {
 namespace {
 
-namespace tp = transport_points;
+namespace tp = panels::transport_points;
 using platform::MediaMode;
 
 class TrackChoice : public PlaybackTest {
@@ -117,7 +117,7 @@ TEST_F(TrackChoice, DoubleClickPlaysTheSelectedLineAndThePlaylistPlaysOn) {
 TEST_F(TrackChoice, TrackStartSendsTheLengthThenThePlaysPointThenTheText) {
     addTracks(2, 200000);
     playLine(1);
-    EXPECT_EQ(transportLog.values(tp::kBarMaximum), std::vector<std::string>{"200000"});
+    EXPECT_EQ(transportLog.values(tp::kWorkMax), std::vector<std::string>{"200000"});
     EXPECT_EQ(formatterLog.calls, (std::vector<std::string>{"1=200000", "2=" + tracks[1]}));
     EXPECT_EQ(displayLog.calls, std::vector<std::string>{"0=t1"});
 }
@@ -141,7 +141,7 @@ TEST_F(TrackChoice, DeletedEntryLeavesAPlayingTrackAlone) {
     EXPECT_EQ(mode(), MediaMode::Playing);
     EXPECT_EQ(currentIndex(), 1);
     EXPECT_EQ(selected(), 1);
-    EXPECT_EQ(transportLog.values(tp::kBarMaximum), (std::vector<std::string>{"30000", "30000"}))
+    EXPECT_EQ(transportLog.values(tp::kWorkMax), (std::vector<std::string>{"30000", "30000"}))
         << "the bar's maximum is the old track's length";
 }
 
@@ -266,9 +266,9 @@ TEST_P(EndOfTrack, NextStartsWithinOneWatchPeriodOfTheSoundsEnd) {
         std::int64_t soundEnds = 5000;
         if (c.seekFirst) {
             sim.advance(1000);
-            press(tp::kBarPressed);
+            press(tp::kEventMouseDown);
             setBar(3000);
-            press(tp::kBarReleased);
+            press(tp::kEventMouseUp);
             soundEnds = 1000 + 2000;
         }
         sim.advance(int(soundEnds - sim.now() - 1));

@@ -1,0 +1,187 @@
+// Playback through the main form's own controls in the sim, as a user works them: tracks
+// dropped on the window, a double click on a line, the five transport buttons, the position
+// bar, and the times on the display strip.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_form_container.h"
+#include "platform/cp1251.h"
+#include "platform/sim/sim_platform.h"
+
+namespace kestrune::app {
+namespace {
+
+using platform::MediaMode;
+using platform::Point;
+
+class PlaybackControls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TClassMainForm_107D66C>(sim);
+        form->start();
+        sim.advance(100);
+    }
+    void TearDown() override {
+        form.reset();
+        elements::setDeliveryEnabled(true);
+    }
+
+    std::vector<std::string> dropTracks(const std::vector<std::pair<std::string, std::uint32_t>>& tracks) {
+        std::vector<std::string> paths;
+        for (const auto& [name, length] : tracks) {
+            paths.push_back("C:\\Music\\" + name);
+            sim.declareMedium(paths.back(), length);
+        }
+        EXPECT_TRUE(sim.dropFiles(client({120, 120}), paths));
+        return paths;
+    }
+
+    Point client(Point p) {
+        const auto c = sim.info(form->mainForm().window()->handle()).screenClient;
+        return {c.left + p.x, c.top + p.y};
+    }
+    platform::NativeHandle listView() { return form->playlist().listView().listBox()->handle(); }
+    Point line(int i) {
+        const auto c = sim.info(listView()).screenClient;
+        return {c.left + 10, c.top + i * 13 + 6};
+    }
+    // The transport strip is the bottom 40 pixels of the client area; its buttons are 20
+    // pixels square at y 5, the bar the 10 pixels above its 2-pixel frame.
+    Point button(int left) {
+        const auto c = sim.info(form->mainForm().window()->handle()).screenClient;
+        return {c.left + left + 10, c.top + c.height - 40 + 15};
+    }
+    Point previousButton() { return button(5); }
+    Point pauseButton() { return button(25); }
+    Point playButton() { return button(45); }
+    Point stopButton() { return button(65); }
+    Point nextButton() { return button(85); }
+    Point bar(int x) {
+        const auto c = sim.info(form->mainForm().window()->handle()).screenClient;
+        return {c.left + 2 + x, c.top + c.height - 2 - 5};
+    }
+
+    std::string lastOpened() {
+        std::string out;
+        for (const auto& l : sim.mediaLog())
+            if (l.rfind("open ", 0) == 0) out = l.substr(5);
+        return out;
+    }
+    int opens() {
+        return int(std::count_if(sim.mediaLog().begin(), sim.mediaLog().end(),
+                                 [](const std::string& l) { return l.rfind("open ", 0) == 0; }));
+    }
+    std::optional<MediaMode> mode() {
+        auto d = form->playback().mediaPlayer().device();
+        return d ? sim.media().mode(*d) : std::nullopt;
+    }
+    std::int32_t position() {
+        elements::TData v;
+        form->playback().mediaPlayer().getPosition(v, 0);
+        return v.toInt();
+    }
+    std::int32_t barPosition() {
+        elements::TData v;
+        form->transportPanelHost().getVar(v, 0);
+        return v.toInt();
+    }
+    int selected() { return sim.listBox(listView()).selected; }
+
+    // The texts on the display strip, left to right.
+    std::vector<std::string> strip() {
+        std::vector<platform::sim::WindowInfo> windows;
+        for (auto h : sim.info(form->mainForm().window()->handle()).children) {
+            const auto panel = sim.info(h);
+            if (panel.kind != platform::sim::WindowKind::Child || panel.bounds.top != 0) continue;
+            for (auto c : panel.children) windows.push_back(sim.info(c));
+        }
+        std::sort(windows.begin(), windows.end(), [](const auto& a, const auto& b) { return a.bounds.left < b.bounds.left; });
+        std::vector<std::string> out;
+        for (const auto& w : windows)
+            if (!w.caption.empty()) out.push_back(w.caption);
+        return out;
+    }
+
+    platform::sim::SimPlatform sim;
+    std::unique_ptr<TClassMainForm_107D66C> form;
+};
+
+TEST_F(PlaybackControls, ButtonsWorkTheTrackChoice) {
+    const auto paths = dropTracks({{"a.wav", 20000}, {"b.mp3", 30000}, {"c.wma", 40000}});
+    sim.doubleClick(line(0));
+    EXPECT_EQ(lastOpened(), paths[0]);
+    EXPECT_EQ(selected(), 0);
+
+    sim.click(nextButton());
+    EXPECT_EQ(lastOpened(), paths[1]);
+    EXPECT_EQ(selected(), 1);
+    sim.click(previousButton());
+    EXPECT_EQ(lastOpened(), paths[0]);
+    EXPECT_EQ(selected(), 0);
+
+    sim.advance(2000);
+    sim.click(pauseButton());
+    EXPECT_EQ(mode(), MediaMode::Paused);
+    sim.click(pauseButton());
+    EXPECT_EQ(mode(), MediaMode::Playing);
+
+    sim.click(stopButton());
+    EXPECT_EQ(mode(), MediaMode::Stopped);
+    EXPECT_EQ(position(), 0);
+
+    sim.click(line(2));
+    sim.click(playButton());
+    EXPECT_EQ(lastOpened(), paths[2]);
+    EXPECT_EQ(opens(), 4);
+}
+
+TEST_F(PlaybackControls, TheStripShowsTheLengthAndCountsTheSeconds) {
+    const std::string of = platform::win1251("из");
+    dropTracks({{"long.mp3", 200000}});
+    sim.doubleClick(line(0));
+    EXPECT_EQ(strip(), (std::vector<std::string>{"0 : 0", of, "3 : 20"}));
+    sim.advance(5000);
+    EXPECT_EQ(strip()[0], "0 : 5");
+    sim.advance(60000);
+    EXPECT_EQ(strip()[0], "1 : 5");
+}
+
+TEST_F(PlaybackControls, DraggingTheThumbToTheMiddleSeeks) {
+    dropTracks({{"long.mp3", 200000}});
+    sim.doubleClick(line(0));
+    sim.advance(1000);
+    // The thumb's left edge is 10 + position * 204 / 200000 pixels in: at 11 after a second.
+    sim.mouseDown(bar(15));
+    sim.mouseMove(bar(15 + 102));
+    sim.advance(3000);
+    EXPECT_NEAR(barPosition(), 100000, 1000);
+    sim.mouseUp(bar(15 + 102));
+    EXPECT_NEAR(position(), barPosition(), 10);
+    EXPECT_EQ(mode(), MediaMode::Playing);
+    sim.advance(1000);
+    EXPECT_NEAR(barPosition(), position(), 10) << "the bar follows again from there";
+}
+
+TEST_F(PlaybackControls, RightPressReleasedOffTheBarStillRestartsTheTicks) {
+    dropTracks({{"long.mp3", 200000}});
+    sim.doubleClick(line(0));
+    sim.advance(3000);
+    const std::int32_t shown = barPosition();
+    ASSERT_GT(shown, 2000);
+    sim.mouseDown(bar(150), platform::MouseButton::Right);
+    EXPECT_FALSE(form->playback().positionTimer().enabled());
+    sim.mouseMove(client({120, 100}));
+    sim.advance(2000);
+    sim.mouseUp(client({120, 100}), platform::MouseButton::Right);
+    EXPECT_TRUE(form->playback().positionTimer().enabled());
+    EXPECT_EQ(position(), shown) << "jumped back to what the bar showed";
+    sim.advance(1000);
+    EXPECT_EQ(barPosition(), shown + 1000);
+}
+
+}  // namespace
+}  // namespace kestrune::app
