@@ -509,6 +509,17 @@ def screenshot(target, path):
     return Image(width, height, rgb, path)
 
 
+def thumb_left(shot):
+    """The x of the position bar's thumb in a screenshot of the bar: its first raised column
+    after the left arrow. The right arrow's top-left corner is raised (only the left arrow is
+    ever held), so it gives the highlight colour."""
+    highlight = shot.pixel(shot.width - 10, 0)
+    for x in range(10, shot.width):
+        if shot.pixel(x, 5) == highlight:
+            return x
+    raise HarnessError("no thumb on the bar (see %s)" % shot.path)
+
+
 # ----------------------------------------------------------------------------------------
 # Sound
 

@@ -11,7 +11,7 @@ import struct
 import time
 
 from harness import (BUILD_WINDOWS, KESTRUNE_EXE, MAIN_CAPTION, E2ETestCase, HarnessError, double_click, move,
-                     pointer_position, press, release, wait_window)
+                     pointer_position, press, release, thumb_left, wait_window)
 
 SKIN = BUILD_WINDOWS / "src" / "resources" / "skin"
 START_GRACE = 2.0
@@ -75,13 +75,7 @@ class TransportPanel(E2ETestCase):
                          "the button at %r does not show %s (see %s)" % (button.rect, picture_name, shot.path))
 
     def thumb_x(self, name):
-        shot = self.screenshot(self.bar.rect, name)
-        # The right arrow's top-left corner is raised here (only the left arrow is ever held).
-        highlight = shot.pixel(shot.width - 10, 0)
-        for x in range(10, shot.width):
-            if shot.pixel(x, 5) == highlight:
-                return x
-        raise HarnessError("no thumb on the bar (see %s)" % shot.path)
+        return thumb_left(self.screenshot(self.bar.rect, name))
 
     def bar_point(self, x):
         return self.bar.client_point(x, 5)
