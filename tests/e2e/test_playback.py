@@ -110,29 +110,34 @@ class PlaybackTest(E2ETestCase):
 
     def test_pause_silences_and_resumes_where_it_was_stop_silences_and_play_starts_over(self):
         program, window, box = self.start_with([LONG])
+        clicks = {}
         with self.recorder("pause") as recorder:
+            def press_button(name):
+                clicks[name] = recorder.elapsed()
+                self.click_button(name)
             double_click(*box.line_point(0))
             time.sleep(3.0)
-            self.click_button("pause")
+            press_button("pause")
             time.sleep(1.5)
             paused_at = self.seconds(self.times(window)[0])
             time.sleep(1.0)
             self.assertEqual(self.seconds(self.times(window)[0]), paused_at, "the time stands still")
+            clicks["resume"] = recorder.elapsed()
             self.click_button("pause")
             time.sleep(3.0)
             resumed = self.seconds(self.times(window)[0])
-            self.click_button("stop")
+            press_button("stop")
             time.sleep(2.0)
-            self.click_button("play")
+            press_button("play")
             time.sleep(2.5)
             restarted = self.seconds(self.times(window)[0])
         spans = recorder.recording.spans()
         self.assertEqual(len(spans), 3, "sound, pause, sound, stop, sound: %r" % recorder.recording)
-        (a0, a1), (b0, b1), (c0, c1) = spans
-        self.assertAlmostEqual(a1 - a0, 3.0, delta=0.75)
-        self.assertAlmostEqual(b0 - a1, 2.5, delta=0.75, msg="silent while paused")
-        self.assertAlmostEqual(b1 - b0, 3.0, delta=0.75)
-        self.assertAlmostEqual(c0 - b1, 2.0, delta=0.75, msg="silent after stop")
+        (_, a1), (b0, b1), (c0, _) = spans
+        # Each edge within a half-second window (plus the MP3 device's start) of its click.
+        for edge, click_at, what in ((a1, clicks["pause"], "pause"), (b0, clicks["resume"], "resume"),
+                                     (b1, clicks["stop"], "stop"), (c0, clicks["play"], "play")):
+            self.assertAlmostEqual(edge, click_at + 0.25, delta=0.75, msg="%s at %.1f s: %r" % (what, click_at, spans))
         self.assertIn(paused_at, (2, 3))
         self.assertGreaterEqual(resumed, paused_at + 1, "resumed where it was, not from the start")
         self.assertLessEqual(restarted, 2, "play started the line from its beginning")
