@@ -9,6 +9,10 @@ THIMainForm::THIMainForm(platform::Platform& platform) : THIWin(platform, nullpt
     elements::appendInitStep([this] { elements::fire(onStart); });
 }
 
+THIMainForm::~THIMainForm() {
+    if (window()) platform().application().postQuit();
+}
+
 std::unique_ptr<platform::Window> THIMainForm::createWindow(platform::Window*) {
     platform::TopLevelParams params;
     params.outer = settingsBounds();

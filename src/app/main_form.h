@@ -9,6 +9,9 @@
 // Close: a close is always allowed. When the window has accepted it, the form raises onClose,
 // switches event delivery off and posts the quit message, so the message loop ends with
 // nothing more reaching the network.
+//
+// The form's window is the program's: when the form goes, taking its window with it, it posts
+// the quit message too, so the loop never runs on without a main window.
 #ifndef KESTRUNE_APP_MAIN_FORM_H
 #define KESTRUNE_APP_MAIN_FORM_H
 
@@ -21,6 +24,7 @@ namespace kestrune::app {
 class THIMainForm : public elements::THIWin {
 public:
     explicit THIMainForm(platform::Platform& platform);
+    ~THIMainForm() override;
 
     std::string caption;        // Windows-1251 bytes; also the taskbar entry's text
     std::string icon;           // icon group resource; empty or missing gives no icon

@@ -93,7 +93,8 @@ class ListBox : public Window {
 public:
     virtual void addLine(std::string_view ansiText) = 0;   // appends; never changes the selection
     virtual void clear() = 0;
-    virtual void selectLine(int index) = 0;                 // out of range removes the selection
+    // -1 removes the selection; any other index out of range is refused and changes nothing.
+    virtual void selectLine(int index) = 0;
     virtual int selectedIndex() const = 0;                  // -1 when none
     virtual std::string lineText(int index) const = 0;      // empty when out of range
     virtual int count() const = 0;

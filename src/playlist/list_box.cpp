@@ -39,7 +39,10 @@ void THIListBox::doClear(TData&, std::uint16_t) {
 
 void THIListBox::doSelect(TData& value, std::uint16_t) {
     const std::int32_t line = value.takeFirst().toInt();
-    if (listBox_) listBox_->selectLine(line);
+    if (!listBox_) return;
+    // The control refuses an index out of range and keeps its selection; here such an index
+    // removes it.
+    listBox_->selectLine(line >= 0 && line < listBox_->count() ? line : -1);
 }
 
 void THIListBox::getIndex(TData& out, std::uint16_t) {

@@ -27,8 +27,8 @@ class BackendTest : public ::testing::Test {
 protected:
     std::unique_ptr<Platform> platform = createPlatform(0, nullptr);
 
-    // A test's main window goes at the end of the test, and its WM_DESTROY posts the quit:
-    // take it here so that it does not end the next test's loop.
+    // A quit a test posted and left waiting must not end the next test's loop: take what is
+    // waiting here.
     void TearDown() override { pumpMessages(); }
 
     TopLevelParams mainWindowParams() const {

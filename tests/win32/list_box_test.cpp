@@ -93,36 +93,7 @@ TEST_F(ListBoxTest, ManyLinesAddedInOneGoAreDrawnOnceTheLoopRuns) {
     EXPECT_TRUE(style() & WS_VSCROLL);
 }
 
-TEST_F(ListBoxTest, LinesKeepTheirOrderAndBytes) {
-    const std::vector<std::string> lines = {"zeta", "Alpha", "", "caf\xE9 \xC0\xFF", "alpha"};
-    for (const auto& line : lines) list->addLine(line);
-    ASSERT_EQ(list->count(), int(lines.size()));
-    for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->lineText(i), lines[std::size_t(i)]) << i;
-    EXPECT_EQ(list->lineText(-1), "");
-    EXPECT_EQ(list->lineText(list->count()), "");
-}
-
-TEST_F(ListBoxTest, SelectionRules) {
-    addLines(5);
-    EXPECT_EQ(list->selectedIndex(), -1) << "adding selects nothing";
-
-    struct Step {
-        int select;
-        int expected;
-    };
-    // From the previous step's state: an index past either end removes the selection.
-    const Step steps[] = {{4, 4}, {5, -1}, {1, 1}, {-1, -1}, {0, 0}, {-7, -1}, {2, 2}};
-    for (const Step& s : steps) {
-        list->selectLine(s.select);
-        EXPECT_EQ(list->selectedIndex(), s.expected) << "select " << s.select;
-    }
-
-    list->addLine("more");
-    EXPECT_EQ(list->selectedIndex(), 2) << "adding keeps the selection";
-    list->clear();
-    EXPECT_EQ(list->count(), 0);
-    EXPECT_EQ(list->selectedIndex(), -1);
-}
+// Lines, their bytes and the selection rules are the list box contract (tests/contract).
 
 TEST_F(ListBoxTest, SelectingScrollsTheLineIntoView) {
     addLines(100);

@@ -96,14 +96,22 @@ TEST_F(TopLevelTest, CloseAsksFirstAndLeavesTheWindowToItsOwner) {
     EXPECT_TRUE(IsWindow(hwndOf(*window)));
 }
 
-TEST_F(TopLevelTest, DestroyingTheMainWindowEndsTheLoopChildrenFirst) {
+// Ending the loop when the main window goes is the main form's rule, not the window's.
+TEST_F(TopLevelTest, DestroyingATopLevelWindowTakesItsChildrenAndLeavesTheLoopRunning) {
     auto window = platform->windows().createTopLevel(mainWindowParams());
     auto child = platform->windows().createChild(*window, ChildParams{{0, 0, 50, 20}, rgb(1, 2, 3)});
     HWND childHandle = hwndOf(*child);
-    auto timer = platform->timers().createTimer([&] { window.reset(); });
-    timer->start(10);
+    bool ranOn = false;
+    auto destroy = platform->timers().createTimer([&] { window.reset(); });
+    auto end = platform->timers().createTimer([&] {
+        ranOn = true;
+        platform->application().postQuit();
+    });
+    destroy->start(10);
+    end->start(150);
 
-    platform->application().runMessageLoop();   // returns only if the destruction posted the quit
+    platform->application().runMessageLoop();
+    EXPECT_TRUE(ranOn) << "the loop ended when the window went";
     EXPECT_FALSE(IsWindow(childHandle));
     child.reset();   // its window went with its parent: nothing left to destroy
 }

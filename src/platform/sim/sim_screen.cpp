@@ -315,8 +315,10 @@ bool SimScreen::scrollBarShown(const WindowNode& n) const {
 
 void SimScreen::selectLine(WindowNode& n, int index) {
     const int count = int(n.lines.size());
-    if (index < 0 || index >= count) {
+    if (index == -1) {
         n.selected = -1;
+    } else if (index < 0 || index >= count) {
+        return;   // refused, as LB_SETCURSEL refuses it
     } else {
         n.selected = index;
         const int shown = std::max(1, visibleLines(n));

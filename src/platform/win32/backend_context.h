@@ -1,5 +1,5 @@
 // What the services of the Windows backend share: the module, the window classes, the fonts,
-// the hidden message window, the main window and the popup menu being tracked.
+// the hidden message window and the popup menu being tracked.
 //
 // Created first and destroyed last by the platform: every window and timer of the program is
 // gone before it goes.
@@ -40,8 +40,6 @@ struct BackendContext {
     // carries the window timers and takes the MCI completion notifications.
     HWND messageWindow = nullptr;
     std::function<void(UINT_PTR)> onTimer;
-    // The first top-level window: its WM_DESTROY posts the quit message.
-    HWND mainWindow = nullptr;
     MenuMessages* activeMenu = nullptr;
 
     // Owner-drawn menu items reach the menu being tracked, whichever of our windows owns it.

@@ -59,12 +59,7 @@ LRESULT ListBoxWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void ListBoxWindow::clear() { SendMessageA(hwnd(), LB_RESETCONTENT, 0, 0); }
 
-void ListBoxWindow::selectLine(int index) {
-    // An index past the end leaves the old selection in place, so anything out of range asks
-    // for no selection (-1) instead.
-    if (index < 0 || index >= count()) index = -1;
-    SendMessageA(hwnd(), LB_SETCURSEL, WPARAM(index), 0);
-}
+void ListBoxWindow::selectLine(int index) { SendMessageA(hwnd(), LB_SETCURSEL, WPARAM(index), 0); }
 
 int ListBoxWindow::selectedIndex() const {
     const LRESULT index = SendMessageA(hwnd(), LB_GETCURSEL, 0, 0);

@@ -200,12 +200,6 @@ LRESULT NativeWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             DragFinish(reinterpret_cast<HDROP>(wParam));
         }
         return 0;
-    case WM_DESTROY:
-        if (context_.mainWindow == window) {
-            context_.mainWindow = nullptr;
-            PostQuitMessage(0);
-        }
-        break;
     case WM_NCDESTROY: {
         const LRESULT result = callDefault(message, wParam, lParam);
         unbind();

@@ -25,7 +25,6 @@ TopLevelWindow::TopLevelWindow(BackendContext& context, const TopLevelParams& pa
     createOwn(styles.exStyle, kTopLevelClass, wideFrom1251(params.caption1251), styles.style,
               params.outer, nullptr);
     if (!hwnd()) return;
-    if (!context.mainWindow) context.mainWindow = hwnd();
     setFont(params.font);
 
     const std::string& icon = params.iconResource;

@@ -69,7 +69,7 @@ public:
 
     ~Win32Driver() override {
         if (user_.joinable()) user_.join();
-        pump();   // a main window's quit, posted when it went, must not end the next test's loop
+        pump();   // a quit left waiting must not end the next test's loop
         for (const std::string& folder : folders_) removeTree(folder);
     }
 

@@ -173,6 +173,15 @@ TEST_F(MainForm, DeliveryIsOffWhileBuildingOnAfterStartAndOffFromTheAcceptedClos
     EXPECT_TRUE(sim.systemCommands().empty());
 }
 
+TEST_F(MainForm, TheProgramEndsWhenTheMainWindowGoes) {
+    {
+        TClassMainForm_107D66C form(sim);
+        form.start();
+        EXPECT_FALSE(sim.quitPosted());
+    }
+    EXPECT_TRUE(sim.quitPosted());
+}
+
 TEST_F(MainForm, DestructionTakesEveryWindowAndLeavesNoStartStepBehind) {
     std::vector<platform::NativeHandle> handles;
     {

@@ -203,7 +203,7 @@ TEST_F(ScreenFixture, ListBoxSelectionScrollingAndClicks) {
     EXPECT_EQ(list->clientSize().width, 238 - 4 - 16);
 
     struct Case { int select; int selected; int top; };
-    const Case cases[] = {{19, 19, 20 - (200 - 4) / ih}, {0, 0, 0}, {20, -1, 0}, {-1, -1, 0}, {16, 16, 16 - (200 - 4) / ih + 1}};
+    const Case cases[] = {{19, 19, 20 - (200 - 4) / ih}, {0, 0, 0}, {20, 0, 0}, {-1, -1, 0}, {16, 16, 16 - (200 - 4) / ih + 1}};
     for (const auto& c : cases) {
         list->selectLine(c.select);
         info = sim.listBox(list->handle());

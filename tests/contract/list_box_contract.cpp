@@ -1,0 +1,66 @@
+// The list box control: lines keep their order and bytes; adding never changes the selection;
+// selecting -1 removes the selection and any other index out of range leaves it as it is (the
+// control refuses it); a left press on a line selects it, after the press is reported.
+#include <string>
+#include <vector>
+
+#include "driver.h"
+
+namespace kestrune::contract {
+namespace {
+
+class ListBoxContract : public Contract {
+protected:
+    std::unique_ptr<platform::Window> form;
+    std::unique_ptr<platform::ListBox> list;
+
+    void SetUp() override {
+        platform::TopLevelParams params;
+        params.outer = {20, 105, 244, 324};
+        params.caption1251 = "Contract";
+        form = os.windows().createTopLevel(params);
+        platform::ListBoxParams box;
+        box.bounds = {0, 0, 238, 200};
+        box.background = platform::rgb(255, 255, 255);
+        list = os.windows().createListBox(*form, box);
+    }
+    void addLines(int n) {
+        for (int i = 0; i < n; ++i) list->addLine("line " + std::to_string(i));
+    }
+};
+
+TEST_F(ListBoxContract, LinesKeepTheirOrderAndBytes) {
+    const std::vector<std::string> lines = {"zeta", "Alpha", "", "caf\xE9 \xC0\xFF", "alpha"};
+    for (const auto& line : lines) list->addLine(line);
+    ASSERT_EQ(list->count(), int(lines.size()));
+    for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->lineText(i), lines[std::size_t(i)]) << i;
+    EXPECT_EQ(list->lineText(-1), "");
+    EXPECT_EQ(list->lineText(list->count()), "");
+    list->clear();
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(list->lineText(0), "");
+}
+
+TEST_F(ListBoxContract, SelectionRules) {
+    addLines(5);
+    EXPECT_EQ(list->selectedIndex(), -1) << "adding selects nothing";
+    struct Step {
+        int select;
+        int expected;
+    };
+    // From the previous step's state.
+    const Step steps[] = {{4, 4}, {5, 4}, {1, 1}, {-1, -1}, {0, 0}, {-7, 0}, {100, 0}, {2, 2}};
+    for (const Step& s : steps) {
+        list->selectLine(s.select);
+        EXPECT_EQ(list->selectedIndex(), s.expected) << "select " << s.select;
+    }
+    list->addLine("more");
+    EXPECT_EQ(list->selectedIndex(), 2) << "adding keeps the selection";
+    list->clear();
+    EXPECT_EQ(list->selectedIndex(), -1);
+    list->selectLine(0);
+    EXPECT_EQ(list->selectedIndex(), -1) << "an empty list has nothing to select";
+}
+
+}  // namespace
+}  // namespace kestrune::contract
