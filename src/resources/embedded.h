@@ -1,6 +1,6 @@
 // The resources that the executable carries, as the build generated them, for the backends
-// that read them without the Windows loader (the simulation) and for the decoding that both
-// backends share.
+// that read them without the Windows loader (the simulation). The pictures' decoder is the
+// platform's (platform/dib.h).
 #ifndef KESTRUNE_RESOURCES_EMBEDDED_H
 #define KESTRUNE_RESOURCES_EMBEDDED_H
 
@@ -31,10 +31,6 @@ std::span<const EmbeddedResource> embeddedResources();
 
 // Found by name without regard to case; nullptr when missing.
 const EmbeddedResource* findEmbedded(ResourceType type, std::string_view name);
-
-// Decodes an RT_BITMAP resource (40-byte header, 32 bits per pixel, bottom-up) into our
-// top-down pixel buffer; nothing for any other layout.
-std::optional<platform::Bitmap> decodeDib(std::span<const unsigned char> bytes);
 
 }  // namespace kestrune::resources
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "platform/dib.h"
 #include "resources/embedded.h"
 
 namespace kestrune::platform::testing {
@@ -31,7 +32,7 @@ TEST_F(ResourceLoaderTest, LoaderFindsWhatTheTableSaysWasLinkedIn) {
             const auto loaded = loader.loadBitmap(lowered(r.name));
             ASSERT_TRUE(loaded);
             EXPECT_FALSE(loaded->empty());
-            EXPECT_EQ(*loaded, resources::decodeDib(r.bytes));
+            EXPECT_EQ(*loaded, decodeDib(r.bytes));
             ++checked;
             break;
         }

@@ -1,5 +1,6 @@
 #include "platform/sim/sim_resources.h"
 
+#include "platform/dib.h"
 #include "resources/embedded.h"
 
 namespace kestrune::platform::sim {
@@ -11,7 +12,7 @@ std::optional<Bitmap> SimResources::loadBitmap(std::string_view name) {
     if (name.empty()) return std::nullopt;
     const auto* found = findEmbedded(ResourceType::Bitmap, name);
     if (!found) return std::nullopt;
-    return resources::decodeDib(found->bytes);
+    return decodeDib(found->bytes);
 }
 
 bool SimResources::hasIconGroup(std::string_view name) {

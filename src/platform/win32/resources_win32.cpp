@@ -3,7 +3,7 @@
 #include <cstring>
 #include <span>
 
-#include "resources/embedded.h"
+#include "platform/dib.h"
 
 namespace kestrune::platform::win32 {
 namespace {
@@ -26,7 +26,7 @@ std::span<const unsigned char> resourceBytes(HINSTANCE module, std::string_view 
 std::optional<Bitmap> Win32Resources::loadBitmap(std::string_view name) {
     const auto bytes = resourceBytes(context_.instance, name, MAKEINTRESOURCEA(2));   // RT_BITMAP
     if (bytes.empty()) return std::nullopt;
-    return resources::decodeDib(bytes);
+    return decodeDib(bytes);
 }
 
 bool Win32Resources::hasIconGroup(std::string_view name) {

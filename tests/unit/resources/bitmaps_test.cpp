@@ -51,7 +51,7 @@ TEST(SkinBitmaps, EveryBitmapIsAnUncompressedBottomUp32BitDibOfItsSize) {
         for (std::size_t k = 40 + 3; k < b.size(); k += 4) {
             ASSERT_EQ(b[k], 0) << "fourth byte of pixel " << (k - 40) / 4;
         }
-        const auto picture = decodeDib(b);
+        const auto picture = platform::decodeDib(b);
         ASSERT_TRUE(picture.has_value());
         EXPECT_EQ(picture->width, s.width);
         EXPECT_EQ(picture->height, s.height);

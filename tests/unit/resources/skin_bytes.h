@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "platform/dib.h"
 #include "resources/embedded.h"
 
 namespace kestrune::resources::testing {
@@ -31,7 +32,7 @@ inline std::span<const unsigned char> bytesOf(ResourceType type, const std::stri
 }
 
 inline platform::Bitmap pictureOf(const std::string& name) {
-    auto picture = decodeDib(bytesOf(ResourceType::Bitmap, name));
+    auto picture = platform::decodeDib(bytesOf(ResourceType::Bitmap, name));
     if (!picture) {
         ADD_FAILURE() << name << " does not decode";
         return {};

@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "resources/embedded.h"
+#include "platform/dib.h"
 
-namespace kestrune::resources {
+namespace kestrune::platform {
 namespace {
 
 using Bytes = std::vector<unsigned char>;
@@ -75,4 +75,4 @@ TEST(DecodeDib, RefusesEveryOtherLayout) {
 }
 
 }  // namespace
-}  // namespace kestrune::resources
+}  // namespace kestrune::platform
