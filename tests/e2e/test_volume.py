@@ -1,10 +1,11 @@
 """The volume slider in Kestrune.exe under Wine: where the thumb shows after start and after
-the track is held, pixel for pixel against the thumb picture the build generated."""
+the track is held, pixel for pixel against the thumb picture the build generated, and what
+holding it does to the sound of a playing track."""
 
 import time
 
-from harness import (BUILD_WINDOWS, KESTRUNE_EXE, MAIN_CAPTION, E2ETestCase, HarnessError, _parse_ppm, _run,
-                     move, press, release, wait_window)
+from harness import (BUILD_WINDOWS, DROP_ACCEPTED, KESTRUNE_EXE, MAIN_CAPTION, MEDIA, E2ETestCase, HarnessError,
+                     Recording, _parse_ppm, _run, double_click, drop_on, move, press, release, wait_window)
 
 SKIN = BUILD_WINDOWS / "src" / "resources" / "skin"
 TEAL = (124, 193, 205)
@@ -63,3 +64,51 @@ class VolumeSlider(E2ETestCase):
         time.sleep(6 * TICK)
         wrong = self.wrong_pixels("released", 40)
         self.assertEqual(wrong[:5], [], "%d pixels differ after the release" % len(wrong))
+
+
+class FineRecording(Recording):
+    window = 0.1
+
+
+class HeardVolume(E2ETestCase):
+    """Holding the slider at x = 50 while a compressed track plays: the level the program set
+    reaches the device (under Wine through the device's own volume) and the sound halves."""
+
+    def test_holding_the_slider_at_50_halves_the_sound_of_mp3_and_wma(self):
+        for name in ("tone440-3s.mp3", "tone440-3s.wma"):
+            with self.subTest(name):
+                program = self.launch(KESTRUNE_EXE)
+                time.sleep(START_GRACE)
+                main = wait_window(MAIN_CAPTION, process=program)
+                box = main.find(cls="ListBox")
+                self.assertEqual(drop_on(box, MEDIA / name), DROP_ACCEPTED)
+                deadline = time.monotonic() + 10
+                while not box.listbox.lines:
+                    if time.monotonic() > deadline:
+                        raise HarnessError("the dropped track did not arrive")
+                    time.sleep(0.2)
+                    box = box.refreshed()
+                track = [w for w in main.walk() if (w.client.width, w.client.height) == TRACK_SIZE][0]
+
+                with self.recorder(name) as recorder:
+                    double_click(*box.line_point(0))
+                    time.sleep(1.5)
+                    pressed = recorder.elapsed()
+                    press(*track.client_point(50, 5))
+                    time.sleep(2.5)
+                    release()
+                heard = FineRecording(recorder.path)
+                start, end = heard.sound_start(), heard.sound_end()
+                self.assertIsNotNone(start, "nothing heard: %r" % heard)
+
+                def level(since, until):
+                    windows = sorted(heard.levels[int(since / heard.window):int(until / heard.window)])
+                    self.assertGreaterEqual(len(windows), 5, "too short a stretch of %r" % heard)
+                    return windows[len(windows) // 2]
+
+                full = level(start + 0.2, pressed - 0.1)
+                half = level(pressed + 0.3, end - 0.2)
+                self.assertAlmostEqual(half - full, -6.0, delta=1.5,
+                                       msg="full %.1f dBFS, held at 50 %.1f dBFS" % (full, half))
+                main.close()
+                program.wait()
