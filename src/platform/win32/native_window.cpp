@@ -1,6 +1,5 @@
 #include "platform/win32/native_window.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include "platform/win32/gdi_canvas.h"
@@ -10,7 +9,6 @@ namespace kestrune::platform::win32 {
 namespace {
 
 constexpr const wchar_t* kBindingProperty = L"Kestrune.Window";
-constexpr UINT_PTR kSubclassId = 1;
 
 template <class F, class... Args>
 void fire(const F& callback, Args&&... args) {
@@ -37,31 +35,36 @@ NativeWindow* NativeWindow::fromHandle(HWND window) {
     return window ? static_cast<NativeWindow*>(GetPropW(window, kBindingProperty)) : nullptr;
 }
 
+// The two procedures find their object in the window's user data, which the process reads
+// by itself. A window property (what fromHandle and comctl32's SetWindowSubclass use) costs a
+// round trip to the Wine server on every read, and a list box filled with thousands of lines
+// gets thousands of messages.
 LRESULT CALLBACK NativeWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
         if (auto* self = static_cast<NativeWindow*>(create->lpCreateParams)) self->bind(window);
     }
-    NativeWindow* self = fromHandle(window);
+    auto* self = reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!self) return DefWindowProcW(window, message, wParam, lParam);
     return self->onMessage(message, wParam, lParam);
 }
 
-LRESULT CALLBACK NativeWindow::controlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                           UINT_PTR, DWORD_PTR self) {
-    auto* bound = reinterpret_cast<NativeWindow*>(self);
-    if (!bound || bound->hwnd_ != window) return DefSubclassProc(window, message, wParam, lParam);
-    return bound->onMessage(message, wParam, lParam);
+LRESULT CALLBACK NativeWindow::controlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // Installed only on our own controls, from bind to unbind.
+    auto* self = reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return self->onMessage(message, wParam, lParam);
 }
 
 void NativeWindow::bind(HWND window) {
     hwnd_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(this));
     SetPropW(window, kBindingProperty, this);
 }
 
 void NativeWindow::unbind() {
     RemovePropW(hwnd_, kBindingProperty);
-    if (subclassed_) RemoveWindowSubclass(hwnd_, controlProc, kSubclassId);
+    if (subclassed_) SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, LONG_PTR(controlDefault_));
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
     subclassed_ = false;
     hwnd_ = nullptr;
 }
@@ -78,11 +81,12 @@ void NativeWindow::createControl(DWORD exStyle, const char* className, DWORD sty
                                   parent, nullptr, context_.instance, nullptr);
     if (!window) return;
     bind(window);
-    subclassed_ = SetWindowSubclass(window, controlProc, kSubclassId, DWORD_PTR(this)) != FALSE;
+    controlDefault_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, LONG_PTR(&controlProc)));
+    subclassed_ = controlDefault_ != nullptr;
 }
 
 LRESULT NativeWindow::callDefault(UINT message, WPARAM wParam, LPARAM lParam) {
-    return subclassed_ ? DefSubclassProc(hwnd_, message, wParam, lParam)
+    return subclassed_ ? CallWindowProcW(controlDefault_, hwnd_, message, wParam, lParam)
                        : DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
@@ -207,7 +211,7 @@ LRESULT NativeWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     default:
         if (deliverMouse(message, wParam, lParam)) {
-            return control ? DefSubclassProc(window, message, wParam, lParam) : 0;
+            return control ? callDefault(message, wParam, lParam) : 0;
         }
         break;
     }

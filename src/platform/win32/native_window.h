@@ -1,9 +1,11 @@
 // One HWND of ours, whatever its class, and the Window operations over it.
 //
 // Binding: our own classes bind the object in WM_NCCREATE; system controls (list box, button)
-// are subclassed right after CreateWindowEx. Either way the object is found from the HWND by a
-// window property, so that a parent can hand a child the notifications the system sends the
-// parent about it (WM_COMMAND, WM_DRAWITEM, WM_CTLCOLORLISTBOX).
+// are subclassed right after CreateWindowEx (their window procedure replaced by ours, which
+// calls theirs). The window procedures find the object in the window's user data; any other
+// code finds it from an HWND by a window property, so that a parent can hand a child the
+// notifications the system sends the parent about it (WM_COMMAND, WM_DRAWITEM,
+// WM_CTLCOLORLISTBOX).
 //
 // Lifetime: the destructor destroys the window (the system destroys its child windows first).
 // A child whose parent went first learns it in WM_NCDESTROY and forgets its handle. Callbacks
@@ -84,8 +86,7 @@ protected:
     BackendContext& context() { return context_; }
 
 private:
-    static LRESULT CALLBACK controlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                        UINT_PTR id, DWORD_PTR self);
+    static LRESULT CALLBACK controlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void bind(HWND window);
     void unbind();
     // Mouse messages become callbacks; true when the message was one.
@@ -98,6 +99,7 @@ private:
     BackendContext& context_;
     HWND hwnd_ = nullptr;
     bool subclassed_ = false;
+    WNDPROC controlDefault_ = nullptr;   // a control's own procedure, while ours stands before it
     bool trackingLeave_ = false;
     bool transparent_ = false;
     WindowEvents events_;

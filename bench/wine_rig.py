@@ -1,0 +1,60 @@
+"""What the Wine benchmarks share: the private environment (the one in the shell, or one of
+their own in build/env/bench), the builds they need, the executable's size, and the figures'
+form. Benchmarks print figures and never fail a build."""
+
+import os
+import statistics
+import subprocess
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[1]
+sys.path.insert(0, str(ROOT / "tests" / "e2e"))
+
+SIZE_LIMIT = 262144
+
+
+def start_environment():
+    """Uses the environment the shell has, or starts one; returns its folder when started."""
+    if all(os.environ.get(n) for n in ("DISPLAY", "WINEPREFIX", "KESTRUNE_SINK", "XDG_RUNTIME_DIR")):
+        return None
+    folder = ROOT / "build" / "env" / "bench"
+    script = 'exports=$("$0" --dir "$1") && eval "$exports" && env -0'
+    done = subprocess.run(["bash", "-c", script, str(ROOT / "tests" / "env" / "start"), str(folder)],
+                          stdout=subprocess.PIPE, check=True)
+    for pair in done.stdout.split(b"\0"):
+        if b"=" in pair:
+            name, value = pair.decode().split("=", 1)
+            os.environ[name] = value
+    return folder
+
+
+def stop_environment(folder):
+    if folder:
+        subprocess.run([str(ROOT / "tests" / "env" / "stop"), "--dir", str(folder)])
+
+
+def build_windows_tools():
+    """The windows preset's Kestrune.exe, the inspector and the bare programs with their watchers."""
+    build = Path(os.environ.get("KESTRUNE_BUILD_WINDOWS", ROOT / "build" / "windows"))
+    subprocess.run(["cmake", "--preset", "windows"], cwd=ROOT, stdout=subprocess.DEVNULL, check=True)
+    subprocess.run(["cmake", "--build", str(build), "-j8", "--target", "Kestrune", "inspector", "wine_benchmarks"],
+                   cwd=ROOT, stdout=subprocess.DEVNULL, check=True)
+    return build
+
+
+def build_native_drop_tool():
+    build = Path(os.environ.get("KESTRUNE_BUILD_NATIVE", ROOT / "build" / "native"))
+    subprocess.run(["cmake", "--preset", "native"], cwd=ROOT, stdout=subprocess.DEVNULL, check=True)
+    subprocess.run(["cmake", "--build", str(build), "-j8", "--target", "xdnd_drop"], cwd=ROOT,
+                   stdout=subprocess.DEVNULL, check=True)
+
+
+def print_size(exe):
+    size = exe.stat().st_size
+    print("  Kestrune.exe                       %9d bytes (limit %d, %.1f%% of it)"
+          % (size, SIZE_LIMIT, 100.0 * size / SIZE_LIMIT))
+
+
+def median(values):
+    return statistics.median(values)
