@@ -31,6 +31,9 @@ else()
     set(KESTRUNE_PRODUCT_OPTIONS "")
 endif()
 
+set(KESTRUNE_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+include(${CMAKE_CURRENT_LIST_DIR}/delay_imports.cmake)
+
 # kestrune_test(NAME SOURCES... LIBS ...): one test program; ctest lists each of its cases.
 function(kestrune_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
