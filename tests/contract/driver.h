@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -39,8 +40,24 @@ public:
     virtual std::string tone(const std::string& file, std::uint32_t lengthMs) = 0;
     // A folder of this test's own, empty, as an ANSI path without a trailing backslash.
     virtual std::string scratchFolder() = 0;
-    // Puts a file there behind the program's back (as another program would).
+    // Puts a file or a folder there behind the program's back (as another program would).
     virtual void putFile(const std::string& path, const std::string& bytes) = 0;
+    virtual void makeFolder(const std::string& path) = 0;
+
+    // The user's hand on the mouse, at screen points: the pointer moves there first. A quick
+    // second press at the same point is a double click, so tests leave time between clicks.
+    virtual void mouseMove(platform::Point screen) = 0;
+    virtual void mouseDown(platform::Point screen, platform::MouseButton button) = 0;
+    virtual void mouseUp(platform::Point screen, platform::MouseButton button) = 0;
+    void click(platform::Point screen, platform::MouseButton button = platform::MouseButton::Left) {
+        mouseDown(screen, button);
+        mouseUp(screen, button);
+    }
+    // Press, release, second press, release, quickly: a double click for a window that takes
+    // them, two presses for one that does not.
+    virtual void doubleClick(platform::Point screen) = 0;
+    // The shell drops files at a screen point: false when no window there takes drops.
+    virtual bool dropFiles(platform::Point screen, const std::vector<std::string>& paths) = 0;
 
     // The user's answers to the next file dialogs, taken in order: each one is given after
     // `afterMs` with the dialog open; a path is typed into the file-name field and confirmed,

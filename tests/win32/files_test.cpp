@@ -61,16 +61,7 @@ TEST_F(FilesTest, ListingStreamsDotEntriesFirstAndMayRecurse) {
     EXPECT_FALSE(files.listFolder(path("missing") + "\\*.*", [](const FolderEntry&) { ADD_FAILURE(); }));
 }
 
-TEST_F(FilesTest, WriteCutsTheOldContentAndReadGivesItWhole) {
-    const std::string big(100000, 'x');
-    make("list.plsg", big);
-    EXPECT_EQ(files.readFile(path("list.plsg")), big);
-    make("list.plsg", "C:\\a.mp3\r\n");
-    EXPECT_EQ(files.readFile(path("list.plsg")), "C:\\a.mp3\r\n");
-    make("list.plsg", "");
-    EXPECT_EQ(files.readFile(path("list.plsg")), "");
-    EXPECT_FALSE(files.readFile(path("missing.plsg")));
-}
+// A write replacing the whole content, and reading it back whole, is a files contract case.
 
 TEST_F(FilesTest, SharingRules) {
     make("open.plsg", "abc");

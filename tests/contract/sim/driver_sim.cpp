@@ -28,6 +28,15 @@ public:
         return "C:\\Scratch";
     }
     void putFile(const std::string& path, const std::string& bytes) override { sim_.addFile(path, bytes); }
+    void makeFolder(const std::string& path) override { sim_.addFolder(path); }
+
+    void mouseMove(platform::Point screen) override { sim_.mouseMove(screen); }
+    void mouseDown(platform::Point screen, platform::MouseButton button) override { sim_.mouseDown(screen, button); }
+    void mouseUp(platform::Point screen, platform::MouseButton button) override { sim_.mouseUp(screen, button); }
+    void doubleClick(platform::Point screen) override { sim_.doubleClick(screen); }
+    bool dropFiles(platform::Point screen, const std::vector<std::string>& paths) override {
+        return sim_.dropFiles(screen, paths);
+    }
 
     void answerFileDialog(std::optional<std::string> path, int afterMs) override {
         sim_.queueFileDialogAnswer(std::move(path), afterMs);

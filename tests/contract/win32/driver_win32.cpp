@@ -3,8 +3,10 @@
 #include "driver.h"
 
 #include <windows.h>
+#include <shlobj.h>
 
 #include <atomic>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -112,6 +114,57 @@ public:
         DWORD written = 0;
         WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr);
         CloseHandle(file);
+    }
+
+    void makeFolder(const std::string& path) override {
+        ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr)) << path;
+    }
+
+    // Input goes in as the hardware's would, through the system's input queue, and reaches
+    // whichever window is under the pointer or holds the capture.
+    void mouseMove(platform::Point screen) override {
+        SetCursorPos(screen.x, screen.y);
+        pass(30);
+    }
+    void mouseDown(platform::Point screen, platform::MouseButton button) override {
+        mouseMove(screen);
+        sendButton(button, true);
+    }
+    void mouseUp(platform::Point screen, platform::MouseButton button) override {
+        mouseMove(screen);
+        sendButton(button, false);
+    }
+
+    void doubleClick(platform::Point screen) override {
+        mouseMove(screen);
+        for (int i = 0; i < 2; ++i) {
+            sendButton(platform::MouseButton::Left, true);
+            sendButton(platform::MouseButton::Left, false);
+        }
+    }
+
+    // As the shell does it: the window under the point, or the nearest one above it, takes the
+    // drop only with WS_EX_ACCEPTFILES, and gets the paths in one HDROP.
+    bool dropFiles(platform::Point screen, const std::vector<std::string>& paths) override {
+        HWND target = WindowFromPoint({screen.x, screen.y});
+        DWORD process = 0;
+        while (target && !(GetWindowLongW(target, GWL_EXSTYLE) & WS_EX_ACCEPTFILES)) target = GetParent(target);
+        if (target) GetWindowThreadProcessId(target, &process);
+        if (!target || process != GetCurrentProcessId()) return false;
+        std::string list;
+        for (const std::string& path : paths) list += path + '\0';
+        list += '\0';
+        HGLOBAL drop = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + list.size());
+        auto* header = static_cast<DROPFILES*>(GlobalLock(drop));
+        header->pFiles = sizeof(DROPFILES);
+        POINT client{screen.x, screen.y};
+        ScreenToClient(target, &client);
+        header->pt = client;
+        std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), list.data(), list.size());
+        GlobalUnlock(drop);
+        PostMessageW(target, WM_DROPFILES, WPARAM(drop), 0);
+        pass(50);
+        return true;
     }
 
     void answerFileDialog(std::optional<std::string> path, int afterMs) override {
@@ -223,6 +276,17 @@ private:
                 waitGone(box);
             }
         }
+    }
+
+    void sendButton(platform::MouseButton button, bool down) {
+        static const DWORD flags[3][2] = {{MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN},
+                                          {MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_RIGHTDOWN},
+                                          {MOUSEEVENTF_MIDDLEUP, MOUSEEVENTF_MIDDLEDOWN}};
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = flags[int(button)][down ? 1 : 0];
+        SendInput(1, &input, sizeof(input));
+        pass(40);
     }
 
     static bool waitGone(HWND window) {

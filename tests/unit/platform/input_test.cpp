@@ -262,16 +262,12 @@ TEST_F(ScreenFixture, DoubleClicksOnlyForWindowsThatTakeThem) {
     EXPECT_EQ(std::count(got.begin(), got.end(), "button double 0 2,2"), 0);
 }
 
-TEST_F(ScreenFixture, DropsReachTheRegisteredWindowUnderThePoint) {
-    std::vector<std::string> items;
-    auto reg = sim.drops().registerWindow(*main, [&](const std::string& p) { items.push_back(p); });
+// Where drops go is the drops contract (tests/contract); the screen shows who takes them.
+TEST_F(ScreenFixture, ARegisteredWindowIsADropTargetUntilItWithdraws) {
+    auto reg = sim.drops().registerWindow(*main, [](const std::string&) {});
     EXPECT_TRUE(sim.info(main->handle()).dropTarget);
-    EXPECT_TRUE(sim.dropFiles(on(*list, {5, 5}), {"Z:\\a.mp3", "Z:\\Folder"}));
-    EXPECT_EQ(items, (std::vector<std::string>{"Z:\\a.mp3", "Z:\\Folder"}));
-    EXPECT_FALSE(sim.dropFiles({5, 5}, {"Z:\\b.mp3"}));   // the desktop
     reg.reset();
-    EXPECT_FALSE(sim.dropFiles(on(*list, {5, 5}), {"Z:\\c.mp3"}));
-    EXPECT_EQ(items.size(), 2u);
+    EXPECT_FALSE(sim.info(main->handle()).dropTarget);
 }
 
 }  // namespace

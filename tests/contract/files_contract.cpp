@@ -1,0 +1,110 @@
+// Files and folders with Windows path rules, on a folder of the test's own: names found
+// without regard to case and listed as they were made; "." and ".." resolved; a doubled
+// backslash, also right after the drive's root, read as one; "." and ".." listed first in a
+// folder; a write that replaces the whole content; what cannot be opened gives nothing.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "driver.h"
+
+namespace kestrune::contract {
+namespace {
+
+using platform::FolderEntry;
+using platform::WriteResult;
+
+class FilesContract : public Contract {
+protected:
+    platform::FileSystem& files = os.files();
+    std::string folder = driver->scratchFolder();
+
+    std::string at(const std::string& name) const { return folder + "\\" + name; }
+    // Every entry of a listing, "." and ".." where the system put them, the rest sorted:
+    // the order of a real folder's entries is the file system's own.
+    std::vector<std::string> listing(const std::string& pattern) {
+        std::vector<std::string> dots, names;
+        const bool started = files.listFolder(pattern, [&](const FolderEntry& e) {
+            (e.name == "." || e.name == ".." ? dots : names).push_back(e.name);
+        });
+        if (!started) return {"(not started)"};
+        std::sort(names.begin(), names.end());
+        dots.insert(dots.end(), names.begin(), names.end());
+        return dots;
+    }
+};
+
+TEST_F(FilesContract, NamesAreFoundWithoutRegardToCaseAndKeepTheirOwn) {
+    ASSERT_EQ(files.writeFile(at("Song One.MP3"), "abc"), WriteResult::Written);
+    driver->makeFolder(at("sub"));
+    EXPECT_EQ(files.readFile(at("SONG ONE.mp3")), "abc");
+    const auto found = files.attributes(at("song one.mp3"));
+    ASSERT_TRUE(found);
+    EXPECT_FALSE(found->directory);
+    EXPECT_EQ(listing(folder + "\\*.*"), (std::vector<std::string>{".", "..", "Song One.MP3", "sub"}));
+    EXPECT_EQ(listing(folder + "\\*.mp3"), (std::vector<std::string>{"Song One.MP3"}));
+    EXPECT_EQ(listing(folder + "\\*.wav"), (std::vector<std::string>{"(not started)"}));
+    EXPECT_EQ(listing(folder + "\\missing\\*.*"), (std::vector<std::string>{"(not started)"}));
+    EXPECT_EQ(files.attributes(at("missing.mp3")), std::nullopt);
+    EXPECT_EQ(files.readFile(at("missing.mp3")), std::nullopt);
+}
+
+TEST_F(FilesContract, DotsAndDoubledBackslashesAreResolved) {
+    ASSERT_EQ(files.writeFile(at("a.mp3"), "a"), WriteResult::Written);
+    const std::string root = folder.substr(0, 3);   // "C:\"
+    ASSERT_EQ(root.substr(1), ":\\");
+    const std::string rest = folder.substr(3);
+    const std::string paths[] = {
+        folder + "\\\\a.mp3",                  // doubled inside
+        root + "\\" + rest + "\\a.mp3",        // doubled right after the drive's root
+        folder + "\\.\\a.mp3",
+        folder + "\\nothing\\..\\a.mp3",
+    };
+    for (const std::string& path : paths) {
+        EXPECT_EQ(files.readFile(path), "a") << path;
+        const auto found = files.attributes(path);
+        EXPECT_TRUE(found && !found->directory) << path;
+    }
+    const auto drive = files.attributes(root + "\\" + rest);
+    EXPECT_TRUE(drive && drive->directory);
+    EXPECT_EQ(listing(root + "\\" + rest + "\\*.*"), (std::vector<std::string>{".", "..", "a.mp3"}));
+}
+
+TEST_F(FilesContract, AWriteReplacesTheWholeContent) {
+    const std::string big(100000, 'x');
+    EXPECT_EQ(files.writeFile(at("list.plsg"), big), WriteResult::Written);
+    EXPECT_EQ(files.readFile(at("list.plsg")), big);
+    EXPECT_EQ(files.writeFile(at("list.plsg"), "C:\\a.mp3\r\n"), WriteResult::Written);
+    EXPECT_EQ(files.readFile(at("list.plsg")), "C:\\a.mp3\r\n");
+    EXPECT_EQ(files.writeFile(at("list.plsg"), ""), WriteResult::Written);
+    EXPECT_EQ(files.readFile(at("list.plsg")), "");
+    EXPECT_EQ(files.writeFile(at("missing\\list.plsg"), "x"), WriteResult::CannotOpen);
+    EXPECT_EQ(files.writeFile(folder, "x"), WriteResult::CannotOpen) << "a folder is no file";
+    EXPECT_EQ(listing(folder + "\\*"), (std::vector<std::string>{".", "..", "list.plsg"}));
+}
+
+TEST_F(FilesContract, AListingMayRecurseFromItsCallback) {
+    driver->makeFolder(at("Sub"));
+    driver->makeFolder(at("Sub\\Deeper"));
+    driver->putFile(at("top.mp3"), "t");
+    driver->putFile(at("Sub\\Deeper\\low.wav"), "l");
+    const auto sub = files.attributes(at("Sub"));
+    ASSERT_TRUE(sub);
+    EXPECT_TRUE(sub->directory);
+
+    std::vector<std::string> found;
+    std::function<void(const std::string&)> walk = [&](const std::string& path) {
+        files.listFolder(path + "\\*.*", [&](const FolderEntry& e) {
+            if (e.name == "." || e.name == "..") return;
+            found.push_back(path.substr(folder.size()) + "\\" + e.name);
+            if (e.attributes.directory) walk(path + "\\" + e.name);
+        });
+    };
+    walk(folder);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::string>{"\\Sub", "\\Sub\\Deeper", "\\Sub\\Deeper\\low.wav", "\\top.mp3"}));
+}
+
+}  // namespace
+}  // namespace kestrune::contract
