@@ -52,7 +52,10 @@ PlaylistNetwork::PlaylistNetwork(platform::Platform& platform, elements::THIWin&
       folderSearch_(std::make_unique<THIFileSearch>(platform.files())),
       saveDialog_(std::make_unique<THISDialog>(platform.dialogs())),
       playlistOpenDialog_(std::make_unique<THIODialog>(platform.dialogs())),
-      loadHub_(std::make_unique<THIHub>(3)) {
+      loadHub_(std::make_unique<THIHub>(3)),
+      menuTrigger_(std::make_unique<elements::THIIndexToChanel>(2)),
+      popupMenu_(std::make_unique<ThiPopupMenuEx>(platform)),
+      itemSwitch_(std::make_unique<elements::THIIndexToChanel>(5)) {
     // The list view's settings; its window comes with createListView().
     THIListBox& view = *listView_;
     view.left = 0;
@@ -107,6 +110,10 @@ PlaylistNetwork::PlaylistNetwork(platform::Platform& platform, elements::THIWin&
     playlistOpenDialog_->startDir = ".";
     playlistOpenDialog_->fileName = "nul";
     playlistOpenDialog_->ownerForm = &form;
+
+    popupMenu_->items1251 = platform.resources().loadStringList("Str1");
+    popupMenu_->font = elements::TFontRec{};   // "MS Sans Serif", 8, regular, black, charset 1
+    popupMenu_->ownerForm = &form;
 
     link();
 }
@@ -165,6 +172,15 @@ void PlaylistNetwork::link() {
     loadHub_->onEvent[0] = eventLink<&THIListBox::doClear>(*listView_);
     loadHub_->onEvent[1] = eventLink<&THIStrList::doLoad>(*pathList_);
     loadHub_->onEvent[2] = eventLink<&THIArrayEnum::doStart>(*rebuild_);
+
+    // The context menu: a right press opens it; the chosen item's command runs once it closed.
+    listView_->onMouseDown = eventLink<&elements::THIIndexToChanel::doEvent>(*menuTrigger_);
+    menuTrigger_->onEvent[1] = eventLink<&ThiPopupMenuEx::doPopUp>(*popupMenu_);
+    popupMenu_->onItem = eventLink<&elements::THIIndexToChanel::doEvent>(*itemSwitch_);
+    itemSwitch_->onEvent[0] = eventLink<&THIODialog::doExecute>(*addDialog_);
+    itemSwitch_->onEvent[1] = clearPlaylist();
+    itemSwitch_->onEvent[3] = eventLink<&THISDialog::doExecute>(*saveDialog_);
+    itemSwitch_->onEvent[4] = eventLink<&THIODialog::doExecute>(*playlistOpenDialog_);
 }
 
 PlaylistNetwork::~PlaylistNetwork() {
@@ -196,6 +212,9 @@ PlaylistNetwork::~PlaylistNetwork() {
     saveDialog_.reset();
     playlistOpenDialog_.reset();
     loadHub_.reset();
+    menuTrigger_.reset();
+    popupMenu_.reset();
+    itemSwitch_.reset();
 }
 
 void PlaylistNetwork::createListView() { listView_->init(); }

@@ -21,6 +21,9 @@
 //   save dialog OK p      -> the path list saves to p
 //   playlist open OK p    -> clear the view; the path list loads p; rebuild the view (a file
 //                            that cannot be read leaves the entries, and the view comes back)
+//   list view press b     -> b = 1 (right): the popup menu opens at the pointer; once it has
+//                            closed, item 0 opens the add dialog, 1 clears the playlist, 3 the
+//                            save dialog, 4 the playlist open dialog; anything else nothing
 #ifndef KESTRUNE_PLAYLIST_PLAYLIST_NETWORK_H
 #define KESTRUNE_PLAYLIST_PLAYLIST_NETWORK_H
 
@@ -32,6 +35,7 @@
 #include "elements/format_str.h"
 #include "elements/hub.h"
 #include "elements/if_else.h"
+#include "elements/index_to_channel.h"
 #include "elements/memory.h"
 #include "elements/win.h"
 #include "platform/platform.h"
@@ -41,6 +45,7 @@
 #include "playlist/file_tools.h"
 #include "playlist/list_box.h"
 #include "playlist/open_dialog.h"
+#include "playlist/popup_menu.h"
 #include "playlist/save_dialog.h"
 #include "playlist/str_list.h"
 
@@ -66,6 +71,7 @@ public:
     THIArrayEnum& rebuildEnumerator() { return *rebuild_; } // doStart
     THISDialog& saveDialog() { return *saveDialog_; }       // doExecute
     THIODialog& playlistOpenDialog() { return *playlistOpenDialog_; }   // doExecute
+    ThiPopupMenuEx& popupMenu() { return *popupMenu_; }
 
     elements::EventLink appendTrack();     // a full path
     elements::EventLink clearPlaylist();   // list view, then path list
@@ -108,6 +114,10 @@ private:
     std::unique_ptr<THISDialog> saveDialog_;
     std::unique_ptr<THIODialog> playlistOpenDialog_;
     std::unique_ptr<elements::THIHub> loadHub_;
+    // The context menu.
+    std::unique_ptr<elements::THIIndexToChanel> menuTrigger_;
+    std::unique_ptr<ThiPopupMenuEx> popupMenu_;
+    std::unique_ptr<elements::THIIndexToChanel> itemSwitch_;
 };
 
 }  // namespace kestrune::playlist

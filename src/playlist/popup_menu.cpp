@@ -1,0 +1,91 @@
+#include "playlist/popup_menu.h"
+
+#include <algorithm>
+
+#include "elements/container.h"
+
+namespace kestrune::playlist {
+
+using elements::TData;
+using platform::Canvas;
+using platform::Rect;
+using platform::Rgb;
+
+namespace {
+
+bool isSeparator(const std::string& caption) { return caption == "-"; }
+
+// Channel `step` of `steps + 1` columns from `from` to `to`, both ends included.
+std::uint8_t between(std::uint8_t from, std::uint8_t to, int step, int steps) {
+    return std::uint8_t(int(from) + (int(to) - int(from)) * step / steps);
+}
+
+}  // namespace
+
+Rgb ThiPopupMenuEx::darkened(Rgb colour, int amount) {
+    auto down = [amount](std::uint8_t c) { return std::uint8_t(std::max(0, int(c) - amount)); };
+    return platform::rgb(down(platform::redOf(colour)), down(platform::greenOf(colour)), down(platform::blueOf(colour)));
+}
+
+Rgb ThiPopupMenuEx::rgbOf(std::int32_t colour) const { return elements::resolveColour(colour, platform_.windows()); }
+
+platform::Size ThiPopupMenuEx::measureItem(int index, Canvas& canvas) const {
+    const std::string& caption = captions_[std::size_t(index)];
+    const platform::FontParams fontParams = font.params();
+    const int lineHeight = canvas.textExtent("W", fontParams).height + 4;
+    const int height = !isSeparator(caption) ? lineHeight : lineHeight > 20 ? 11 : 5;
+    return {canvas.textExtent(caption, fontParams).width + height + 15, height};
+}
+
+void ThiPopupMenuEx::drawItem(int index, Canvas& canvas, Rect area, bool highlighted) const {
+    const std::string& caption = captions_[std::size_t(index)];
+    const platform::FontParams fontParams = font.params();
+    const int textHeight = canvas.textExtent("W", fontParams).height;
+    const bool separator = isSeparator(caption);
+    const int band = separator ? textHeight + 8 : area.height + 4;
+
+    if (highlighted && !separator) {
+        canvas.fillRect(area, darkened(rgbOf(highlightFrameBase), 150));
+        canvas.fillRect({area.left + 1, area.top + 1, area.width - 2, area.height - 2}, rgbOf(highlightColour));
+    } else {
+        const Rgb start = rgbOf(bandStartColour);
+        const Rgb end = rgbOf(bandEndColour);
+        const int steps = std::max(band - 1, 1);
+        for (int column = 0; column < band; ++column) {
+            const Rgb colour = platform::rgb(between(platform::redOf(start), platform::redOf(end), column, steps),
+                                             between(platform::greenOf(start), platform::greenOf(end), column, steps),
+                                             between(platform::blueOf(start), platform::blueOf(end), column, steps));
+            canvas.fillRect({area.left + column, area.top, 1, area.height}, colour);
+        }
+        canvas.fillRect({area.left + band, area.top, area.width - band, area.height}, rgbOf(itemColour));
+    }
+    if (separator) {
+        const int y = area.top + area.height / 2;
+        canvas.line({area.left + band + 5, y}, {area.right() - 2, y}, darkened(rgbOf(bandEndColour), 40));
+        return;
+    }
+    canvas.text({area.left + band + 5, area.top + (area.height - textHeight) / 2}, caption, fontParams,
+                rgbOf(font.colour));
+}
+
+void ThiPopupMenuEx::doPopUp(TData&, std::uint16_t) {
+    if (!menu_) {
+        captions_ = elements::splitStringList(items1251);
+        std::vector<platform::MenuItem> items;
+        for (const auto& caption : captions_) items.push_back({caption, isSeparator(caption)});
+        platform::MenuPainter painter;
+        painter.measureItem = [this](int index, Canvas& canvas) { return measureItem(index, canvas); };
+        painter.drawItem = [this](int index, Canvas& canvas, Rect area, bool highlighted) {
+            drawItem(index, canvas, area, highlighted);
+        };
+        menu_ = platform_.menus().createPopupMenu(std::move(items), std::move(painter));
+    }
+    const platform::Window* owner = ownerForm != nullptr ? ownerForm->window() : nullptr;
+    const auto chosen = menu_->showAt(platform_.windows().cursorPos(), owner != nullptr ? owner->handle() : 0);
+    if (!chosen || *chosen < 0 || std::size_t(*chosen) >= captions_.size() || isSeparator(captions_[std::size_t(*chosen)]))
+        return;
+    elements::fire(onCaption, TData(captions_[std::size_t(*chosen)]));
+    elements::fire(onItem, TData(std::int32_t(*chosen)));
+}
+
+}  // namespace kestrune::playlist

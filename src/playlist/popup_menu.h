@@ -1,0 +1,67 @@
+// ThiPopupMenuEx: a popup menu the program draws itself, in a flat style with a coloured band
+// on its left.
+//
+// Items are the lines of `items1251`; a line "-" is a separator, which cannot be chosen. The
+// platform menu is built on the first show, from the settings as they are then. doPopUp brings
+// the owner form to the foreground, opens the menu with its top-left corner at the pointer and
+// returns only when the menu has closed; a choice then fires onCaption with the item's caption
+// and, after it, onItem with the item's index (separators counted). Escape or a click outside
+// fires nothing.
+//
+// Item sizes: a line is as high as "W" in the font plus 4, a separator 5 (11 when a line would
+// be higher than 20); an item is as wide as its caption plus its height plus 15. Drawing: a
+// left band, as wide as a line's height plus 4 (a separator's: the text height plus 8), a
+// horizontal gradient from bandStartColour at its left column to bandEndColour at its right
+// one; the rest in itemColour; a highlighted item instead all in the highlight frame colour
+// with its inside, one pixel in, in highlightColour; a separator's line at half its height,
+// from 5 pixels right of the band to 2 before the right edge, in bandEndColour darkened by
+// 40; the caption 5 pixels right of the band, centred vertically, in the font's colour.
+#ifndef KESTRUNE_PLAYLIST_POPUP_MENU_H
+#define KESTRUNE_PLAYLIST_POPUP_MENU_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "elements/links.h"
+#include "elements/win.h"
+#include "platform/platform.h"
+
+namespace kestrune::playlist {
+
+class ThiPopupMenuEx : public elements::Element {
+public:
+    explicit ThiPopupMenuEx(platform::Platform& platform) : platform_(platform) {}
+
+    // Settings. Colours are colour values (an RGB word or a system colour).
+    std::string items1251;                 // one caption per line
+    elements::TFontRec font;
+    std::int32_t bandStartColour = elements::systemColourValue(elements::kColorButtonFace);
+    std::int32_t bandEndColour = 8421376;          // RGB 0, 128, 128
+    std::int32_t itemColour = 16777215;            // white
+    std::int32_t highlightColour = 15780518;       // RGB 166, 202, 240
+    std::int32_t highlightFrameBase = 15780518;    // darkened by 150 for the frame
+    const elements::THIWin* ownerForm = nullptr;
+
+    elements::EventLink onCaption;
+    elements::EventLink onItem;
+
+    void doPopUp(elements::TData& value, std::uint16_t index);
+
+    // Darkens each of red, green and blue by `amount`, down to 0 at the least.
+    static platform::Rgb darkened(platform::Rgb colour, int amount);
+
+private:
+    platform::Size measureItem(int index, platform::Canvas& canvas) const;
+    void drawItem(int index, platform::Canvas& canvas, platform::Rect area, bool highlighted) const;
+    platform::Rgb rgbOf(std::int32_t colour) const;
+
+    platform::Platform& platform_;
+    std::vector<std::string> captions_;
+    std::unique_ptr<platform::PopupMenu> menu_;
+};
+
+}  // namespace kestrune::playlist
+
+#endif
