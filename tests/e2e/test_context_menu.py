@@ -1,0 +1,224 @@
+"""The playlist's context menu in Kestrune.exe, used as a person uses it: a right press on the
+list opens the owner-drawn menu at the pointer, and its items add a file, clear the list, and
+save and open playlist files through the system's dialogs, where the test types a path."""
+
+import os
+import stat
+import time
+import unittest
+
+from harness import (KESTRUNE_EXE, MAIN_CAPTION, MEDIA, ROOT, E2ETestCase, HarnessError, click, drop_on, find_window,
+                     key, move, press, release, type_text, wait_gone, wait_window, wine_path)
+
+MENU_CLASS = "#32768"
+BAND_END = (0, 128, 128)
+WHITE = (255, 255, 255)
+HIGHLIGHT = (166, 202, 240)
+HIGHLIGHT_FRAME = (16, 52, 90)
+SEPARATOR_LINE = (0, 88, 88)
+ADD, CLEAR, SEPARATOR, SAVE, OPEN = range(5)
+
+
+class Menu:
+    """The open menu: its window, a picture of it, and each item's rows. The band's last column
+    is in the band's end colour from the first item's top to the last one's bottom; the items
+    are four of one height and the 5-pixel separator after the second."""
+
+    def __init__(self, test, window, name):
+        self.window = window
+        self.shot = test.screenshot(window, name)
+        mid_row = self.shot.height // 2
+        ends = [x for x in range(self.shot.width) if self.shot.pixel(x, mid_row) == BAND_END]
+        if not ends:
+            raise HarnessError("no band in the menu picture %s" % self.shot.path)
+        self.band_end = ends[0]
+        rows = [y for y in range(self.shot.height) if self.shot.pixel(self.band_end, y) == BAND_END]
+        first, last = rows[0], rows[-1] + 1
+        height = (last - first - 5) // 4
+        tops = [first, first + height, first + 2 * height, first + 2 * height + 5, first + 3 * height + 5]
+        self.items = [(top, top + (5 if i == SEPARATOR else height)) for i, top in enumerate(tops)]
+        if self.items[-1][1] != last:
+            raise HarnessError("the band's rows %d to %d are not four items and a separator" % (first, last))
+
+    def point(self, index):
+        """Screen point in the middle of an item's caption area."""
+        top, bottom = self.items[index]
+        return self.window.rect.left + self.band_end + 20, self.window.rect.top + (top + bottom) // 2
+
+
+@unittest.skipUnless((ROOT / "src" / "app" / "main.cpp").exists(), "the program entry is not written yet")
+class ContextMenuTest(E2ETestCase):
+    def start(self, tracks=()):
+        program = self.launch(KESTRUNE_EXE)
+        window = wait_window(MAIN_CAPTION, process=program)
+        box = window.find(cls="ListBox")
+        if tracks:
+            drop_on(window, *tracks)
+            self.wait_lines(box, len(tracks))
+            time.sleep(1.0)   # as after a window first shows, a press sent at once can be lost
+        return window, box
+
+    def wait_lines(self, box, count, timeout=20.0):
+        deadline = time.monotonic() + timeout
+        while True:
+            lines = box.refreshed().listbox.lines
+            if len(lines) == count or time.monotonic() > deadline:
+                return lines
+            time.sleep(0.2)
+
+    def right_press(self, box, at=(30, 8)):
+        x, y = box.client_point(*at)
+        press(x, y, 3)
+        release(3)
+        return x, y
+
+    def open_menu(self, box, name="menu"):
+        self.right_press(box)
+        return Menu(self, wait_window(cls=MENU_CLASS, timeout=10, settle=0.5), name)
+
+    def choose(self, box, item):
+        menu = self.open_menu(box)
+        click(*menu.point(item))
+        wait_gone(menu.window.hwnd)
+
+    def answer_dialog(self, title, path):
+        """Types a full path into the file dialog with that title and presses Return."""
+        dialog = wait_window(title, timeout=20)
+        type_text(path)
+        key("Return")
+        wait_gone(dialog.hwnd, timeout=20)
+
+    def tracks(self, *names):
+        folder = self.artifacts / "tracks"
+        folder.mkdir(parents=True, exist_ok=True)
+        paths = []
+        for name in names:
+            path = folder / name
+            path.write_bytes((MEDIA / "tone440-2s.wav").read_bytes())
+            paths.append(path)
+        return paths
+
+    def test_a_right_press_opens_the_drawn_menu_and_escape_closes_it(self):
+        window, box = self.start(self.tracks("one.wav", "two.wav"))
+        for button in (1, 2):
+            x, y = box.client_point(30, 8)
+            press(x, y, button)
+            release(button)
+            time.sleep(0.5)
+            self.assertIsNone(find_window(cls=MENU_CLASS), "button %d" % button)
+        self.assertEqual(box.refreshed().listbox.current, 0, "the left press selected line 0")
+
+        x, y = box.client_point(30, 24)   # over line 1
+        press(x, y, 3)
+        try:
+            menu_window = wait_window(cls=MENU_CLASS, timeout=10, settle=0.5)   # open on the press
+        finally:
+            release(3)
+        self.assertEqual((menu_window.rect.left, menu_window.rect.top), (x, y), "opens at the pointer")
+        move(x - 20, y - 20)   # off the menu: nothing highlighted
+        time.sleep(0.3)
+        menu = Menu(self, menu_window, "menu")
+        heights = [bottom - top for top, bottom in menu.items]
+        self.assertEqual(heights[SEPARATOR], 5)
+        self.assertEqual(len(set(heights[:2] + heights[3:])), 1, heights)
+        item_height = heights[0]
+        shot = menu.shot
+
+        top, bottom = menu.items[CLEAR]
+        band_start = menu.band_end - (item_height + 4) + 1
+        first = shot.pixel(band_start, top)
+        self.assertTrue(first[0] == first[1] == first[2] and first[0] > 150, first)   # the button face grey
+        # One column a colour, red falling to 0 and green toward 128, evenly.
+        reds = [shot.pixel(x, top)[0] for x in range(band_start, menu.band_end + 1)]
+        self.assertEqual(reds, sorted(reds, reverse=True))
+        self.assertEqual(len(set(reds)), len(reds), "every column its own colour")
+        self.assertEqual(shot.pixel(menu.band_end + 1, top), WHITE)
+        self.assertEqual(shot.pixel(menu.band_end + 1, bottom - 1), WHITE)
+        self.assertGreater(sum(1 for x in range(menu.band_end + 5, shot.width - 4) for yy in range(top, bottom)
+                               if shot.pixel(x, yy) == (0, 0, 0)), 20, "a black caption")
+
+        top, bottom = menu.items[SEPARATOR]
+        line_row = top + 2
+        line = [x for x in range(shot.width) if shot.pixel(x, line_row) == SEPARATOR_LINE]
+        self.assertEqual(line[0], menu.band_end + 1 + 5)
+        self.assertEqual(line, list(range(line[0], line[-1] + 1)))
+        self.assertEqual(shot.pixel(line[0], line_row - 1), WHITE)
+
+        move(*menu.point(SAVE))
+        time.sleep(0.5)
+        hover = self.screenshot(menu_window, "menu-hover")
+        top, bottom = menu.items[SAVE]
+        self.assertEqual(hover.pixel(band_start, top), HIGHLIGHT_FRAME)
+        self.assertEqual(hover.pixel(band_start + 3, top + 3), HIGHLIGHT, "filled, band included")
+        self.assertEqual(hover.pixel(menu.band_end + 1, bottom - 1), HIGHLIGHT_FRAME)
+
+        key("Escape")
+        wait_gone(menu_window.hwnd)
+        box = box.refreshed()
+        self.assertEqual(box.listbox.lines, ["one", "two"])
+        self.assertEqual(box.listbox.current, 0, "the right press left the selection")
+        self.assertIsNone(find_window(cls="#32770"), "no dialog")
+
+    def test_add_save_clear_open_through_the_menu(self):
+        first, second = self.tracks("First Song.01.wav", "second.wav")
+        window, box = self.start([first])
+        self.choose(box, ADD)
+        self.answer_dialog("Open Dialog", wine_path(second))
+        self.assertEqual(self.wait_lines(box, 2), ["First Song.01", "second"])
+
+        lists = self.artifacts / "lists"
+        lists.mkdir()
+        self.choose(box, SAVE)
+        self.answer_dialog("Сохранить плейлист", wine_path(lists / "party"))
+        expected = ("%s\r\n%s\r\n" % (wine_path(first), wine_path(second))).encode("latin-1")
+        self.assertEqual((lists / "party").read_bytes(), expected, "saved as typed, no extension added")
+
+        self.choose(box, CLEAR)
+        self.assertEqual(self.wait_lines(box, 0), [])
+
+        self.choose(box, OPEN)
+        self.answer_dialog("Открыть плейлист", wine_path(lists / "party"))
+        self.assertEqual(self.wait_lines(box, 2), ["First Song.01", "second"])
+
+    def test_an_empty_list_saves_an_empty_file(self):
+        window, box = self.start()
+        lists = self.artifacts / "lists"
+        lists.mkdir()
+        self.choose(box, SAVE)
+        self.answer_dialog("Сохранить плейлист", wine_path(lists / "empty.plsg"))
+        self.assertEqual((lists / "empty.plsg").read_bytes(), b"")
+
+    def test_an_irregular_playlist_file_opens_as_its_lines(self):
+        lists = self.artifacts / "lists"
+        lists.mkdir()
+        playlist = lists / "odd.plsg"
+        playlist.write_bytes(b"C:\\a\\first.mp3\r\nC:\\b\\second.wav\rC:\\c\\lf\nin.wma\r\n\r\nC:\\d\\last.mp3")
+        window, box = self.start()
+        self.choose(box, OPEN)
+        self.answer_dialog("Открыть плейлист", wine_path(playlist))
+        # A line's name is what follows its last ':' or '\\', the LF being a plain character.
+        self.assertEqual(self.wait_lines(box, 5), ["first", "second", "lf\nin", "", "last"])
+
+    def test_saving_over_a_read_only_playlist_leaves_it_and_its_folder(self):
+        lists = self.artifacts / "lists"
+        lists.mkdir()
+        playlist = lists / "kept.plsg"
+        playlist.write_bytes(b"C:\\old.mp3\r\n")
+        os.chmod(playlist, stat.S_IRUSR | stat.S_IRGRP | stat.S_IROTH)
+        window, box = self.start(self.tracks("one.wav"))
+        self.choose(box, SAVE)
+        dialog = wait_window("Сохранить плейлист", timeout=20)
+        type_text(wine_path(playlist))
+        key("Return")
+        # The dialog asks before replacing an existing file; the first button says yes.
+        confirm = wait_window(cls="#32770", timeout=10, settle=0.5)
+        if confirm.hwnd != dialog.hwnd:
+            key("Return")
+        wait_gone(dialog.hwnd, timeout=20)
+        time.sleep(0.5)
+        self.assertEqual(playlist.read_bytes(), b"C:\\old.mp3\r\n")
+        self.assertEqual(os.listdir(lists), ["kept.plsg"])
+
+
+if __name__ == "__main__":
+    unittest.main()
