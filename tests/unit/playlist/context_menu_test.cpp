@@ -2,6 +2,7 @@
 // opens it, and the command each item runs once it has closed.
 #include <gtest/gtest.h>
 
+#include "elements/timer.h"
 #include "platform/cp1251.h"
 #include "platform/sim/sim_platform.h"
 #include "playlist/popup_menu.h"
@@ -198,6 +199,43 @@ TEST_F(ContextMenu, OnAnEmptyListItOpensAndSaveWritesAnEmptyFile) {
     choose(1);
     EXPECT_TRUE(entries().empty());
     EXPECT_TRUE(lines().empty());
+}
+
+// A timer that ticks while the menu or the dialog it opened is up sees the playlist as it was,
+// store and view alike: the command runs only once the menu has closed.
+class TickWatcher : public elements::Element {
+public:
+    explicit TickWatcher(testing::Playlist& fixture) : fixture_(fixture) {}
+    void doTick(TData&, std::uint16_t) { seen.push_back({fixture_.entriesNow().size(), fixture_.linesNow().size()}); }
+    std::vector<std::pair<std::size_t, std::size_t>> seen;
+
+private:
+    testing::Playlist& fixture_;
+};
+
+TEST_F(ContextMenu, TimersTickingWhileTheMenuOrItsDialogIsUpSeeTheOldPlaylist) {
+    sim.addFolder("C:\\Lists");
+    sim.addFile("C:\\Lists\\in.plsg", "C:\\In\\one.wav\r\n");
+    for (const char* path : {"C:\\a.mp3", "C:\\b.mp3", "C:\\c.mp3"}) append(path);
+    TickWatcher watcher(*this);
+    elements::THITimer timer(sim.timers(), 300);
+    timer.onTimer = elements::eventLink<&TickWatcher::doTick>(watcher);
+    const std::vector<std::pair<std::size_t, std::size_t>> full(5, {3, 3});
+
+    sim.queueMenuAnswer(1, 1500);   // "Очистить", chosen after 1.5 s with the menu up
+    rightPress(onList());
+    EXPECT_EQ(watcher.seen, full);
+    EXPECT_TRUE(entries().empty());
+    EXPECT_TRUE(lines().empty());
+
+    for (const char* path : {"C:\\a.mp3", "C:\\b.mp3", "C:\\c.mp3"}) append(path);
+    watcher.seen.clear();
+    sim.queueMenuAnswer(4, 600);                          // "Открыть"
+    sim.queueFileDialogAnswer("C:\\Lists\\in.plsg", 900);   // OK after 0.9 s more
+    rightPress(onList());
+    EXPECT_EQ(watcher.seen, full);
+    EXPECT_EQ(entries(), Lines{"C:\\In\\one.wav"});
+    EXPECT_EQ(lines(), Lines{"one"});
 }
 
 // The element on its own: the caption goes out before the index, and a separator or an index

@@ -28,6 +28,10 @@ protected:
         TData none;
         network->playlistOpenDialog().doExecute(none, 0);
     }
+    // What the dialogs' OK hands on, for a path the dialog itself would refuse (a file that
+    // went away or a folder that cannot be written once the dialog has closed).
+    void saveChosen(const std::string& path) { elements::fire(network->saveDialog().onExecute, TData(path)); }
+    void openChosen(const std::string& path) { elements::fire(network->playlistOpenDialog().onExecute, TData(path)); }
     void fill(const Lines& paths) {
         for (const auto& path : paths) append(path);
     }
@@ -126,7 +130,7 @@ TEST_F(PlaylistFiles, ASaveThatCannotBeWrittenLeavesTheOldFileAndNothingElse) {
         sim.addFile("C:\\Lists\\old.plsg", "kept\r\n");
         c.fault(sim);
         const auto before = folder("C:\\Lists");
-        save(c.target);
+        saveChosen(c.target);
         EXPECT_EQ(folder("C:\\Lists"), before);
         EXPECT_EQ(entries(), (Lines{"C:\\Music\\a.mp3", "C:\\Music\\b.mp3"}));
     }
@@ -173,7 +177,7 @@ TEST_F(PlaylistFiles, AnOpenThatCannotBeReadShowsTheOldPlaylistAgain) {
     for (const char* path : {"C:\\Lists\\missing.plsg", "C:\\Lists\\folder.plsg", "C:\\Lists\\folder.plsg\\",
                              "C:\\Lists\\huge.plsg", ""}) {
         SCOPED_TRACE(path);
-        open(path);
+        openChosen(path);
         EXPECT_EQ(entries(), (Lines{"C:\\Old\\x.mp3", "", "C:\\Old\\y.wav"}));
         EXPECT_EQ(lines(), (Lines{"x", "", "y"}));
     }

@@ -60,7 +60,13 @@ protected:
         elements::setDeliveryEnabled(true);
     }
 
-    Lines entries() { return network->pathList().entries(); }
+public:
+    // For elements a test joins to the network (a timer's watcher) as well as the test itself.
+    Lines entriesNow() { return network->pathList().entries(); }
+    Lines linesNow() { return sim.listBox(network->listView().window()->handle()).lines; }
+
+protected:
+    Lines entries() { return entriesNow(); }
     Lines lines() { return sim.listBox(network->listView().window()->handle()).lines; }
     void append(const std::string& path) { elements::fire(network->appendTrack(), elements::TData(path)); }
     bool drop(const Lines& paths) {
