@@ -65,14 +65,15 @@ TEST_P(MediaContract, PositionFollowsThePlayThroughPauseResumeAndStop) {
     EXPECT_EQ(mci.mode(device), MediaMode::Playing);
     EXPECT_TRUE(near(*driver, mci.position(device), playingReading(600), playingSlack()));
 
-    EXPECT_EQ(mci.pause(device, Completion::Notify), 0u);
+    // The player pauses and resumes waiting for the device.
+    EXPECT_EQ(mci.pause(device, Completion::Wait), 0u);
     EXPECT_EQ(mci.mode(device), MediaMode::Paused);
     const auto paused = mci.position(device);
     EXPECT_TRUE(near(*driver, paused, playingReading(600), playingSlack()));
     driver->pass(400);
     EXPECT_EQ(mci.position(device), paused) << "a paused device moved";
 
-    EXPECT_EQ(mci.resume(device, Completion::Notify), 0u);
+    EXPECT_EQ(mci.resume(device, Completion::Wait), 0u);
     driver->pass(300);
     EXPECT_EQ(mci.mode(device), MediaMode::Playing);
     EXPECT_TRUE(near(*driver, mci.position(device), playingReading(900), playingSlack()));
@@ -170,6 +171,10 @@ TEST_F(Contract, MediaNothingOpensWhereNoMediumIs) {
     const std::string folder = driver->scratchFolder();
     EXPECT_EQ(os.media().open(folder + "\\missing.mp3"), std::nullopt);
     EXPECT_EQ(os.media().open(folder + "\\missing.wav"), std::nullopt);
+    driver->putFile(folder + "\\noise.mp3", std::string(4000, 'n'));   // a file, but no sound in it
+    EXPECT_EQ(os.media().open(folder + "\\noise.mp3"), std::nullopt);
+    driver->putFile(folder + "\\notes.txt", "text");                    // no device for the extension
+    EXPECT_EQ(os.media().open(folder + "\\notes.txt"), std::nullopt);
     EXPECT_EQ(os.media().position(4242), std::nullopt);
     EXPECT_NE(os.media().play(4242, std::nullopt, Completion::Notify), 0u);
 }
