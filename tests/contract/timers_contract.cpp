@@ -1,6 +1,7 @@
 // Window timers: ticks come through the message loop, one interval after the start and every
 // interval after that, until stopped or destroyed; a tick may stop, restart or destroy its own
 // timer or another; a modal dialog or menu lets them tick while it is open.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,16 +73,22 @@ TEST_F(TimersContract, RestartingBeginsThePeriodAgain) {
 }
 
 // A dialog or menu is modal: it runs its own loop, and the program's timers tick inside it.
-TEST_F(TimersContract, TicksComeWhileAFileDialogIsOpen) {
+// The ticks of a 50 ms timer while `modal` runs (its user answers after 600 ms).
+int ticksDuring(platform::Platform& os, const std::function<void()>& modal) {
     int ticks = 0;
     auto timer = os.timers().createTimer([&] { ++ticks; });
     timer->start(50);
+    modal();
+    return ticks;
+}
+
+TEST_F(TimersContract, TicksComeWhileAFileDialogIsOpen) {
     auto dialog = os.dialogs().createFileDialog(platform::FileDialogKind::Open);
-    driver->answerFileDialog(std::nullopt, 600);
     platform::FileDialogParams params;
     params.title1251 = "Contract";
-    EXPECT_EQ(dialog->show(0, params), std::nullopt);
-    EXPECT_GE(ticks, 4) << "no tick while the dialog was open";
+    driver->answerFileDialog(std::nullopt, 600);
+    EXPECT_GE(ticksDuring(os, [&] { EXPECT_EQ(dialog->show(0, params), std::nullopt); }), 4)
+        << "no tick while the dialog was open";
 }
 
 TEST_F(TimersContract, TicksComeWhileAPopupMenuIsOpen) {
@@ -91,10 +98,6 @@ TEST_F(TimersContract, TicksComeWhileAPopupMenuIsOpen) {
     auto owner = os.windows().createTopLevel(params);
     owner->setVisible(true);
     driver->pass(100);
-
-    int ticks = 0;
-    auto timer = os.timers().createTimer([&] { ++ticks; });
-    timer->start(50);
     platform::MenuPainter painter;
     painter.measureItem = [](int, platform::Canvas&) { return platform::Size{80, 18}; };
     painter.drawItem = [](int, platform::Canvas& canvas, platform::Rect area, bool) {
@@ -102,8 +105,8 @@ TEST_F(TimersContract, TicksComeWhileAPopupMenuIsOpen) {
     };
     auto menu = os.menus().createPopupMenu({{"One"}, {"Two"}}, painter);
     driver->answerMenu(std::nullopt, 600);
-    EXPECT_EQ(menu->showAt({60, 60}, owner->handle()), std::nullopt);
-    EXPECT_GE(ticks, 4) << "no tick while the menu was open";
+    EXPECT_GE(ticksDuring(os, [&] { EXPECT_EQ(menu->showAt({60, 60}, owner->handle()), std::nullopt); }), 4)
+        << "no tick while the menu was open";
 }
 
 }  // namespace
