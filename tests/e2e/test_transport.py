@@ -150,10 +150,14 @@ class TransportPanel(E2ETestCase):
     def test_the_left_button_keeps_the_pointer_on_the_bar_until_it_is_released(self):
         press(*self.bar_point(100))
         try:
+            # The program confines the pointer while it handles the press: let it take the
+            # press before the hand moves on.
+            time.sleep(0.3)
             move(*self.away())
             x, y = pointer_position()
         finally:
             release()
+        time.sleep(0.3)
         self.assertTrue(self.bar.rect.contains(x, y), "the pointer went to %d,%d, off the bar %r" % (x, y, self.bar.rect))
         move(*self.away())
         self.assertEqual(pointer_position(), self.away(), "freed on release")
