@@ -67,16 +67,19 @@ class Subject:
         try:
             if watch.stdout.readline().strip() != b"ready":
                 raise RuntimeError("the list watcher did not start for %s" % self.name)
+            # The drop tool runs beside the watcher instead of being waited for: it ends only
+            # when Wine answers the drop, after the program has handled it, and a wait for a
+            # process polls in steps that double up to 50 ms, which would round the figure.
+            x, y = self.window.client.center
             started = time.monotonic()
-            try:
-                self.harness.drop_on(self.window, tree)
-            except self.harness.HarnessError as error:
-                # Wine answers the drop only once the program reads its messages again, which a
-                # long drop can outlast; the watcher still says when it is done.
-                if "no XdndFinished" not in str(error):
-                    raise
+            drop = subprocess.Popen([str(self.harness.XDND_DROP), str(x), str(y), str(tree)],
+                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             line = watch.stdout.readline().split()
             elapsed = time.monotonic() - started
+            # Exit 1 is a drop tool that gave up waiting for Wine's answer to a long drop; the
+            # watcher still said when the list was full.
+            if drop.wait(60) not in (0, 1):
+                raise RuntimeError("the drop on %s was not taken" % self.name)
             if not line or line[0] != b"done" or int(line[1]) < accepted:
                 raise RuntimeError("%s listed %s of %d lines" % (self.name, line, accepted))
             return elapsed
@@ -88,12 +91,15 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--sizes", default="10000,40000")
+    parser.add_argument("--exe", help="another Kestrune.exe to measure (an older build, say)")
     args = parser.parse_args()
 
     build = wine_rig.build_windows_tools()
     wine_rig.build_native_drop_tool()
     environment = wine_rig.start_environment()
     import harness   # reads the environment when it is used
+    if args.exe:
+        harness.KESTRUNE_EXE = Path(args.exe).resolve()
 
     work = Path(tempfile.mkdtemp(prefix="kestrune-bench-"))
     watcher = build / "bench" / "list_watch.exe"
