@@ -12,6 +12,7 @@
 #include "app/main_form_container.h"
 #include "platform/cp1251.h"
 #include "platform/sim/sim_platform.h"
+#include "display_strip.h"
 
 namespace kestrune::app {
 namespace {
@@ -92,20 +93,7 @@ protected:
     }
     int selected() { return sim.listBox(listView()).selected; }
 
-    // The texts on the display strip, left to right.
-    std::vector<std::string> strip() {
-        std::vector<platform::sim::WindowInfo> windows;
-        for (auto h : sim.info(form->mainForm().window()->handle()).children) {
-            const auto panel = sim.info(h);
-            if (panel.kind != platform::sim::WindowKind::Child || panel.bounds.top != 0) continue;
-            for (auto c : panel.children) windows.push_back(sim.info(c));
-        }
-        std::sort(windows.begin(), windows.end(), [](const auto& a, const auto& b) { return a.bounds.left < b.bounds.left; });
-        std::vector<std::string> out;
-        for (const auto& w : windows)
-            if (!w.caption.empty()) out.push_back(w.caption);
-        return out;
-    }
+    std::vector<std::string> strip() { return testing::stripTexts(sim, *form); }
 
     platform::sim::SimPlatform sim;
     std::unique_ptr<TClassMainForm_107D66C> form;

@@ -11,6 +11,7 @@
 #include "display/time_formatter.h"
 #include "platform/cp1251.h"
 #include "platform/sim/sim_platform.h"
+#include "display_strip.h"
 
 namespace kestrune::app {
 namespace {
@@ -34,21 +35,7 @@ protected:
 
     void send(std::uint16_t point, TData value) { form->timeFormatterHost().doWork(value, point); }
 
-    // The texts on the display strip (the plain child window at the top of the main window),
-    // left to right.
-    std::vector<std::string> strip() {
-        std::vector<platform::sim::WindowInfo> windows;
-        for (auto h : sim.info(form->mainForm().window()->handle()).children) {
-            const auto panel = sim.info(h);
-            if (panel.kind != platform::sim::WindowKind::Child || panel.bounds.top != 0) continue;
-            for (auto c : panel.children) windows.push_back(sim.info(c));
-        }
-        std::sort(windows.begin(), windows.end(), [](const auto& a, const auto& b) { return a.bounds.left < b.bounds.left; });
-        std::vector<std::string> out;
-        for (const auto& w : windows)
-            if (!w.caption.empty()) out.push_back(w.caption);
-        return out;
-    }
+    std::vector<std::string> strip() { return testing::stripTexts(sim, *form); }
 
     platform::sim::SimPlatform sim;
     std::unique_ptr<TClassMainForm_107D66C> form;
