@@ -8,36 +8,21 @@ the same run. Prints figures; never fails a build.
 
 The CPU time is the program's own process (every thread: MCI's decoding and output threads
 included), read from /proc; the wineserver and the sound server are left out for both. Needs
-the windows build (Kestrune.exe, the inspector), the native drop tool and sox. Without a
-private environment in the shell it starts one in build/env/bench-playback and ends it.
+sox and lame; it builds what it runs and starts a private environment when the shell has
+none.
 """
 
 import argparse
 import os
-import shlex
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[1]
-sys.path.insert(0, str(ROOT / "tests" / "e2e"))
+import wine_rig
+
 CLOCK_TICK = os.sysconf("SC_CLK_TCK")
-
-
-def environment():
-    """The folder of an environment started here, or None when the shell has one."""
-    if all(os.environ.get(n) for n in ("DISPLAY", "WINEPREFIX", "KESTRUNE_SINK", "XDG_RUNTIME_DIR")):
-        return None
-    folder = ROOT / "build" / "env" / "bench-playback"
-    exports = subprocess.run([str(ROOT / "tests" / "env" / "start"), "--dir", str(folder)],
-                             stdout=subprocess.PIPE, check=True, text=True).stdout
-    for line in exports.splitlines():
-        name, _, value = line.removeprefix("export ").partition("=")
-        os.environ[name] = shlex.split(value)[0] if value else ""
-    return folder
 
 
 def cpu_seconds(pid):
@@ -89,14 +74,14 @@ def main():
     parser.add_argument("--seconds", type=float, default=10.0)
     args = parser.parse_args()
 
-    started = environment()
+    build = wine_rig.build_windows_tools()
+    wine_rig.build_native_drop_tool()
+    started = wine_rig.start_environment()
     import harness   # reads the environment when it is used
 
+    exe = build / "bench" / "bare_mci_player.exe"
     work = Path(tempfile.mkdtemp(prefix="kestrune-bench-"))
     try:
-        exe = work / "bare_mci_player.exe"
-        subprocess.run(["x86_64-w64-mingw32-gcc", "-O2", "-static", "-o", str(exe),
-                        str(ROOT / "bench" / "wine" / "bare_mci_player.c"), "-lwinmm"], check=True)
         # Both tracks outlast a measurement, so neither program ends or advances during one.
         length = int(args.seconds) + 10
         wav = work / "tone.wav"
@@ -115,8 +100,7 @@ def main():
             print("  %-14s %12.1f %12.1f %s" % (name, bare_rate * 1000, ours * 1000, ratio), flush=True)
     finally:
         shutil.rmtree(work, ignore_errors=True)
-        if started:
-            subprocess.run([str(ROOT / "tests" / "env" / "stop"), "--dir", str(started)])
+        wine_rig.stop_environment(started)
 
 
 if __name__ == "__main__":

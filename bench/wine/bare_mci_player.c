@@ -1,6 +1,6 @@
 // The bare program the playback benchmark measures Kestrune against: one hidden window, a
 // message loop, and (given a path) the file opened and played through MCI as Kestrune does it,
-// with nothing polled. Built by bench/playback_cpu_wine.py with mingw-w64.
+// with nothing polled.
 #include <windows.h>
 #include <mmsystem.h>
 
