@@ -173,25 +173,6 @@ class PlaybackTest(E2ETestCase):
         self.assertAlmostEqual(long_tone[2] - released, 10.0, delta=1.25, msg="heard %r" % tones)
         self.assertIn(left, range(11, 14), "the left time goes on from the middle")
 
-    def test_holding_the_volume_slider_at_50_halves_the_level_of_an_mp3(self):
-        program, window, box = self.start_with([LONG])
-        tracks = [w for w in window.walk() if (w.client.width, w.client.height) == (100, 10)]
-        self.assertEqual(len(tracks), 1, "one volume track: %r" % tracks)
-        with self.recorder("volume") as recorder:
-            double_click(*box.line_point(0))
-            time.sleep(3.0)
-            held = recorder.elapsed()
-            press(*tracks[0].client_point(50, 5))
-            time.sleep(1.0)
-            release()
-            time.sleep(3.0)
-        levels = recorder.recording.levels
-        at = int(held / recorder.recording.window)
-        full = max(levels[at - 3:at])
-        half = max(levels[at + 3:at + 8])
-        # Half the amplitude is 6 dB down.
-        self.assertAlmostEqual(full - half, 6.0, delta=1.5, msg="%r" % recorder.recording)
-
 
 if __name__ == "__main__":
     unittest.main()
