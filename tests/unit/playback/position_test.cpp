@@ -142,6 +142,17 @@ TEST_F(PositionRoad, PressWithoutReleaseKeepsTheTimerStopped) {
     EXPECT_FALSE(network->positionTimer().enabled());
 }
 
+TEST_F(PositionRoad, AReleaseWithoutAPressSeeksAndLeavesTheTickPeriodAlone) {
+    startLong();
+    sim.advance(2500);
+    setBar(40000);
+    transportLog.calls.clear();
+    releaseBar();
+    EXPECT_EQ(position(), 40000);
+    sim.advance(500);
+    EXPECT_EQ(barPositions().size(), 1u) << "the tick still comes on its old beat";
+}
+
 TEST_F(PositionRoad, AfterStopTheTicksShowTheStart) {
     startLong();
     sim.advance(5000);
