@@ -7,8 +7,8 @@ import stat
 import time
 import unittest
 
-from harness import (KESTRUNE_EXE, MAIN_CAPTION, MEDIA, ROOT, E2ETestCase, HarnessError, click, drop_on, find_window,
-                     key, move, press, release, type_text, wait_gone, wait_window, wine_path)
+from harness import (KESTRUNE_EXE, MAIN_CAPTION, MEDIA, ROOT, E2ETestCase, HarnessError, click, double_click, drop_on,
+                     find_window, key, move, press, release, type_text, wait_gone, wait_window, wine_path)
 
 MENU_CLASS = "#32768"
 BAND_END = (0, 128, 128)
@@ -218,6 +218,44 @@ class ContextMenuTest(E2ETestCase):
         time.sleep(0.5)
         self.assertEqual(playlist.read_bytes(), b"C:\\old.mp3\r\n")
         self.assertEqual(os.listdir(lists), ["kept.plsg"])
+
+    def test_clearing_while_a_track_plays_empties_the_list_and_the_sound_goes_on(self):
+        window, box = self.start([MEDIA / "pitch440-20s.mp3"])
+        with self.recorder("clear while playing") as recorder:
+            double_click(*box.refreshed().line_point(0))
+            time.sleep(2.0)
+            cleared = recorder.elapsed()
+            self.choose(box, CLEAR)
+            self.assertEqual(self.wait_lines(box, 0), [])
+            time.sleep(3.0)
+        tones = recorder.recording.tones()
+        self.assertEqual(len(tones), 1, "heard %r" % tones)
+        pitch, start, end = tones[0]
+        self.assertAlmostEqual(pitch, 440, delta=440 * 0.03)
+        self.assertGreaterEqual(end, cleared + 2.5, "the tone went on after the clear: %r" % tones)
+
+    def test_a_track_ending_while_the_open_dialog_is_up_is_followed_by_the_next(self):
+        lists = self.artifacts / "lists"
+        lists.mkdir()
+        playlist = lists / "next.plsg"
+        playlist.write_bytes(("%s\r\n" % wine_path(MEDIA / "pitch770-2s.wma")).encode("latin-1"))
+        window, box = self.start([MEDIA / "pitch330-2s.wav", MEDIA / "pitch550-3s.mp3"])
+        with self.recorder("end during dialog") as recorder:
+            double_click(*box.refreshed().line_point(0))
+            self.choose(box, OPEN)
+            dialog = wait_window("Открыть плейлист", timeout=20)
+            time.sleep(4.0)   # the first track ends and the second starts behind the dialog
+            type_text(wine_path(playlist))
+            key("Return")
+            wait_gone(dialog.hwnd, timeout=20)
+            self.assertEqual(self.wait_lines(box, 1), ["pitch770-2s"])
+            time.sleep(2.0)
+        # What plays after the second track (the list wraps to its first line) depends on how
+        # long the typing took; the first end, behind the dialog, must have started the second.
+        pitches = [pitch for pitch, _, _ in recorder.recording.tones()]
+        self.assertGreaterEqual(len(pitches), 2, "heard %r" % pitches)
+        for heard, want in zip(pitches[:2], (330, 550)):
+            self.assertAlmostEqual(heard, want, delta=want * 0.03, msg="heard %r" % pitches)
 
 
 if __name__ == "__main__":

@@ -6,9 +6,6 @@
 //   inspector gettext HWND    the window's text as WM_GETTEXT answers it, as a screen reader asks
 //   inspector close HWND      posts WM_CLOSE, as the close box does
 //   inspector post HWND MSG [WPARAM [LPARAM]]   posts any message (numbers: decimal or 0x..)
-//   inspector waitcount HWND N   prints "ready", then returns once the list box has N lines
-//                                (or is gone), printing its count: a timer for a long fill
-//                                that costs no process start of its own
 //
 // Texts are read with the wide calls and printed as UTF-8, so a caption decoded from 1251
 // reads back exactly. Rectangles are screen coordinates. Reading another process's list box
@@ -227,7 +224,7 @@ void print(const std::string& text) {
 }
 
 int usage() {
-    std::fputs("usage: inspector list | tree HWND | count HWND | waitcount HWND N | gettext HWND | close HWND | post HWND MSG [WPARAM [LPARAM]]\n", stderr);
+    std::fputs("usage: inspector list | tree HWND | count HWND | gettext HWND | close HWND | post HWND MSG [WPARAM [LPARAM]]\n", stderr);
     return 2;
 }
 
@@ -257,18 +254,6 @@ int main(int argc, char** argv) {
     if (command == "count") {
         // A list box's line count alone: cheap enough to poll while a long list fills.
         print(std::to_string(SendMessageW(window, LB_GETCOUNT, 0, 0)));
-        return 0;
-    }
-    if (command == "waitcount" && argc >= 4) {
-        const LRESULT wanted = static_cast<LRESULT>(std::strtoll(argv[3], nullptr, 0));
-        std::puts("ready");
-        std::fflush(stdout);
-        LRESULT count = SendMessageW(window, LB_GETCOUNT, 0, 0);
-        while (count < wanted && IsWindow(window)) {
-            Sleep(1);
-            count = SendMessageW(window, LB_GETCOUNT, 0, 0);
-        }
-        print(std::to_string(count));
         return 0;
     }
     if (command == "gettext") {

@@ -1,0 +1,130 @@
+// The playlist commands of the context menu in the whole main form, while a track plays: the
+// track goes on, and a track that ends while a dialog of the menu is up is followed by the next
+// one of the playlist as it was then.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_form_container.h"
+#include "platform/sim/sim_platform.h"
+
+namespace kestrune::app {
+namespace {
+
+using platform::MediaMode;
+using platform::MouseButton;
+using platform::Point;
+using Lines = std::vector<std::string>;
+
+class PlaylistCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TClassMainForm_107D66C>(sim);
+        form->start();
+        sim.advance(100);
+        sim.addFolder("C:\\Lists");
+    }
+    void TearDown() override {
+        form.reset();
+        elements::setDeliveryEnabled(true);
+    }
+
+    void dropTracks(const std::vector<std::pair<std::string, std::uint32_t>>& tracks) {
+        Lines paths;
+        for (const auto& [path, length] : tracks) {
+            sim.declareMedium(path, length);
+            paths.push_back(path);
+        }
+        const auto c = sim.info(form->mainForm().window()->handle()).screenClient;
+        ASSERT_TRUE(sim.dropFiles({c.left + 120, c.top + 120}, paths));
+    }
+    platform::NativeHandle listView() { return form->playlist().listView().listBox()->handle(); }
+    Point line(int i) {
+        const auto c = sim.info(listView()).screenClient;
+        return {c.left + 10, c.top + i * 13 + 6};
+    }
+    void playLine(int i) { sim.doubleClick(line(i)); }
+    void rightPress() {
+        sim.mouseDown(line(0), MouseButton::Right);
+        sim.mouseUp(line(0), MouseButton::Right);
+    }
+    Lines lines() { return sim.listBox(listView()).lines; }
+    Lines entries() { return form->playlist().pathList().entries(); }
+    std::string lastOpened() {
+        std::string out;
+        for (const auto& l : sim.mediaLog())
+            if (l.rfind("open ", 0) == 0) out = l.substr(5);
+        return out;
+    }
+    int opens() {
+        return int(std::count_if(sim.mediaLog().begin(), sim.mediaLog().end(),
+                                 [](const std::string& l) { return l.rfind("open ", 0) == 0; }));
+    }
+    std::optional<MediaMode> mode() {
+        auto d = form->playback().mediaPlayer().device();
+        return d ? sim.media().mode(*d) : std::nullopt;
+    }
+
+    platform::sim::SimPlatform sim;
+    std::unique_ptr<TClassMainForm_107D66C> form;
+};
+
+TEST_F(PlaylistCommands, OpeningAPlaylistWhileATrackPlaysLeavesItPlaying) {
+    dropTracks({{"C:\\M\\a.mp3", 60000}, {"C:\\M\\b.mp3", 60000}, {"C:\\M\\c.mp3", 60000}});
+    playLine(1);
+    sim.advance(1000);
+    ASSERT_EQ(lastOpened(), "C:\\M\\b.mp3");
+    ASSERT_EQ(mode(), MediaMode::Playing);
+    const int opened = opens();
+
+    sim.declareMedium("C:\\N\\y.wav", 60000);
+    sim.declareMedium("C:\\N\\z.wav", 60000);
+    sim.addFile("C:\\Lists\\new.plsg", "C:\\N\\x.wav\r\nC:\\N\\y.wav\r\nC:\\N\\z.wav\r\n");
+    sim.queueMenuAnswer(4);
+    sim.queueFileDialogAnswer("C:\\Lists\\new.plsg", 500);
+    rightPress();
+    EXPECT_EQ(lines(), (Lines{"x", "y", "z"}));
+    EXPECT_EQ(mode(), MediaMode::Playing);
+    EXPECT_EQ(opens(), opened) << "the player was not touched";
+    sim.advance(1000);
+    EXPECT_EQ(mode(), MediaMode::Playing);
+
+    // Next counts on from the old index, 1, in the new list.
+    const auto c = sim.info(form->mainForm().window()->handle()).screenClient;
+    sim.click({c.left + 85 + 10, c.top + c.height - 40 + 15});
+    EXPECT_EQ(lastOpened(), "C:\\N\\z.wav");
+}
+
+TEST_F(PlaylistCommands, ClearingWhileATrackPlaysEmptiesBothListsAndPlaysOn) {
+    dropTracks({{"C:\\M\\a.mp3", 60000}, {"C:\\M\\b.mp3", 60000}});
+    playLine(0);
+    sim.advance(1000);
+    const int opened = opens();
+    sim.queueMenuAnswer(1);
+    rightPress();
+    EXPECT_TRUE(lines().empty());
+    EXPECT_TRUE(entries().empty());
+    sim.advance(2000);
+    EXPECT_EQ(mode(), MediaMode::Playing);
+    EXPECT_EQ(opens(), opened);
+}
+
+TEST_F(PlaylistCommands, ATrackEndingWhileTheOpenDialogIsUpIsFollowedFromTheOldList) {
+    dropTracks({{"C:\\M\\short.mp3", 1000}, {"C:\\M\\long.mp3", 60000}});
+    sim.addFile("C:\\Lists\\new.plsg", "C:\\N\\x.wav\r\n");
+    playLine(0);
+    ASSERT_EQ(lastOpened(), "C:\\M\\short.mp3");
+    sim.queueMenuAnswer(4, 200);
+    sim.queueFileDialogAnswer("C:\\Lists\\new.plsg", 3000);   // the track ends meanwhile
+    rightPress();
+    EXPECT_EQ(lastOpened(), "C:\\M\\long.mp3") << "the end watch ran while the dialog was up";
+    EXPECT_EQ(mode(), MediaMode::Playing);
+    EXPECT_EQ(entries(), Lines{"C:\\N\\x.wav"});
+    EXPECT_EQ(lines(), Lines{"x"});
+}
+
+}  // namespace
+}  // namespace kestrune::app
