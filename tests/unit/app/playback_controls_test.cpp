@@ -13,6 +13,7 @@
 #include "platform/cp1251.h"
 #include "platform/sim/sim_platform.h"
 #include "display_strip.h"
+#include "player_log.h"
 
 namespace kestrune::app {
 namespace {
@@ -67,20 +68,9 @@ protected:
         return {c.left + 2 + x, c.top + c.height - 2 - 5};
     }
 
-    std::string lastOpened() {
-        std::string out;
-        for (const auto& l : sim.mediaLog())
-            if (l.rfind("open ", 0) == 0) out = l.substr(5);
-        return out;
-    }
-    int opens() {
-        return int(std::count_if(sim.mediaLog().begin(), sim.mediaLog().end(),
-                                 [](const std::string& l) { return l.rfind("open ", 0) == 0; }));
-    }
-    std::optional<MediaMode> mode() {
-        auto d = form->playback().mediaPlayer().device();
-        return d ? sim.media().mode(*d) : std::nullopt;
-    }
+    std::string lastOpened() { return testing::lastOpened(sim); }
+    int opens() { return testing::opens(sim); }
+    std::optional<MediaMode> mode() { return testing::playerMode(sim, *form); }
     std::int32_t position() {
         elements::TData v;
         form->playback().mediaPlayer().getPosition(v, 0);

@@ -10,6 +10,7 @@
 
 #include "app/main_form_container.h"
 #include "platform/sim/sim_platform.h"
+#include "player_log.h"
 
 namespace kestrune::app {
 namespace {
@@ -53,20 +54,9 @@ protected:
     }
     Lines lines() { return sim.listBox(listView()).lines; }
     Lines entries() { return form->playlist().pathList().entries(); }
-    std::string lastOpened() {
-        std::string out;
-        for (const auto& l : sim.mediaLog())
-            if (l.rfind("open ", 0) == 0) out = l.substr(5);
-        return out;
-    }
-    int opens() {
-        return int(std::count_if(sim.mediaLog().begin(), sim.mediaLog().end(),
-                                 [](const std::string& l) { return l.rfind("open ", 0) == 0; }));
-    }
-    std::optional<MediaMode> mode() {
-        auto d = form->playback().mediaPlayer().device();
-        return d ? sim.media().mode(*d) : std::nullopt;
-    }
+    std::string lastOpened() { return testing::lastOpened(sim); }
+    int opens() { return testing::opens(sim); }
+    std::optional<MediaMode> mode() { return testing::playerMode(sim, *form); }
 
     platform::sim::SimPlatform sim;
     std::unique_ptr<TClassMainForm_107D66C> form;
