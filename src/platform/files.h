@@ -1,10 +1,12 @@
 // Files and folders with Windows path rules. Paths are ANSI bytes exactly as the system
-// delivers them; they go back to the system unchanged.
+// delivers them (UTF-8 where the process runs under the UTF-8 code page); they go back to the
+// system unchanged.
 #ifndef KESTRUNE_PLATFORM_FILES_H
 #define KESTRUNE_PLATFORM_FILES_H
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,11 +17,29 @@ struct FileAttributes {
     bool hidden = false;
     bool system = false;
     bool readOnly = false;
+    // A reparse point: a symbolic link or a junction, which may lead back up the tree.
+    bool link = false;
+};
+
+// Which file or folder a path reaches, links followed: two paths with the same identity are the
+// same object on the disk.
+struct FileIdentity {
+    std::uint32_t volumeSerial = 0;
+    std::uint64_t fileIndex = 0;
+    bool operator==(const FileIdentity&) const = default;
 };
 
 struct FolderEntry {
     std::string name;   // as the file system returns it
     FileAttributes attributes;
+};
+
+// One open listing, read entry by entry in the file system's order; closed when destroyed.
+class FolderSearch {
+public:
+    virtual ~FolderSearch() = default;
+    // The next entry into `entry`; false when the listing is over.
+    virtual bool next(FolderEntry& entry) = 0;
 };
 
 enum class WriteResult { Written, CannotOpen, Failed };
@@ -31,12 +51,24 @@ public:
     // GetFileAttributesA: nothing when there is nothing at the path.
     virtual std::optional<FileAttributes> attributes(const std::string& path) = 0;
 
-    // Lists `pattern` (for example "C:\\Music\\*.*") in the file system's own order, every
-    // attribute admitted, "." and ".." included where the system reports them. Calls `entry`
-    // for each one as it is found; the walk may recurse from inside the callback. Returns false
-    // when the listing cannot be started (no such folder, no access).
-    virtual bool listFolder(const std::string& pattern,
-                            const std::function<void(const FolderEntry&)>& entry) = 0;
+    // Opens a listing of `pattern` (for example "C:\\Music\\*.*") in the file system's own
+    // order, every attribute admitted, "." and ".." included where the system reports them.
+    // Nothing when it cannot be started (no such folder, no access). Any number of listings
+    // may be open at once.
+    virtual std::unique_ptr<FolderSearch> openSearch(const std::string& pattern) = 0;
+
+    // The identity of what `path` reaches (a trailing '\' allowed); nothing when it cannot be
+    // opened.
+    virtual std::optional<FileIdentity> identity(const std::string& path) = 0;
+
+    // The whole listing of `pattern`, one call per entry; false when it cannot be started.
+    bool listFolder(const std::string& pattern, const std::function<void(const FolderEntry&)>& entry) {
+        const auto search = openSearch(pattern);
+        if (!search) return false;
+        FolderEntry found;
+        while (search->next(found)) entry(found);
+        return true;
+    }
 
     // Reads the whole file (others may read it meanwhile); nothing if it cannot be opened or
     // holds more than `maxBytes`, which is checked before anything is read or allocated.

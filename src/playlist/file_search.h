@@ -11,11 +11,20 @@
 // Whatever onSearch sets off runs to its end before the walk goes on. A folder that cannot
 // be listed is skipped without a word. onEndSearch fires the count when the walk is over.
 // Stop ends the walk at the next entry.
+//
+// The walk always ends: a folder reached through a link (a symbolic link or junction) whose
+// identity is that of a folder on the current path, the one being walked or one above it, is
+// not entered again; every other folder is, linked or not. Its depth is bounded by the path
+// length, not by the thread's stack: the open listings are kept on a stack of their own, and
+// the current folder is one string that each level cuts back to its own length.
 #ifndef KESTRUNE_PLAYLIST_FILE_SEARCH_H
 #define KESTRUNE_PLAYLIST_FILE_SEARCH_H
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "elements/links.h"
 #include "platform/files.h"
@@ -44,7 +53,16 @@ public:
     void doStop(elements::TData& value, std::uint16_t index);
 
 private:
-    void walk(const std::string& folder);
+    struct OpenFolder {
+        std::unique_ptr<platform::FolderSearch> search;
+        std::size_t folderLength;                        // of the current folder string
+        bool identityAsked = false;                       // asked once, only when a link is met
+        std::optional<platform::FileIdentity> identity;
+    };
+
+    void walk(std::string folder);
+    bool enter(std::string& folder, std::vector<OpenFolder>& path);
+    bool onCurrentPath(const std::string& link, std::vector<OpenFolder>& path);
     void report(const std::string& folder, const std::string& name, bool matches);
 
     platform::FileSystem& files_;

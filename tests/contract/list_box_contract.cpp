@@ -30,7 +30,8 @@ protected:
 };
 
 TEST_F(ListBoxContract, LinesKeepTheirOrderAndBytes) {
-    const std::vector<std::string> lines = {"zeta", "Alpha", "", "caf\xE9 \xC0\xFF", "alpha"};
+    // UTF-8, the process's code page under the manifest: any script goes through.
+    const std::vector<std::string> lines = {"zeta", "Alpha", "", "café Àÿ", "Кириллица 中文歌 😀", "alpha"};
     for (const auto& line : lines) list->addLine(line);
     ASSERT_EQ(list->count(), int(lines.size()));
     for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->lineText(i), lines[std::size_t(i)]) << i;

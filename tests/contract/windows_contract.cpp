@@ -156,7 +156,9 @@ TEST_F(WindowsContract, DoubleClicksOnlyForWindowsThatTakeThem) {
 TEST_F(WindowsContract, DropsReachTheRegisteredWindowWholeAndInOrder) {
     std::vector<std::string> items;
     const std::vector<std::string> paths = {"Z:\\Music\\" + std::string(280, 'n') + ".mp3",   // past MAX_PATH
-                                            "Z:\\Music\\Folder", "Z:\\M\xFCsic\\caf\xE9.wav"};
+                                            "Z:\\Music\\Folder",
+                                            // UTF-8, the process's code page under the manifest
+                                            "Z:\\Müsic\\café.wav", "Z:\\Папка\\中文歌 😀.mp3"};
     const Point point = on(*panel, {20, 20});
     EXPECT_FALSE(driver->dropFiles(point, paths)) << "a window that never registered takes no drop";
     auto registration = os.drops().registerWindow(*main, [&](const std::string& p) { items.push_back(p); });

@@ -1,6 +1,7 @@
 #include "files_fixture.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -170,13 +171,13 @@ TEST_F(FilesTest, PathsLongerThanTheAnsiCallsTake) {
     struct Case {
         std::size_t folderLength;   // of the folder's full path
         char letter;
-        const char* name;           // of the file in it; 1252 bytes under Wine
+        const char* name;           // of the file in it; UTF-8, the process's code page
     };
     const Case cases[] = {
         {250, 'a', "edge.mp3"},                   // 259 in all: the longest the ANSI calls take
         {250, 'b', "short.mp3"},                  // 260: one past it
         {310, 'c', "deep.wav"},                   // the folder itself is past it too
-        {400, 'd', "caf\xE9 \x80\x8A track.wma"},   // a name in the code page comes back byte for byte
+        {400, 'd', "café €Š 中文 😀 track.wma"},   // any name comes back byte for byte
     };
     for (const Case& c : cases) {
         const std::string folder = folderOfLength(c.folderLength, c.letter);
@@ -210,6 +211,74 @@ TEST_F(FilesTest, PathsLongerThanTheAnsiCallsTake) {
     const std::string last = folder.substr(folder.rfind('\\') + 1);
     EXPECT_EQ(files.readFile(folder + "\\.\\..\\" + last + "/tidy.mp3"), "abc");
     EXPECT_TRUE(files.attributes(folder + "/../" + last + "\\tidy.mp3"));
+}
+
+// The manifest makes the process's code page UTF-8, so the ANSI calls carry names that no
+// legacy code page holds: made here through the wide calls, found and opened through ours.
+TEST_F(FilesTest, NamesOutsideEveryLegacyCodePageListAndOpen) {
+    ASSERT_EQ(GetACP(), 65001u) << "the manifest's code page is not in force";
+    const std::vector<std::string> names = {"Кириллица.mp3", "中文歌.mp3", "😀 emoji.wav", "Ελληνικά.wma"};
+    for (const auto& name : names) make(name, name);
+    ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + wide(path("Папка 目录"))).c_str(), nullptr));
+    make("Папка 目录\\внутри.mp3", "inside");
+
+    std::vector<std::string> listed;
+    ASSERT_TRUE(files.listFolder(root + "\\*.*", [&](const FolderEntry& e) { listed.push_back(e.name); }));
+    for (const auto& name : names) {
+        EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end()) << name;
+        EXPECT_EQ(files.readFile(path(name)), name);
+        const auto attributes = files.attributes(path(name));
+        EXPECT_TRUE(attributes && !attributes->directory) << name;
+    }
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "Папка 目录"), listed.end());
+    std::vector<std::string> inner;
+    EXPECT_TRUE(files.listFolder(path("Папка 目录") + "\\*.*", [&](const FolderEntry& e) { inner.push_back(e.name); }));
+    EXPECT_EQ(inner, (std::vector<std::string>{".", "..", "внутри.mp3"}));
+    EXPECT_EQ(files.readFile(path("ПАПКА 目录\\ВНУТРИ.MP3")), "inside") << "case does not matter in any script";
+}
+
+TEST_F(FilesTest, IdentityIsTheSameFolderHoweverItIsReached) {
+    CreateDirectoryA(path("sub").c_str(), nullptr);
+    make("sub\\file.mp3");
+    const auto folder = files.identity(root);
+    ASSERT_TRUE(folder);
+    std::string upper = root;
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) { return char(std::toupper(c)); });
+    for (const std::string& same : {root + "\\", upper, path("sub\\.."), path("sub\\..\\")}) {
+        EXPECT_EQ(files.identity(same), folder) << same;
+    }
+    const auto sub = files.identity(path("sub"));
+    ASSERT_TRUE(sub);
+    EXPECT_NE(sub, folder);
+    EXPECT_EQ(sub->volumeSerial, folder->volumeSerial);
+    EXPECT_NE(files.identity(path("sub\\file.mp3")), sub);
+    EXPECT_FALSE(files.identity(path("missing")));
+
+    // Past the ANSI calls' length too.
+    const std::string deep = folderOfLength(300, 'i');
+    makeFolders(deep);
+    const auto deepFolder = files.identity(deep);
+    ASSERT_TRUE(deepFolder);
+    EXPECT_EQ(files.identity(deep + "\\"), deepFolder);
+    EXPECT_NE(deepFolder, folder);
+}
+
+TEST_F(FilesTest, ListingsStayOpenSideBySide) {
+    make("a.mp3");
+    CreateDirectoryA(path("inner").c_str(), nullptr);
+    make("inner\\b.mp3");
+    auto outer = files.openSearch(root + "\\*.*");
+    auto inner = files.openSearch(path("inner") + "\\*.*");
+    ASSERT_TRUE(outer && inner);
+    std::vector<std::string> seen;
+    FolderEntry entry;
+    ASSERT_TRUE(outer->next(entry));
+    seen.push_back(entry.name);
+    while (inner->next(entry)) seen.push_back("inner\\" + entry.name);
+    while (outer->next(entry)) seen.push_back(entry.name);
+    EXPECT_EQ(seen, (std::vector<std::string>{".", "inner\\.", "inner\\..", "inner\\b.mp3", "..", "a.mp3", "inner"}));
+    EXPECT_FALSE(outer->next(entry)) << "an ended listing stays ended";
+    EXPECT_FALSE(files.openSearch(path("missing") + "\\*.*"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace kestrune::platform::sim {
 
@@ -12,6 +13,8 @@ struct SimFiles::Node {
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;   // creation order
     std::optional<std::vector<std::string>> order;
+    std::optional<std::string> linkTarget;          // a folder link's target path
+    std::uint64_t index = 0;
     bool unlistable = false;
     bool unwritable = false;
     bool heldOpen = false;
@@ -20,81 +23,128 @@ struct SimFiles::Node {
 
 namespace {
 
+constexpr int kMostLinksInARow = 31;
+constexpr std::size_t kLongestPath = 32767;
+
 struct ParsedPath {
     char drive = 'C';
-    std::vector<std::string> names;
+    std::vector<std::string_view> names;
     bool trailingSeparator = false;
 };
 
-char fold(char c) {
-    auto b = static_cast<unsigned char>(c);
-    if (b >= 'a' && b <= 'z') return char(b - 'a' + 'A');
-    if (b >= 0xE0) return char(b - 0x20);   // Cyrillic small letters of 1251
-    if (b == 0xB8) return char(0xA8);        // small io
+// The next code point of UTF-8 text; a byte that does not start a well-formed sequence stands
+// for itself, marked so that it equals no code point.
+std::uint32_t nextCodePoint(std::string_view text, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    const int more = lead < 0x80 ? 0 : lead >= 0xC2 && lead < 0xE0 ? 1 : lead >= 0xE0 && lead < 0xF0 ? 2
+                   : lead >= 0xF0 && lead < 0xF5 ? 3 : -1;
+    if (more < 0 || i + more >= text.size()) return 0x80000000u | byte(i++);
+    std::uint32_t code = more == 0 ? lead : lead & (0x3F >> more);
+    for (int k = 1; k <= more; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0x80000000u | byte(i++);
+        code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    i += more + 1;
+    return code;
+}
+
+// Small letters to capitals for the scripts a name is likely to be in.
+std::uint32_t fold(std::uint32_t c) {
+    if (c >= 'a' && c <= 'z') return c - 0x20;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;          // Latin-1
+    if (c == 0x3C2) return 0x3A3;                                         // final sigma
+    if (c >= 0x3B1 && c <= 0x3C9) return c - 0x20;                        // Greek
+    if (c == 0x3AC) return 0x386;                                         // and its accents
+    if (c >= 0x3AD && c <= 0x3AF) return c - 0x25;
+    if (c == 0x3CC) return 0x38C;
+    if (c >= 0x3CD && c <= 0x3CE) return c - 0x3F;
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20;                        // Cyrillic
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
     return c;
 }
 
-bool sameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return fold(x) == fold(y); });
+bool sameName(std::string_view a, std::string_view b) {
+    if (a == b) return true;
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size())
+        if (fold(nextCodePoint(a, i)) != fold(nextCodePoint(b, j))) return false;
+    return i == a.size() && j == b.size();
 }
 
-std::optional<ParsedPath> parse(const std::string& path) {
-    if (path.empty()) return std::nullopt;
+std::optional<ParsedPath> parse(std::string_view path) {
+    if (path.empty() || path.size() > kLongestPath) return std::nullopt;
     ParsedPath out;
     std::size_t i = 0;
     if (path.size() >= 2 && path[1] == ':') {
-        char d = fold(path[0]);
+        char d = path[0];
+        if (d >= 'a' && d <= 'z') d = char(d - 'a' + 'A');
         if (d < 'A' || d > 'Z') return std::nullopt;
         out.drive = d;
         i = 2;
     }
-    std::string part;
-    auto flush = [&]() -> bool {
-        if (part.empty() || part == ".") {
-        } else if (part == "..") {
+    while (i <= path.size()) {
+        const std::size_t cut = std::min(path.find_first_of("\\/", i), path.size());
+        const std::string_view part = path.substr(i, cut - i);
+        i = cut + 1;
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
             if (!out.names.empty()) out.names.pop_back();
-        } else {
-            if (part.find_first_of("<>:\"|") != std::string::npos) return false;
-            out.names.push_back(part);
+            continue;
         }
-        part.clear();
-        return true;
-    };
-    for (; i < path.size(); ++i) {
-        char c = path[i];
-        if (c == '\\' || c == '/') {
-            if (!flush()) return std::nullopt;
-        } else {
-            part += c;
-        }
+        if (part.find_first_of("<>:\"|") != std::string_view::npos) return std::nullopt;
+        out.names.push_back(part);
     }
-    out.trailingSeparator = !path.empty() && (path.back() == '\\' || path.back() == '/');
-    if (!flush()) return std::nullopt;
+    out.trailingSeparator = path.back() == '\\' || path.back() == '/';
     return out;
 }
 
-SimFiles::Node* childNamed(const SimFiles::Node& folder, const std::string& name) {
+SimFiles::Node* childNamed(const SimFiles::Node& folder, std::string_view name) {
     for (const auto& c : folder.children)
         if (sameName(c->name, name)) return c.get();
     return nullptr;
 }
 
-bool globMatch(const char* n, const char* p) {
-    for (; *p; ++p) {
-        if (*p == '*') {
-            while (p[1] == '*') ++p;
-            if (!p[1]) return true;
-            for (const char* s = n; *s; ++s)
-                if (globMatch(s, p + 1)) return true;
-            return globMatch("", p + 1);
+bool globMatch(std::string_view n, std::string_view p) {
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        if (p[k] == '*') {
+            while (k + 1 < p.size() && p[k + 1] == '*') ++k;
+            const std::string_view rest = p.substr(k + 1);
+            if (rest.empty()) return true;
+            for (std::size_t s = 0; s <= n.size(); ++s)
+                if (globMatch(n.substr(s), rest)) return true;
+            return false;
         }
-        if (!*n) return false;
-        if (*p != '?' && fold(*p) != fold(*n)) return false;
-        ++n;
+        if (n.empty()) return false;
+        std::size_t i = 0, j = 0;
+        const std::uint32_t name = nextCodePoint(n, i);
+        const std::uint32_t want = p[k] == '?' ? name : nextCodePoint(p.substr(k), j);
+        if (fold(name) != fold(want)) return false;
+        n.remove_prefix(i);
+        if (j > 1) k += j - 1;
     }
-    return !*n;
+    return n.empty();
 }
+
+std::uint32_t volumeSerial(const SimFiles::Node& node) {
+    const SimFiles::Node* root = &node;
+    while (root->parent) root = root->parent;
+    return std::uint32_t(static_cast<unsigned char>(root->name[0])) << 24;   // as Wine numbers them
+}
+
+class SimFolderSearch final : public FolderSearch {
+public:
+    explicit SimFolderSearch(std::vector<FolderEntry> entries) : entries_(std::move(entries)) {}
+    bool next(FolderEntry& entry) override {
+        if (next_ == entries_.size()) return false;
+        entry = entries_[next_++];
+        return true;
+    }
+
+private:
+    std::vector<FolderEntry> entries_;
+    std::size_t next_ = 0;
+};
 
 }  // namespace
 
@@ -102,23 +152,37 @@ SimFiles::SimFiles() = default;
 SimFiles::~SimFiles() = default;
 
 bool SimFiles::matches(const std::string& name, const std::string& pattern) {
-    if (globMatch(name.c_str(), pattern.c_str())) return true;
+    if (globMatch(name, pattern)) return true;
     // A trailing ".*" also admits names without an extension ("*.*" is every name).
-    if (pattern.size() >= 2 && pattern.compare(pattern.size() - 2, 2, ".*") == 0 &&
-        name.find('.') == std::string::npos)
-        return globMatch(name.c_str(), pattern.substr(0, pattern.size() - 2).c_str());
+    const std::string_view p(pattern);
+    if (p.size() >= 2 && p.substr(p.size() - 2) == ".*" && name.find('.') == std::string::npos)
+        return globMatch(name, p.substr(0, p.size() - 2));
     return false;
 }
 
-SimFiles::Node* SimFiles::find(const std::string& path, bool* trailingSeparator) const {
+SimFiles::Node* SimFiles::resolve(Node* node, int hops) const {
+    while (node && node->linkTarget) {
+        if (++hops > kMostLinksInARow) return nullptr;
+        const auto parsed = parse(*node->linkTarget);
+        if (!parsed) return nullptr;
+        const auto drive = drives_.find(parsed->drive);
+        node = drive == drives_.end() ? nullptr : drive->second.get();
+        for (const auto name : parsed->names) {
+            node = node ? resolve(childNamed(*node, name), hops) : nullptr;
+        }
+    }
+    return node;
+}
+
+SimFiles::Node* SimFiles::find(const std::string& path, bool* trailingSeparator, bool followLast) const {
     auto parsed = parse(path);
     if (!parsed) return nullptr;
     auto drive = drives_.find(parsed->drive);
     if (drive == drives_.end()) return nullptr;
     Node* n = drive->second.get();
-    for (const auto& name : parsed->names) {
-        n = childNamed(*n, name);
-        if (!n) return nullptr;
+    for (std::size_t i = 0; i < parsed->names.size() && n; ++i) {
+        n = childNamed(*n, parsed->names[i]);
+        if (n && (followLast || parsed->trailingSeparator || i + 1 < parsed->names.size())) n = resolve(n, 0);
     }
     if (trailingSeparator) *trailingSeparator = parsed->trailingSeparator;
     return n;
@@ -132,6 +196,7 @@ SimFiles::Node* SimFiles::make(const std::string& path, bool folder) {
         root = std::make_unique<Node>();
         root->name = std::string(1, parsed->drive) + ":";
         root->attributes.directory = true;
+        root->index = nextIndex_++;
     }
     Node* n = root.get();
     for (std::size_t i = 0; i < parsed->names.size(); ++i) {
@@ -142,8 +207,12 @@ SimFiles::Node* SimFiles::make(const std::string& path, bool folder) {
             created->name = parsed->names[i];
             created->attributes.directory = !last || folder;
             created->parent = n;
+            created->index = nextIndex_++;
             next = created.get();
             n->children.push_back(std::move(created));
+        } else if (next->linkTarget) {
+            next = resolve(next, 0);
+            if (!next) throw std::invalid_argument("a link that leads nowhere in " + path);
         }
         n = next;
     }
@@ -151,22 +220,21 @@ SimFiles::Node* SimFiles::make(const std::string& path, bool folder) {
 }
 
 std::optional<FileAttributes> SimFiles::attributes(const std::string& path) {
+    // A link's own attributes, unless a trailing separator asks for the folder behind it.
     bool trailing = false;
-    Node* n = find(path, &trailing);
+    Node* n = find(path, &trailing, false);
     if (!n || (trailing && !n->attributes.directory)) return std::nullopt;
     return n->attributes;
 }
 
-bool SimFiles::listFolder(const std::string& pattern,
-                          const std::function<void(const FolderEntry&)>& entry) {
+std::unique_ptr<FolderSearch> SimFiles::openSearch(const std::string& pattern) {
     auto cut = pattern.find_last_of("\\/");
     std::string folderPath = cut == std::string::npos ? std::string() : pattern.substr(0, cut + 1);
     std::string mask = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
-    if (mask.empty()) return false;
-    if (folderPath.size() == 3 && folderPath[1] == ':') folderPath = folderPath.substr(0, 2) + "\\";
+    if (mask.empty()) return nullptr;
     if (folderPath.empty()) folderPath = "C:\\";
     Node* folder = find(folderPath);
-    if (!folder || !folder->attributes.directory || folder->unlistable) return false;
+    if (!folder || !folder->attributes.directory || folder->unlistable) return nullptr;
 
     std::vector<FolderEntry> found;
     if (folder->parent) {
@@ -184,9 +252,14 @@ bool SimFiles::listFolder(const std::string& pattern,
         if (std::find(ordered.begin(), ordered.end(), c.get()) == ordered.end()) ordered.push_back(c.get());
     for (const Node* c : ordered)
         if (matches(c->name, mask)) found.push_back({c->name, c->attributes});
-    if (found.empty()) return false;
-    for (const auto& e : found) entry(e);
-    return true;
+    if (found.empty()) return nullptr;
+    return std::make_unique<SimFolderSearch>(std::move(found));
+}
+
+std::optional<FileIdentity> SimFiles::identity(const std::string& path) {
+    const Node* n = find(path);
+    if (!n) return std::nullopt;
+    return FileIdentity{volumeSerial(*n), n->index};
 }
 
 std::optional<std::string> SimFiles::readFile(const std::string& path, std::uint64_t maxBytes) {
@@ -230,8 +303,22 @@ void SimFiles::addFolder(const std::string& path, FileAttributes attributes) {
     n->attributes = attributes;
 }
 
+void SimFiles::addFolderLink(const std::string& path, const std::string& target) {
+    const auto cut = path.find_last_of("\\/");
+    if (cut == std::string::npos || cut + 1 == path.size()) throw std::invalid_argument("not a link path: " + path);
+    Node* folder = make(path.substr(0, cut + 1), true);
+    if (childNamed(*folder, path.substr(cut + 1))) throw std::invalid_argument("something is at " + path);
+    auto link = std::make_unique<Node>();
+    link->name = path.substr(cut + 1);
+    link->attributes = {.directory = true, .link = true};
+    link->parent = folder;
+    link->linkTarget = target;
+    link->index = nextIndex_++;
+    folder->children.push_back(std::move(link));
+}
+
 void SimFiles::remove(const std::string& path) {
-    Node* n = find(path);
+    Node* n = find(path, nullptr, false);
     if (!n) return;
     if (!n->parent) {
         for (auto it = drives_.begin(); it != drives_.end(); ++it)

@@ -1,9 +1,15 @@
 // The in-memory file system, with Windows path rules.
 //
 // A path is a drive letter, a colon and names separated by '\' (or '/'); "." and ".." are
-// resolved and a path without a drive is taken from "C:\". Names are found without regard to
-// case (ASCII and the Cyrillic letters of code page 1251) and kept as they were created. A drive
-// exists once something was added on it.
+// resolved and a path without a drive is taken from "C:\". Names are UTF-8, as the process's
+// code page makes them, found without regard to case (ASCII, Latin-1, Greek and Cyrillic
+// letters) and kept as they were created. A drive exists once something was added on it.
+//
+// A folder link (a symbolic link or junction) lists and opens as the folder it points to; its
+// own entry and attributes carry the link mark. Every file and folder has an identity: the
+// drive's volume serial number and an index of its own, the same through every link to it. A
+// path through more than 31 links in a row reaches nothing, as the system gives up then; so does
+// a path longer than the system's limit of 32,767 characters (counted here in bytes).
 //
 // A folder lists its entries in creation order unless the test sets another order; a pattern
 // "*.*" or "*" also lists "." and ".." first in a folder that is not a drive's root, as the
@@ -35,14 +41,17 @@ public:
     ~SimFiles() override;
 
     std::optional<FileAttributes> attributes(const std::string& path) override;
-    bool listFolder(const std::string& pattern,
-                    const std::function<void(const FolderEntry&)>& entry) override;
+    std::unique_ptr<FolderSearch> openSearch(const std::string& pattern) override;
+    std::optional<FileIdentity> identity(const std::string& path) override;
     using FileSystem::readFile;
     std::optional<std::string> readFile(const std::string& path, std::uint64_t maxBytes) override;
     WriteResult writeFile(const std::string& path, const std::string& bytes) override;
 
     void addFile(const std::string& path, std::string bytes, FileAttributes attributes);
     void addFolder(const std::string& path, FileAttributes attributes);
+    // A link at `path` to the folder at `target` (which may be made later, or never: then the
+    // link leads nowhere).
+    void addFolderLink(const std::string& path, const std::string& target);
     void remove(const std::string& path);
     std::optional<std::string> fileBytes(const std::string& path) const;
     void setListingOrder(const std::string& folder, std::vector<std::string> names);
@@ -59,10 +68,13 @@ public:
     struct Node;
 
 private:
-    Node* find(const std::string& path, bool* trailingSeparator = nullptr) const;
+    // With `followLast` off a link at the end of the path is the link itself.
+    Node* find(const std::string& path, bool* trailingSeparator = nullptr, bool followLast = true) const;
+    Node* resolve(Node* node, int hops) const;
     Node* make(const std::string& path, bool folder);
 
     std::map<char, std::unique_ptr<Node>> drives_;
+    std::uint64_t nextIndex_ = 1;
 };
 
 }  // namespace kestrune::platform::sim

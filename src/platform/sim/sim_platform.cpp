@@ -128,6 +128,9 @@ void SimPlatform::addFile(const std::string& path, std::string bytes, FileAttrib
 void SimPlatform::addFolder(const std::string& path, FileAttributes attributes) {
     state_->files.addFolder(path, attributes);
 }
+void SimPlatform::addFolderLink(const std::string& path, const std::string& target) {
+    state_->files.addFolderLink(path, target);
+}
 void SimPlatform::remove(const std::string& path) { state_->files.remove(path); }
 std::optional<std::string> SimPlatform::fileBytes(const std::string& path) const {
     return state_->files.fileBytes(path);

@@ -225,6 +225,8 @@ public:
     // --- File system ---
     void addFile(const std::string& path, std::string bytes = {}, FileAttributes attributes = {});
     void addFolder(const std::string& path, FileAttributes attributes = {});   // parents too
+    // A symbolic link or junction at `path` to the folder at `target` (see sim_files.h).
+    void addFolderLink(const std::string& path, const std::string& target);
     void remove(const std::string& path);                                      // and its contents
     std::optional<std::string> fileBytes(const std::string& path) const;
     // The order a folder lists its entries in, by name; entries left out follow in creation order.

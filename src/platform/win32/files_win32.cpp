@@ -13,7 +13,8 @@ namespace {
 
 FileAttributes attributesOf(DWORD bits) {
     return {(bits & FILE_ATTRIBUTE_DIRECTORY) != 0, (bits & FILE_ATTRIBUTE_HIDDEN) != 0,
-            (bits & FILE_ATTRIBUTE_SYSTEM) != 0, (bits & FILE_ATTRIBUTE_READONLY) != 0};
+            (bits & FILE_ATTRIBUTE_SYSTEM) != 0, (bits & FILE_ATTRIBUTE_READONLY) != 0,
+            (bits & FILE_ATTRIBUTE_REPARSE_POINT) != 0};
 }
 
 class FileHandle {
@@ -76,16 +77,38 @@ HANDLE createTemporaryBeside(const std::string& target, std::string& name) {
     return INVALID_HANDLE_VALUE;
 }
 
+// FindFirstFile has read the first entry already; FindNextFile reads the others. The ANSI
+// and the wide forms differ only in their calls and in how a name becomes ours.
+template <typename FindData>
+class Win32FolderSearch final : public FolderSearch {
+public:
+    explicit Win32FolderSearch(HANDLE handle, const FindData& first) : handle_(handle), found_(first) {}
+    bool next(FolderEntry& entry) override {
+        if (!pending_ && !findNext()) return false;
+        pending_ = false;
+        setName(entry.name);
+        entry.attributes = attributesOf(found_.dwFileAttributes);
+        return true;
+    }
+
+private:
+    bool findNext();
+    void setName(std::string& name) const;
+
+    FindHandle handle_;
+    FindData found_;
+    bool pending_ = true;
+};
+
+template <>
+bool Win32FolderSearch<WIN32_FIND_DATAA>::findNext() { return FindNextFileA(handle_.get(), &found_); }
+template <>
+void Win32FolderSearch<WIN32_FIND_DATAA>::setName(std::string& name) const { name = found_.cFileName; }
+template <>
+bool Win32FolderSearch<WIN32_FIND_DATAW>::findNext() { return FindNextFileW(handle_.get(), &found_); }
 // Names found under a long path come back in the ANSI code page, as FindNextFileA gives them.
-bool listWide(const std::wstring& pattern, const std::function<void(const FolderEntry&)>& entry) {
-    WIN32_FIND_DATAW found;
-    FindHandle search(FindFirstFileW(pattern.c_str(), &found));
-    if (search.get() == INVALID_HANDLE_VALUE) return false;
-    do {
-        entry(FolderEntry{ansiFromWide(found.cFileName), attributesOf(found.dwFileAttributes)});
-    } while (FindNextFileW(search.get(), &found));
-    return true;
-}
+template <>
+void Win32FolderSearch<WIN32_FIND_DATAW>::setName(std::string& name) const { name = ansiFromWide(found_.cFileName); }
 
 }  // namespace
 
@@ -96,16 +119,32 @@ std::optional<FileAttributes> Win32FileSystem::attributes(const std::string& pat
     return attributesOf(bits);
 }
 
-bool Win32FileSystem::listFolder(const std::string& pattern,
-                                 const std::function<void(const FolderEntry&)>& entry) {
-    if (const auto wide = extendedLengthPath(pattern)) return listWide(*wide, entry);
+std::unique_ptr<FolderSearch> Win32FileSystem::openSearch(const std::string& pattern) {
+    if (const auto wide = extendedLengthPath(pattern)) {
+        WIN32_FIND_DATAW found;
+        const HANDLE handle = FindFirstFileW(wide->c_str(), &found);
+        if (handle == INVALID_HANDLE_VALUE) return nullptr;
+        return std::make_unique<Win32FolderSearch<WIN32_FIND_DATAW>>(handle, found);
+    }
     WIN32_FIND_DATAA found;
-    FindHandle search(FindFirstFileA(pattern.c_str(), &found));
-    if (search.get() == INVALID_HANDLE_VALUE) return false;
-    do {
-        entry(FolderEntry{found.cFileName, attributesOf(found.dwFileAttributes)});
-    } while (FindNextFileA(search.get(), &found));
-    return true;
+    const HANDLE handle = FindFirstFileA(pattern.c_str(), &found);
+    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    return std::make_unique<Win32FolderSearch<WIN32_FIND_DATAA>>(handle, found);
+}
+
+std::optional<FileIdentity> Win32FileSystem::identity(const std::string& path) {
+    // No access asked for, so a folder others hold open still answers; backup semantics are
+    // what lets CreateFile open a folder at all.
+    const auto wide = extendedLengthPath(path);
+    constexpr DWORD everyone = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    FileHandle file(wide ? CreateFileW(wide->c_str(), 0, everyone, nullptr, OPEN_EXISTING,
+                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr)
+                         : CreateFileA(path.c_str(), 0, everyone, nullptr, OPEN_EXISTING,
+                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!file.valid() || !GetFileInformationByHandle(file.get(), &info)) return std::nullopt;
+    return FileIdentity{info.dwVolumeSerialNumber,
+                        (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
 
 std::optional<std::string> Win32FileSystem::readFile(const std::string& path, std::uint64_t maxBytes) {

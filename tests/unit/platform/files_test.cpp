@@ -79,20 +79,84 @@ TEST_F(Files, ListingOrderDotsMasksAndAttributes) {
     EXPECT_FALSE(entries[2].attributes.directory);
 }
 
-TEST_F(Files, ListingCanRecurseFromItsCallback) {
+TEST_F(Files, ListingsStayOpenSideBySide) {
     sim.addFile("C:\\R\\1.mp3");
     sim.addFile("C:\\R\\S\\2.mp3");
     sim.addFile("C:\\R\\3.mp3");
+    auto outer = fs.openSearch("C:\\R\\*.*");
+    auto inner = fs.openSearch("C:\\R\\S\\*.*");
+    ASSERT_TRUE(outer && inner);
     Names seen;
-    std::function<void(const std::string&)> walk = [&](const std::string& folder) {
-        fs.listFolder(folder + "\\*.*", [&](const FolderEntry& e) {
-            if (e.name == "." || e.name == "..") return;
-            seen.push_back(folder + "\\" + e.name);
-            if (e.attributes.directory) walk(folder + "\\" + e.name);
-        });
+    FolderEntry e;
+    for (int i = 0; i < 3 && outer->next(e); ++i) seen.push_back(e.name);   // ".", "..", "1.mp3"
+    while (inner->next(e)) seen.push_back("S\\" + e.name);
+    inner.reset();
+    while (outer->next(e)) seen.push_back(e.name);
+    EXPECT_EQ(seen, (Names{".", "..", "1.mp3", "S\\.", "S\\..", "S\\2.mp3", "S", "3.mp3"}));
+    EXPECT_FALSE(outer->next(e));
+}
+
+TEST_F(Files, NamesAreUtf8AndFoundWithoutRegardToCase) {
+    sim.addFile("C:\\Папка\\Ёлка.mp3", "tree");
+    sim.addFile("C:\\Ωμέγα\\Ça.wav", "ca");
+    sim.addFile("C:\\目录\\中文歌.mp3", "cjk");
+    struct Case { const char* path; const char* bytes; };
+    const Case cases[] = {
+        {"C:\\папка\\ёлка.MP3", "tree"},
+        {"C:\\ПАПКА\\ЁЛКА.mp3", "tree"},
+        {"C:\\ΩΜΈΓΑ\\ça.wav", "ca"},
+        {"C:\\目录\\中文歌.mp3", "cjk"},
     };
-    walk("C:\\R");
-    EXPECT_EQ(seen, (Names{"C:\\R\\1.mp3", "C:\\R\\S", "C:\\R\\S\\2.mp3", "C:\\R\\3.mp3"}));
+    for (const auto& c : cases) EXPECT_EQ(fs.readFile(c.path), c.bytes) << c.path;
+    // Code page 1251's bytes are no letters here: the folded form of a lead byte is another
+    // character's, so they must not meet ("\xE4" is the lead of the first CJK character).
+    EXPECT_EQ(fs.readFile("C:\\\xC4\xB8\xAE\xE5\xBD\x95\\中文歌.mp3"), std::nullopt);
+    EXPECT_EQ(fs.readFile("C:\\Папка\\\xC5\xEB\xEA\xE0.mp3"), std::nullopt);
+    EXPECT_EQ(list("C:\\ПАПКА\\ё*"), (Names{"Ёлка.mp3"}));
+    EXPECT_EQ(list("C:\\目录\\??歌.*"), (Names{"中文歌.mp3"}));
+}
+
+TEST_F(Files, FolderLinksListAsTheirTargetAndShareItsIdentity) {
+    sim.addFile("C:\\Music\\a.mp3");
+    sim.addFolder("D:\\Other");
+    sim.addFolderLink("C:\\Music\\loop", "C:\\Music");
+    sim.addFolderLink("C:\\Music\\there", "D:\\Other");
+    sim.addFolderLink("C:\\Music\\nowhere", "C:\\Gone");
+    sim.addFolderLink("C:\\Music\\self", "C:\\Music\\self");
+
+    EXPECT_EQ(list("C:\\Music\\loop\\loop\\*.*"), (Names{".", "..", "a.mp3", "loop", "there", "nowhere", "self"}));
+    std::vector<FolderEntry> entries;
+    fs.listFolder("C:\\Music\\*.*", [&](const FolderEntry& e) { entries.push_back(e); });
+    ASSERT_EQ(entries.size(), 7u);
+    for (std::size_t i = 3; i < 7; ++i) {
+        EXPECT_TRUE(entries[i].attributes.directory && entries[i].attributes.link) << entries[i].name;
+    }
+    EXPECT_FALSE(entries[2].attributes.link);
+
+    // A link's own attributes carry the mark; through a trailing separator they are the folder's.
+    EXPECT_TRUE(fs.attributes("C:\\Music\\loop")->link);
+    EXPECT_FALSE(fs.attributes("C:\\Music\\loop\\")->link);
+    EXPECT_EQ(fs.readFile("C:\\Music\\loop\\loop\\A.MP3"), "");
+
+    const auto music = fs.identity("C:\\Music");
+    ASSERT_TRUE(music);
+    EXPECT_EQ(fs.identity("c:\\music\\"), music);
+    EXPECT_EQ(fs.identity("C:\\Music\\loop"), music);
+    EXPECT_EQ(fs.identity("C:\\Music\\loop\\loop\\"), music);
+    EXPECT_EQ(fs.identity("C:\\Music\\there"), fs.identity("D:\\Other"));
+    EXPECT_NE(fs.identity("D:\\Other"), music);
+    EXPECT_NE(fs.identity("C:\\Music\\a.mp3"), music);
+    EXPECT_NE(fs.identity("C:\\Music\\a.mp3"), fs.identity("D:\\Other"));
+    EXPECT_NE(fs.identity("C:\\")->volumeSerial, fs.identity("D:\\")->volumeSerial);
+    for (const char* nothing : {"C:\\Music\\nowhere", "C:\\Music\\self", "C:\\Gone"}) {
+        EXPECT_FALSE(fs.identity(nothing)) << nothing;
+        EXPECT_FALSE(fs.openSearch(std::string(nothing) + "\\*.*")) << nothing;
+    }
+
+    // A link goes away by itself; its target stays.
+    sim.remove("C:\\Music\\loop");
+    EXPECT_FALSE(fs.attributes("C:\\Music\\loop"));
+    EXPECT_TRUE(fs.attributes("C:\\Music\\a.mp3"));
 }
 
 TEST_F(Files, ListingFaults) {

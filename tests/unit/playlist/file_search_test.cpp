@@ -132,5 +132,78 @@ TEST_F(FolderSearch, BareNamesWithoutFullPathAndNoDescentWithoutSubfolders) {
     EXPECT_EQ(found.texts(), std::vector<std::string>{"a.mp3"});
 }
 
+using Paths = std::vector<std::string>;
+
+// Each case is a tree with links and the paths the walk reports, in order: a link to a folder on
+// the current path is not entered, every other link is walked like the folder it leads to.
+TEST_F(FolderSearch, FolderLinksAreWalkedUnlessTheyLeadBackOntoTheCurrentPath) {
+    struct Link { const char* path; const char* target; };
+    struct Case {
+        const char* name;
+        std::vector<const char*> files;
+        std::vector<Link> links;
+        Paths found;
+    };
+    const Case cases[] = {
+        {"a link to its own folder", {"C:\\M\\a.mp3", "C:\\M\\b.mp3"}, {{"C:\\M\\loop", "C:\\M"}},
+         {"C:\\M\\a.mp3", "C:\\M\\b.mp3"}},
+        {"two links to their own folder", {"C:\\M\\a.mp3"}, {{"C:\\M\\l1", "C:\\M"}, {"C:\\M\\l2", "C:\\M\\"}},
+         {"C:\\M\\a.mp3"}},
+        {"a link to the folder two levels up", {"C:\\M\\a.mp3", "C:\\M\\s\\t\\b.mp3"},
+         {{"C:\\M\\s\\t\\up", "C:\\M"}},
+         {"C:\\M\\a.mp3", "C:\\M\\s\\t\\b.mp3"}},
+        {"a pair of links between two sibling folders",
+         {"C:\\M\\A\\a.mp3", "C:\\M\\B\\b.mp3"}, {{"C:\\M\\A\\toB", "C:\\M\\B"}, {"C:\\M\\B\\toA", "C:\\M\\A"}},
+         {"C:\\M\\A\\a.mp3", "C:\\M\\A\\toB\\b.mp3", "C:\\M\\B\\b.mp3", "C:\\M\\B\\toA\\a.mp3"}},
+        {"a link to a folder beside the path is walked, and the folder again",
+         {"C:\\M\\a\\x.mp3", "C:\\M\\b\\y.mp3"}, {{"C:\\M\\a\\also", "C:\\M\\b"}},
+         {"C:\\M\\a\\x.mp3", "C:\\M\\a\\also\\y.mp3", "C:\\M\\b\\y.mp3"}},
+        {"a link out of the dropped tree, into a tree that links back",
+         {"C:\\M\\a.mp3", "D:\\Far\\f.mp3"}, {{"C:\\M\\far", "D:\\Far"}, {"D:\\Far\\home", "C:\\M"}},
+         {"C:\\M\\a.mp3", "C:\\M\\far\\f.mp3"}},
+        {"a link that leads nowhere", {"C:\\M\\a.mp3"}, {{"C:\\M\\gone", "C:\\Gone"}}, {"C:\\M\\a.mp3"}},
+    };
+    for (const auto& c : cases) {
+        platform::sim::SimPlatform tree;
+        THIFileSearch walk{tree.files()};
+        Sink reported;
+        walk.onSearch = reported.link();
+        for (const char* file : c.files) tree.addFile(file);
+        for (const auto& link : c.links) tree.addFolderLink(link.path, link.target);
+        TData folder(std::string("C:\\M"));
+        walk.doSearch(folder, 0);
+        EXPECT_EQ(reported.texts(), c.found) << c.name;
+    }
+}
+
+TEST_F(FolderSearch, DropOnTheLinkItselfStopsWhereItLeadsBack) {
+    sim.addFile("C:\\M\\a.mp3");
+    sim.addFolderLink("C:\\M\\loop", "C:\\M");
+    start("C:\\M\\loop");
+    EXPECT_EQ(found.texts(), (Paths{"C:\\M\\loop\\a.mp3"}));
+}
+
+TEST_F(FolderSearch, ReportedFoldersStillNamedWhenTheirLinkIsNotEntered) {
+    sim.addFile("C:\\M\\a.mp3");
+    sim.addFolderLink("C:\\M\\loop", "C:\\M");
+    search.reportFolders = true;
+    start("C:\\M");
+    EXPECT_EQ(found.texts(), (Paths{"C:\\M\\a.mp3", "C:\\M\\loop"}));
+}
+
+// Far deeper than a thread's stack could recurse, and the walk still reaches the bottom; the
+// track beside the first folder comes after the whole chain, as depth first gives it.
+TEST_F(FolderSearch, TenThousandLevelsWalkedToTheBottom) {
+    constexpr int depth = 10000;
+    std::string bottom = "C:\\Deep";
+    for (int i = 0; i < depth; ++i) bottom += "\\a";
+    sim.addFile(bottom + "\\t.mp3");
+    sim.addFile("C:\\Deep\\z.mp3");
+    sim.setListingOrder("C:\\Deep", {"a", "z.mp3"});
+    start("C:\\Deep");
+    EXPECT_EQ(found.texts(), (Paths{bottom + "\\t.mp3", "C:\\Deep\\z.mp3"}));
+    EXPECT_EQ(ends.values, std::vector<TData>{TData(2)});
+}
+
 }  // namespace
 }  // namespace kestrune::playlist
