@@ -3,6 +3,7 @@ that lead back up the tree, and a chain of folders deeper than a thread's stack 
 Each once lost tracks or the whole playlist."""
 
 import os
+import shutil
 import subprocess
 import tempfile
 import time
@@ -10,8 +11,8 @@ import unittest
 from collections import Counter
 from pathlib import Path
 
-from harness import (DROP_ACCEPTED, KESTRUNE_EXE, MAIN_CAPTION, ROOT, E2ETestCase, HarnessError, drop_on,
-                     inspector, wait_window)
+from harness import (DROP_ACCEPTED, KESTRUNE_EXE, MAIN_CAPTION, MEDIA, ROOT, E2ETestCase, HarnessError,
+                     double_click, drop_on, inspector, wait_window)
 
 
 def touch(path):
@@ -72,6 +73,23 @@ class HostileTreesTest(E2ETestCase):
         # The folder's tracks in the system's listing order, then the file dropped after it.
         self.assertEqual(Counter(lines[:-1]), Counter(line_of(Path(n).name) for n in names))
         self.assertEqual(lines[-1], "Одиночка 独 🎧")
+        self.assert_alive(program, window)
+
+    def test_a_track_with_a_cjk_name_plays_on_double_click(self):
+        track = self.artifacts / "中文歌 🎵.mp3"
+        shutil.copyfile(MEDIA / "pitch550-3s.mp3", track)
+        program, window, box = self.start()
+        time.sleep(1.0)   # a first click right after the window shows can be lost
+        self.assertEqual(drop_on(window, track), DROP_ACCEPTED)
+        self.assertEqual(self.lines_within(box, 1, 20), ["中文歌 🎵"])
+        with self.recorder("cjk") as recorder:
+            double_click(*box.refreshed().line_point(0))
+            time.sleep(3.0 + 1.0)
+        tones = recorder.recording.tones()
+        self.assertEqual(len(tones), 1, "heard %r" % recorder.recording)
+        pitch, start, end = tones[0]
+        self.assertAlmostEqual(pitch, 550, delta=550 * 0.03)
+        self.assertGreaterEqual(end - start, 2.0, "heard %r" % recorder.recording)
         self.assert_alive(program, window)
 
     def test_folder_links_back_up_the_tree_are_not_walked_again(self):
