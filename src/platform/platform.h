@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/application.h"
+#include "platform/code_pages.h"
 #include "platform/dialogs.h"
 #include "platform/drop_target.h"
 #include "platform/files.h"
@@ -31,6 +32,7 @@ public:
     virtual Menus& menus() = 0;
     virtual DropTargets& drops() = 0;
     virtual Resources& resources() = 0;
+    virtual CodePages& codePages() = 0;
 };
 
 // Defined by the backend that is linked in.

@@ -25,7 +25,7 @@ constexpr std::int32_t kListViewColour = 15448459;   // RGB 139, 185, 235
 
 PlaylistNetwork::PlaylistNetwork(platform::Platform& platform, elements::THIWin& form)
     : dropTarget_(std::make_unique<THIDropFile>(platform.drops(), [&form] { return form.window(); })),
-      pathList_(std::make_unique<THIStrList>(platform.files())),
+      pathList_(std::make_unique<THIStrList>(platform.files(), platform.codePages())),
       listView_(std::make_unique<THIListBox>(platform, &form)),
       nameSplitter_(std::make_unique<THIFilePart>()),
       nameMemory_(std::make_unique<THIMemory>()),

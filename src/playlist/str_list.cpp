@@ -1,6 +1,6 @@
 #include "playlist/str_list.h"
 
-#include "playlist/playlist_text.h"
+#include "playlist/playlist_encoding.h"
 
 namespace kestrune::playlist {
 
@@ -16,14 +16,14 @@ void THIStrList::doClear(TData&, std::uint16_t) {
 
 void THIStrList::doSave(TData& value, std::uint16_t) {
     const std::string path = elements::readInput({}, value, TData(fileName)).toText();
-    files_.writeFile(path, playlistBytes(entries_));
+    files_.writeFile(path, playlistFileBytes(entries_, codePages_));
 }
 
 void THIStrList::doLoad(TData& value, std::uint16_t) {
     const std::string path = elements::readInput({}, value, TData(fileName)).toText();
     const auto attributes = path.empty() ? std::nullopt : files_.attributes(path);
     if (!attributes || attributes->directory) return;
-    if (auto bytes = files_.readFile(path, kLargestPlaylistFile)) entries_ = playlistEntries(*bytes);
+    if (auto bytes = files_.readFile(path, kLargestPlaylistFile)) entries_ = playlistFileEntries(*bytes, codePages_);
 }
 
 void THIStrList::getCount(TData& out, std::uint16_t) {

@@ -4,7 +4,8 @@
 // through array(), which other elements read by index.
 //
 // Save and load take the file name by the input rule (the default name is empty, so the
-// incoming string). Save writes the entries as playlist bytes (playlist_text.h) and reports
+// incoming string). Save writes the entries as a playlist file (playlist_encoding.h: in the
+// legacy code page where every path fits, else UTF-8 after a byte-order mark) and reports
 // nothing, written or not. Load replaces every entry with those read, but only when the name
 // is an existing file (not a folder) that can be opened and is no larger than
 // kLargestPlaylistFile; otherwise the entries stay as they were. No event follows either.
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "elements/links.h"
+#include "platform/code_pages.h"
 #include "platform/files.h"
 #include "playlist/array_access.h"
 
@@ -27,7 +29,7 @@ inline constexpr std::uint64_t kLargestPlaylistFile = 256u << 20;
 
 class THIStrList : public elements::Element, private ArrayAccess {
 public:
-    explicit THIStrList(platform::FileSystem& files) : files_(files) {}
+    THIStrList(platform::FileSystem& files, platform::CodePages& codePages) : files_(files), codePages_(codePages) {}
 
     // Settings.
     std::string fileName;   // default file name of load and save
@@ -50,6 +52,7 @@ private:
     std::optional<elements::TData> item(std::int32_t index) const override;
 
     platform::FileSystem& files_;
+    platform::CodePages& codePages_;
     std::vector<std::string> entries_;
 };
 

@@ -19,6 +19,7 @@ TEST(PlaylistTextCorpus, EveryInputReadsSoundly) {
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         EXPECT_EQ(playlistTextFault(bytes), "") << entry.path().filename();
+        EXPECT_EQ(playlistFileFault(bytes), "") << entry.path().filename();
         ++inputs;
     }
     EXPECT_GT(inputs, 0) << "no corpus at " << corpus;

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/utf8.h"
+
 namespace kestrune::platform::sim {
 
 struct SimFiles::Node {
@@ -31,23 +33,6 @@ struct ParsedPath {
     std::vector<std::string_view> names;
     bool trailingSeparator = false;
 };
-
-// The next code point of UTF-8 text; a byte that does not start a well-formed sequence stands
-// for itself, marked so that it equals no code point.
-std::uint32_t nextCodePoint(std::string_view text, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    const int more = lead < 0x80 ? 0 : lead >= 0xC2 && lead < 0xE0 ? 1 : lead >= 0xE0 && lead < 0xF0 ? 2
-                   : lead >= 0xF0 && lead < 0xF5 ? 3 : -1;
-    if (more < 0 || i + more >= text.size()) return 0x80000000u | byte(i++);
-    std::uint32_t code = more == 0 ? lead : lead & (0x3F >> more);
-    for (int k = 1; k <= more; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return 0x80000000u | byte(i++);
-        code = (code << 6) | (byte(i + k) & 0x3F);
-    }
-    i += more + 1;
-    return code;
-}
 
 // Small letters to capitals for the scripts a name is likely to be in.
 std::uint32_t fold(std::uint32_t c) {

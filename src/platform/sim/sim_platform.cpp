@@ -4,6 +4,7 @@
 
 #include "platform/sim/sim_application.h"
 #include "platform/sim/sim_clock.h"
+#include "platform/sim/sim_code_pages.h"
 #include "platform/sim/sim_dialogs.h"
 #include "platform/sim/sim_drops.h"
 #include "platform/sim/sim_files.h"
@@ -44,6 +45,7 @@ struct SimPlatform::State {
     SimMenus menus;
     SimDrops drops;
     SimApplication application;
+    SimCodePages codePages;
 };
 
 SimPlatform::SimPlatform(std::vector<std::string> arguments)
@@ -63,6 +65,9 @@ Dialogs& SimPlatform::dialogs() { return state_->dialogs; }
 Menus& SimPlatform::menus() { return state_->menus; }
 DropTargets& SimPlatform::drops() { return state_->drops; }
 Resources& SimPlatform::resources() { return state_->resources; }
+CodePages& SimPlatform::codePages() { return state_->codePages; }
+void SimPlatform::setLegacyCodePage(unsigned page) { state_->codePages.setLegacyCodePage(page); }
+void SimPlatform::setManifestHonoured(bool honoured) { state_->codePages.setManifestHonoured(honoured); }
 
 void SimPlatform::advance(int ms) { state_->clock.advance(ms); }
 std::int64_t SimPlatform::now() const { return state_->clock.now(); }

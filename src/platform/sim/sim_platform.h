@@ -167,6 +167,7 @@ public:
     Menus& menus() override;
     DropTargets& drops() override;
     Resources& resources() override;
+    CodePages& codePages() override;
 
     // --- Virtual clock ---
     void advance(int ms);
@@ -236,6 +237,10 @@ public:
     void setHeldOpen(const std::string& path, bool heldOpen = true);
     // The size the system reports for a file, as for one far larger than memory.
     void setReportedSize(const std::string& path, std::uint64_t bytes);
+
+    // --- Code pages (see sim_code_pages.h): legacy 1252 and the manifest honoured at first ---
+    void setLegacyCodePage(unsigned page);   // 1252 or 1251
+    void setManifestHonoured(bool honoured);
 
     // --- Media (the device model is described in sim_media.h) ---
     // Also puts an empty file at the path unless something is there already.

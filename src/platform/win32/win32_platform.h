@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/win32/application_win32.h"
 #include "platform/win32/backend_context.h"
+#include "platform/win32/code_pages_win32.h"
 #include "platform/win32/dialogs_win32.h"
 #include "platform/win32/drop_target_win32.h"
 #include "platform/win32/files_win32.h"
@@ -32,6 +33,7 @@ public:
     Menus& menus() override { return menus_; }
     DropTargets& drops() override { return drops_; }
     Resources& resources() override { return resources_; }
+    CodePages& codePages() override { return codePages_; }
 
 private:
     BackendContext context_;   // first: the services below use it until they go
@@ -46,6 +48,7 @@ private:
     Win32Menus menus_;
     Win32DropTargets drops_;
     Win32Resources resources_;
+    Win32CodePages codePages_;
 };
 
 }  // namespace kestrune::platform::win32

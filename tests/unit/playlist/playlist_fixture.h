@@ -33,6 +33,7 @@ public:
     platform::Menus& menus() override { return sim_.menus(); }
     platform::DropTargets& drops() override { return sim_.drops(); }
     platform::Resources& resources() override { return sim_.resources(); }
+    platform::CodePages& codePages() override { return sim_.codePages(); }
 
     int dialogsCreated = 0;
 

@@ -3,6 +3,7 @@
 
 #include "elements/links.h"
 #include "playlist/array_enum.h"
+#include "platform/sim/sim_code_pages.h"
 #include "platform/sim/sim_files.h"
 #include "playlist/str_list.h"
 #include "sink.h"
@@ -17,7 +18,8 @@ void add(THIStrList& list, TData value) { list.doAdd(value, 0); }
 
 TEST(StrList, ArrayAccessRefusesEveryIndexOutsideTheEntries) {
     platform::sim::SimFiles files;
-    THIStrList list(files);
+    platform::sim::SimCodePages pages;
+    THIStrList list(files, pages);
     add(list, TData("C:\\a.mp3"));
     add(list, TData(""));
     add(list, TData(7));   // numbers arrive as their text
@@ -45,7 +47,8 @@ TEST(StrList, ArrayAccessRefusesEveryIndexOutsideTheEntries) {
 TEST(ArrayEnum, WalksForwardThenEnds) {
     elements::setDeliveryEnabled(true);
     platform::sim::SimFiles files;
-    THIStrList list(files);
+    platform::sim::SimCodePages pages;
+    THIStrList list(files, pages);
     THIArrayEnum walker;
     Sink items, ends;
     walker.array = &list.array();

@@ -13,7 +13,7 @@ using namespace std::string_literals;
 
 class PathListFiles : public FilesTest {
 protected:
-    playlist::THIStrList list{files};
+    playlist::THIStrList list{files, platform->codePages()};
 
     void load(const std::string& file) {
         TData name(file);
@@ -146,6 +146,33 @@ TEST_F(PathListFiles, SaveThenLoadGivesTheSameEntries) {
     fill({"C:\\other.mp3"});
     load(path("round.plsg"));
     EXPECT_EQ(list.entries(), entries);
+}
+
+// Under Wine's English locale the legacy code page is 1252 and the process's UTF-8.
+TEST_F(PathListFiles, LegacyCodePageWhereEveryPathFitsElseUtf8AfterAMark) {
+    struct Case {
+        const char* what;
+        Entries entries;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"1252's own letters in 1252", {"C:\\café.mp3", "C:\\€ x.wav"}, "C:\\caf\xE9.mp3\r\nC:\\\x80 x.wav\r\n"},
+        {"a path outside 1252: UTF-8 after a mark", {"C:\\café.mp3", "C:\\中文歌.mp3"},
+         "\xEF\xBB\xBF" "C:\\café.mp3\r\nC:\\中文歌.mp3\r\n"},
+        {"1252 bytes that would read as a mark", {"ï»¿.mp3"}, "\xEF\xBB\xBF" "ï»¿.mp3\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fill(c.entries);
+        save(path("coded.plsg"));
+        EXPECT_EQ(bytesOf(path("coded.plsg")), c.bytes);
+        fill({});
+        load(path("coded.plsg"));
+        EXPECT_EQ(list.entries(), c.entries);
+    }
+    writeRaw(path("old.plsg"), "C:\\Musik\\Stra\xDF" "e.mp3\r\n");
+    load(path("old.plsg"));
+    EXPECT_EQ(list.entries(), (Entries{"C:\\Musik\\Straße.mp3"})) << "an older copy's file";
 }
 
 }  // namespace

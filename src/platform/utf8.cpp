@@ -1,0 +1,56 @@
+#include "platform/utf8.h"
+
+namespace kestrune::platform {
+
+char32_t nextCodePoint(std::string_view text, std::size_t& at) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(at);
+    const int more = lead < 0x80 ? 0 : lead >= 0xC2 && lead < 0xE0 ? 1 : lead >= 0xE0 && lead < 0xF0 ? 2
+                   : lead >= 0xF0 && lead < 0xF5 ? 3 : -1;
+    const char32_t malformed = kMalformedByte | lead;
+    if (more < 0 || at + std::size_t(more) >= text.size() + (more == 0 ? 1 : 0)) {
+        ++at;
+        return malformed;
+    }
+    char32_t code = more == 0 ? lead : lead & (0x3Fu >> more);
+    for (int k = 1; k <= more; ++k) {
+        if ((byte(at + std::size_t(k)) & 0xC0) != 0x80) {
+            ++at;
+            return malformed;
+        }
+        code = (code << 6) | (byte(at + std::size_t(k)) & 0x3F);
+    }
+    constexpr char32_t least[] = {0, 0x80, 0x800, 0x10000};
+    if (code < least[more] || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) {
+        ++at;
+        return malformed;
+    }
+    at += std::size_t(more) + 1;
+    return code;
+}
+
+bool wellFormedUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();)
+        if (nextCodePoint(text, at) & kMalformedByte) return false;
+    return true;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace kestrune::platform
