@@ -11,8 +11,10 @@ import unittest
 from collections import Counter
 from pathlib import Path
 
-from harness import (DROP_ACCEPTED, KESTRUNE_EXE, MAIN_CAPTION, MEDIA, ROOT, E2ETestCase, HarnessError,
-                     double_click, drop_on, inspector, wait_window)
+import test_context_menu as context_menu
+from harness import (DROP_ACCEPTED, KESTRUNE_EXE, MAIN_CAPTION, MEDIA, ROOT, E2ETestCase, HarnessError, click,
+                     double_click, drop_on, inspector, key, press, release, type_text, wait_gone, wait_window,
+                     wine_path)
 
 
 def touch(path):
@@ -90,6 +92,55 @@ class HostileTreesTest(E2ETestCase):
         pitch, start, end = tones[0]
         self.assertAlmostEqual(pitch, 550, delta=550 * 0.03)
         self.assertGreaterEqual(end - start, 2.0, "heard %r" % recorder.recording)
+        self.assert_alive(program, window)
+
+    def choose(self, box, item):
+        x, y = box.client_point(30, 8)
+        press(x, y, 3)
+        release(3)
+        menu = context_menu.Menu(self, wait_window(cls=context_menu.MENU_CLASS, timeout=10, settle=0.5), "menu")
+        click(*menu.point(item))
+        wait_gone(menu.window.hwnd)
+
+    def answer_dialog(self, title, path):
+        dialog = wait_window(title, timeout=20)
+        type_text(path)
+        key("Return")
+        wait_gone(dialog.hwnd, timeout=20)
+
+    def test_playlists_save_in_1252_where_they_fit_else_utf8_and_open_again(self):
+        tracks = self.artifacts / "tracks"
+        café, cjk = tracks / "café €.wav", tracks / "中文歌 😀.wav"
+        for track in (café, cjk):
+            touch(track)
+        lists = self.artifacts / "lists"
+        lists.mkdir()
+        program, window, box = self.start()
+        self.assertEqual(drop_on(window, café), DROP_ACCEPTED)
+        self.assertEqual(self.lines_within(box, 1, 20), ["café €"])
+        time.sleep(1.0)   # a first press right after the window shows can be lost
+
+        # Every path fits the English system's code page 1252: an older copy reads the file.
+        self.choose(box, context_menu.SAVE)
+        self.answer_dialog("Сохранить плейлист", wine_path(lists / "old.plsg"))
+        self.assertEqual((lists / "old.plsg").read_bytes(), (wine_path(café) + "\r\n").encode("cp1252"))
+
+        self.assertEqual(drop_on(window, cjk), DROP_ACCEPTED)
+        self.assertEqual(self.lines_within(box, 2, 20), ["café €", "中文歌 😀"])
+        self.choose(box, context_menu.SAVE)
+        self.answer_dialog("Сохранить плейлист", wine_path(lists / "new.plsg"))
+        self.assertEqual((lists / "new.plsg").read_bytes(),
+                         b"\xEF\xBB\xBF" + ("%s\r\n%s\r\n" % (wine_path(café), wine_path(cjk))).encode("utf-8"))
+
+        for playlist, lines in (("old.plsg", ["café €"]), ("new.plsg", ["café €", "中文歌 😀"])):
+            self.choose(box, context_menu.CLEAR)
+            deadline = time.monotonic() + 5
+            while box.refreshed().listbox.lines and time.monotonic() < deadline:
+                time.sleep(0.1)
+            self.assertEqual(box.refreshed().listbox.lines, [], "cleared")
+            self.choose(box, context_menu.OPEN)
+            self.answer_dialog("Открыть плейлист", wine_path(lists / playlist))
+            self.assertEqual(self.lines_within(box, len(lines), 20), lines, playlist)
         self.assert_alive(program, window)
 
     def test_folder_links_back_up_the_tree_are_not_walked_again(self):
