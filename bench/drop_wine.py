@@ -131,9 +131,9 @@ def main():
             walk = wine_rig.median(times["walk"])
             ours = wine_rig.median(times["kestrune"])
             print("  %d files (%d accepted)" % (files, accepted))
-            print("    bare_drop.exe, median          %9.1f ms  %s" % (bare * 1000, _all(times["bare"])))
-            print("    the same, listing attributes   %9.1f ms  %s" % (walk * 1000, _all(times["walk"])))
-            print("    Kestrune.exe, median           %9.1f ms  %s" % (ours * 1000, _all(times["kestrune"])))
+            print("    bare_drop.exe, median          %9.1f ms  %s" % (bare * 1000, wine_rig.ms_list(times["bare"])))
+            print("    the same, listing attributes   %9.1f ms  %s" % (walk * 1000, wine_rig.ms_list(times["walk"])))
+            print("    Kestrune.exe, median           %9.1f ms  %s" % (ours * 1000, wine_rig.ms_list(times["kestrune"])))
             print("    ratio Kestrune/bare            %9.2f  (goal 1.3)" % (ours / bare))
             print("    ratio Kestrune/listing bare    %9.2f" % (ours / walk))
             shutil.rmtree(tree, ignore_errors=True)
@@ -141,10 +141,6 @@ def main():
     finally:
         shutil.rmtree(work, ignore_errors=True)
         wine_rig.stop_environment(environment)
-
-
-def _all(values):
-    return "(" + ", ".join("%.0f" % (v * 1000) for v in values) + ")"
 
 
 if __name__ == "__main__":

@@ -104,17 +104,13 @@ def main():
               "%d alternating rounds" % (args.lines, playlist.stat().st_size, args.rounds))
         for name, label in (("bare", "bare_playlist_open.exe, median"), ("kestrune", "Kestrune.exe, median"),
                             ("bare one", "bare, a 1-line file"), ("kestrune one", "Kestrune.exe, a 1-line file")):
-            print("  %-31s %9.1f ms  %s" % (label, median[name] * 1000, _all(times[name])))
+            print("  %-31s %9.1f ms  %s" % (label, median[name] * 1000, wine_rig.ms_list(times[name])))
         print("  ratio Kestrune/bare             %9.2f  (goal 1.3)" % (median["kestrune"] / median["bare"]))
         print("  ratio less each 1-line time     %9.2f"
               % ((median["kestrune"] - median["kestrune one"]) / (median["bare"] - median["bare one"])))
     finally:
         shutil.rmtree(work, ignore_errors=True)
         wine_rig.stop_environment(environment)
-
-
-def _all(values):
-    return "(" + ", ".join("%.0f" % (v * 1000) for v in values) + ")"
 
 
 if __name__ == "__main__":

@@ -58,3 +58,8 @@ def print_size(exe):
 
 def median(values):
     return statistics.median(values)
+
+
+def ms_list(values):
+    """Seconds as a bracketed list of whole milliseconds, for printing every round's figure."""
+    return "(" + ", ".join("%.0f" % (v * 1000) for v in values) + ")"

@@ -440,6 +440,15 @@ DROP_REFUSED = 3
 DROP_NO_TARGET = 4
 
 
+def answer_file_dialog(title, path):
+    """Types a full path into the open or save dialog with that title and presses Return, as a
+    user does (the dialog opens with its file-name field focused and selected)."""
+    dialog = wait_window(title, timeout=20)
+    type_text(path)
+    key("Return")
+    wait_gone(dialog.hwnd, timeout=20)
+
+
 def drop(x, y, *paths):
     """Drops the paths (unix or Z:\\ paths, in this order) at a screen point.
 

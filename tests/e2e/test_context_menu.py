@@ -7,7 +7,7 @@ import stat
 import time
 import unittest
 
-from harness import (KESTRUNE_EXE, MAIN_CAPTION, MEDIA, ROOT, E2ETestCase, HarnessError, click, double_click, drop_on,
+from harness import (answer_file_dialog, KESTRUNE_EXE, MAIN_CAPTION, MEDIA, ROOT, E2ETestCase, HarnessError, click, double_click, drop_on,
                      find_window, key, move, press, release, type_text, wait_gone, wait_window, wine_path)
 
 MENU_CLASS = "#32768"
@@ -80,13 +80,6 @@ class ContextMenuTest(E2ETestCase):
         menu = self.open_menu(box)
         click(*menu.point(item))
         wait_gone(menu.window.hwnd)
-
-    def answer_dialog(self, title, path):
-        """Types a full path into the file dialog with that title and presses Return."""
-        dialog = wait_window(title, timeout=20)
-        type_text(path)
-        key("Return")
-        wait_gone(dialog.hwnd, timeout=20)
 
     def tracks(self, *names):
         folder = self.artifacts / "tracks"
@@ -163,13 +156,13 @@ class ContextMenuTest(E2ETestCase):
         first, second = self.tracks("First Song.01.wav", "second.wav")
         window, box = self.start([first])
         self.choose(box, ADD)
-        self.answer_dialog("Open Dialog", wine_path(second))
+        answer_file_dialog("Open Dialog", wine_path(second))
         self.assertEqual(self.wait_lines(box, 2), ["First Song.01", "second"])
 
         lists = self.artifacts / "lists"
         lists.mkdir()
         self.choose(box, SAVE)
-        self.answer_dialog("Сохранить плейлист", wine_path(lists / "party"))
+        answer_file_dialog("Сохранить плейлист", wine_path(lists / "party"))
         expected = ("%s\r\n%s\r\n" % (wine_path(first), wine_path(second))).encode("latin-1")
         self.assertEqual((lists / "party").read_bytes(), expected, "saved as typed, no extension added")
 
@@ -177,7 +170,7 @@ class ContextMenuTest(E2ETestCase):
         self.assertEqual(self.wait_lines(box, 0), [])
 
         self.choose(box, OPEN)
-        self.answer_dialog("Открыть плейлист", wine_path(lists / "party"))
+        answer_file_dialog("Открыть плейлист", wine_path(lists / "party"))
         self.assertEqual(self.wait_lines(box, 2), ["First Song.01", "second"])
 
     def test_an_empty_list_saves_an_empty_file(self):
@@ -185,7 +178,7 @@ class ContextMenuTest(E2ETestCase):
         lists = self.artifacts / "lists"
         lists.mkdir()
         self.choose(box, SAVE)
-        self.answer_dialog("Сохранить плейлист", wine_path(lists / "empty.plsg"))
+        answer_file_dialog("Сохранить плейлист", wine_path(lists / "empty.plsg"))
         self.assertEqual((lists / "empty.plsg").read_bytes(), b"")
 
     def test_an_irregular_playlist_file_opens_as_its_lines(self):
@@ -195,7 +188,7 @@ class ContextMenuTest(E2ETestCase):
         playlist.write_bytes(b"C:\\a\\first.mp3\r\nC:\\b\\second.wav\rC:\\c\\lf\nin.wma\r\n\r\nC:\\d\\last.mp3")
         window, box = self.start()
         self.choose(box, OPEN)
-        self.answer_dialog("Открыть плейлист", wine_path(playlist))
+        answer_file_dialog("Открыть плейлист", wine_path(playlist))
         # A line's name is what follows its last ':' or '\\', the LF being a plain character.
         self.assertEqual(self.wait_lines(box, 5), ["first", "second", "lf\nin", "", "last"])
 

@@ -12,7 +12,7 @@ from collections import Counter
 from pathlib import Path
 
 import test_context_menu as context_menu
-from harness import (DROP_ACCEPTED, KESTRUNE_EXE, MAIN_CAPTION, MEDIA, ROOT, E2ETestCase, HarnessError, click,
+from harness import (answer_file_dialog, DROP_ACCEPTED, KESTRUNE_EXE, MAIN_CAPTION, MEDIA, ROOT, E2ETestCase, HarnessError, click,
                      double_click, drop_on, inspector, key, press, release, type_text, wait_gone, wait_window,
                      wine_path)
 
@@ -102,12 +102,6 @@ class HostileTreesTest(E2ETestCase):
         click(*menu.point(item))
         wait_gone(menu.window.hwnd)
 
-    def answer_dialog(self, title, path):
-        dialog = wait_window(title, timeout=20)
-        type_text(path)
-        key("Return")
-        wait_gone(dialog.hwnd, timeout=20)
-
     def test_playlists_save_in_1252_where_they_fit_else_utf8_and_open_again(self):
         tracks = self.artifacts / "tracks"
         café, cjk = tracks / "café €.wav", tracks / "中文歌 😀.wav"
@@ -122,13 +116,13 @@ class HostileTreesTest(E2ETestCase):
 
         # Every path fits the English system's code page 1252: an older copy reads the file.
         self.choose(box, context_menu.SAVE)
-        self.answer_dialog("Сохранить плейлист", wine_path(lists / "old.plsg"))
+        answer_file_dialog("Сохранить плейлист", wine_path(lists / "old.plsg"))
         self.assertEqual((lists / "old.plsg").read_bytes(), (wine_path(café) + "\r\n").encode("cp1252"))
 
         self.assertEqual(drop_on(window, cjk), DROP_ACCEPTED)
         self.assertEqual(self.lines_within(box, 2, 20), ["café €", "中文歌 😀"])
         self.choose(box, context_menu.SAVE)
-        self.answer_dialog("Сохранить плейлист", wine_path(lists / "new.plsg"))
+        answer_file_dialog("Сохранить плейлист", wine_path(lists / "new.plsg"))
         self.assertEqual((lists / "new.plsg").read_bytes(),
                          b"\xEF\xBB\xBF" + ("%s\r\n%s\r\n" % (wine_path(café), wine_path(cjk))).encode("utf-8"))
 
@@ -139,7 +133,7 @@ class HostileTreesTest(E2ETestCase):
                 time.sleep(0.1)
             self.assertEqual(box.refreshed().listbox.lines, [], "cleared")
             self.choose(box, context_menu.OPEN)
-            self.answer_dialog("Открыть плейлист", wine_path(lists / playlist))
+            answer_file_dialog("Открыть плейлист", wine_path(lists / playlist))
             self.assertEqual(self.lines_within(box, len(lines), 20), lines, playlist)
         self.assert_alive(program, window)
 
