@@ -23,6 +23,7 @@ namespace kestrune::app {
 
 class THIMainForm : public elements::THIWin {
 public:
+    const char* kind() const override { return "THIMainForm"; }
     explicit THIMainForm(platform::Platform& platform);
     ~THIMainForm() override;
 

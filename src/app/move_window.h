@@ -16,6 +16,7 @@ inline constexpr unsigned kMoveByCaption = 0xF010u | 2u;
 
 class THIMoveWindow : public elements::Element {
 public:
+    const char* kind() const override { return "THIMoveWindow"; }
     explicit THIMoveWindow(platform::WindowSystem& windows) : windows_(windows) {}
 
     elements::DataLink windowHandle;

@@ -24,6 +24,7 @@ namespace kestrune::display {
 
 class THILabel : public elements::THIWin {
 public:
+    const char* kind() const override { return "THILabel"; }
     using THIWin::THIWin;
 
     // Settings.

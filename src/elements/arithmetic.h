@@ -16,6 +16,7 @@ namespace kestrune::elements {
 
 class THIMath : public Element {
 public:
+    const char* kind() const override { return "THIMath"; }
     enum class Operation { Add = 0, Subtract = 1, Multiply = 2, Divide = 3 };
 
     DataLink op1;

@@ -40,6 +40,7 @@ class THIMultiElementEx;
 
 class THIEditMultiEx : public Element {
 public:
+    const char* kind() const override { return "THIEditMultiEx"; }
     // Splits the four type-100 lists by name into point names; the empty name gives none.
     void setNameLists(platform::Resources& resources, std::string_view workList, std::string_view eventList,
                       std::string_view variableList, std::string_view dataList);
@@ -70,6 +71,7 @@ private:
 
 class THIMultiElementEx : public Element {
 public:
+    const char* kind() const override { return "THIMultiElementEx"; }
     // Builds the nested container; returns it and sets `face` to its face.
     using Creator = std::function<std::unique_ptr<Container>(THIMultiElementEx& host, THIEditMultiEx*& face)>;
 

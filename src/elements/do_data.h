@@ -9,6 +9,7 @@ namespace kestrune::elements {
 
 class THIDoData : public Element {
 public:
+    const char* kind() const override { return "THIDoData"; }
     DataLink data;
     TData defaultValue;
 

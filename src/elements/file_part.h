@@ -19,6 +19,7 @@ namespace kestrune::elements {
 
 class THIFilePart : public Element {
 public:
+    const char* kind() const override { return "THIFilePart"; }
     bool nameWithExtension = true;
     bool extensionWithoutDot = false;
 

@@ -21,6 +21,7 @@ namespace kestrune::elements {
 
 class THIFormatStr : public Element {
 public:
+    const char* kind() const override { return "THIFormatStr"; }
     std::string mask;
     std::size_t count = 0;
     std::vector<DataLink> args;   // args[0] is argument %1; missing entries are unjoined

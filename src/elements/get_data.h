@@ -8,6 +8,7 @@ namespace kestrune::elements {
 
 class THIGetData : public Element {
 public:
+    const char* kind() const override { return "THIGetData"; }
     DataLink data;
 
     void getData(TData& out, std::uint16_t index);

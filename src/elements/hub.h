@@ -13,6 +13,7 @@ namespace kestrune::elements {
 
 class THIHub : public Element {
 public:
+    const char* kind() const override { return "THIHub"; }
     explicit THIHub(std::size_t outputs = 0) : onEvent(outputs) {}
 
     std::vector<EventLink> onEvent;

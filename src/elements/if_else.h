@@ -16,6 +16,7 @@ namespace kestrune::elements {
 
 class THIIf_else : public Element {
 public:
+    const char* kind() const override { return "THIIf_else"; }
     enum class Comparison { Equal = 0, Less = 1, Greater = 2, LessOrEqual = 3, GreaterOrEqual = 4, NotEqual = 5 };
 
     Comparison comparison = Comparison::Equal;

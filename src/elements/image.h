@@ -20,6 +20,7 @@ namespace kestrune::elements {
 
 class THIImage : public THIWin {
 public:
+    const char* kind() const override { return "THIImage"; }
     using THIWin::THIWin;
 
     bool keepSize = false;

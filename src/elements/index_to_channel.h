@@ -13,6 +13,7 @@ namespace kestrune::elements {
 
 class THIIndexToChanel : public Element {
 public:
+    const char* kind() const override { return "THIIndexToChanel"; }
     explicit THIIndexToChanel(std::size_t channels = 0) : onEvent(channels) {}
 
     std::vector<EventLink> onEvent;

@@ -8,6 +8,12 @@
 // Firing order: fire() runs the target operation to its end, with everything it sets off,
 // before it returns, so an element that fires several outputs in turn gets depth-first order.
 // While delivery is off, fire() does nothing.
+//
+// Depth: a cascade nested deeper than kMaxFiringDepth firings (a loop of links joined by
+// mistake; the program's own cascades stay a few dozen deep) stops there. The firing that
+// would pass the limit is dropped and named on the debug output (the target's kind, its
+// address and the point), and every further firing of that cascade is dropped until the
+// outermost one has returned, so the stack never overflows.
 #ifndef KESTRUNE_ELEMENTS_LINKS_H
 #define KESTRUNE_ELEMENTS_LINKS_H
 
@@ -25,6 +31,9 @@ public:
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
     virtual ~Element() = default;
+
+    // The element kind's name, for the debug output.
+    virtual const char* kind() const { return "element"; }
 };
 
 struct EventLink {
@@ -71,8 +80,10 @@ DataLink dataLink(typename detail::MemberClass<decltype(Get)>::type& source, std
 bool deliveryEnabled();
 void setDeliveryEnabled(bool on);
 
-// Fires `link` with `value` (which the target may use up). Unjoined links and a switched-off
-// delivery do nothing.
+inline constexpr int kMaxFiringDepth = 1000;
+
+// Fires `link` with `value` (which the target may use up). Unjoined links, a switched-off
+// delivery and a cascade past its depth limit do nothing.
 void fire(const EventLink& link, TData& value);
 void fire(const EventLink& link, TData&& value = TData());
 

@@ -25,6 +25,7 @@ namespace kestrune::elements {
 
 class THIMathParse : public Element {
 public:
+    const char* kind() const override { return "THIMathParse"; }
     std::string expression;
     std::vector<DataLink> args;   // args[0] is argument %1
     bool resultInt = false;

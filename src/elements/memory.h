@@ -14,6 +14,7 @@ namespace kestrune::elements {
 
 class THIMemory : public Element {
 public:
+    const char* kind() const override { return "THIMemory"; }
     TData defaultValue;
 
     EventLink onData;

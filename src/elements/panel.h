@@ -19,6 +19,7 @@ enum class Bevel { None = 0, Lowered = 1, Raised = 2 };
 
 class THIPanel : public THIWin {
 public:
+    const char* kind() const override { return "THIPanel"; }
     using THIWin::THIWin;
 
     Bevel outerBevel = Bevel::None;

@@ -23,6 +23,7 @@ namespace kestrune::elements {
 
 class THITimer : public Element {
 public:
+    const char* kind() const override { return "THITimer"; }
     // `enabled`: running from creation, its first tick one interval later.
     explicit THITimer(platform::TimerService& timers, int interval = 1000, bool enabled = true, int autoStop = 0);
 

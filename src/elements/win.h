@@ -69,6 +69,7 @@ struct TFontRec {
 
 class THIWin : public Element {
 public:
+    const char* kind() const override { return "THIWin"; }
     // `parent` is the element whose window this one's window is a child of (nullptr for a
     // top-level window); the parent must outlive this element or be freed after it.
     THIWin(platform::Platform& platform, THIWin* parent);

@@ -13,6 +13,7 @@ namespace kestrune::panels {
 
 class THIBitmap : public elements::Element {
 public:
+    const char* kind() const override { return "THIBitmap"; }
     // Loads the bitmap resource `name`; a missing one leaves the picture as it was.
     void loadPicture(platform::Resources& resources, std::string_view name);
 

@@ -16,6 +16,7 @@ namespace kestrune::panels {
 
 class THIImg_Bmp : public elements::Element {
 public:
+    const char* kind() const override { return "THIImg_Bmp"; }
     // The element whose picture is drawn into and the holder of the picture drawn.
     elements::THIImage* destination = nullptr;
     const THIBitmap* source = nullptr;

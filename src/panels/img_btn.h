@@ -19,6 +19,7 @@ namespace kestrune::panels {
 
 class THIImgBtn : public elements::THIWin {
 public:
+    const char* kind() const override { return "THIImgBtn"; }
     using THIWin::THIWin;
 
     elements::EventLink onClick;

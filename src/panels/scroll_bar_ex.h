@@ -34,6 +34,7 @@ namespace kestrune::panels {
 
 class THIScrollBarEx : public elements::THIWin {
 public:
+    const char* kind() const override { return "THIScrollBarEx"; }
     THIScrollBarEx(platform::Platform& platform, THIWin* parent);
     ~THIScrollBarEx() override;
 

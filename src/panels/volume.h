@@ -21,6 +21,7 @@ namespace kestrune::panels {
 
 class THIVolume : public elements::Element {
 public:
+    const char* kind() const override { return "THIVolume"; }
     explicit THIVolume(platform::WaveOut& waveOut) : waveOut_(waveOut) {}
 
     elements::DataLink left;

@@ -16,6 +16,7 @@ namespace kestrune::playback {
 
 class THIArrayRW : public elements::Element {
 public:
+    const char* kind() const override { return "THIArrayRW"; }
     const playlist::ArrayAccess* array = nullptr;
     elements::DataLink index;
     elements::TData indexDefault = elements::TData(0);

@@ -45,6 +45,7 @@ namespace kestrune::playback {
 
 class THIMediaPlayer : public elements::Element {
 public:
+    const char* kind() const override { return "THIMediaPlayer"; }
     static constexpr int kWatchInterval = 300;
 
     explicit THIMediaPlayer(platform::Platform& platform);

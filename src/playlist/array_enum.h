@@ -16,6 +16,7 @@ namespace kestrune::playlist {
 
 class THIArrayEnum : public elements::Element {
 public:
+    const char* kind() const override { return "THIArrayEnum"; }
     // Array link, joined by the container; unjoined, start only fires onEndEnum.
     const ArrayAccess* array = nullptr;
 

@@ -19,6 +19,7 @@ namespace kestrune::playlist {
 
 class THIDropFile : public elements::Element {
 public:
+    const char* kind() const override { return "THIDropFile"; }
     // `form` gives the window to register when the start step runs (nullptr: none yet).
     THIDropFile(platform::DropTargets& drops, std::function<platform::Window*()> form);
 

@@ -33,6 +33,7 @@ namespace kestrune::playlist {
 
 class THIFileSearch : public elements::Element {
 public:
+    const char* kind() const override { return "THIFileSearch"; }
     explicit THIFileSearch(platform::FileSystem& files) : files_(files) {}
 
     // Settings.

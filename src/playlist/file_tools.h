@@ -16,6 +16,7 @@ namespace kestrune::playlist {
 
 class THIFileTools : public elements::Element {
 public:
+    const char* kind() const override { return "THIFileTools"; }
     explicit THIFileTools(platform::FileSystem& files) : files_(files) {}
 
     // Settings.

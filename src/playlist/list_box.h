@@ -18,6 +18,7 @@ namespace kestrune::playlist {
 
 class THIListBox : public elements::THIWin {
 public:
+    const char* kind() const override { return "THIListBox"; }
     THIListBox(platform::Platform& platform, elements::THIWin* parent);
 
     // Settings beyond the window's own.

@@ -8,6 +8,7 @@ namespace kestrune::playlist {
 
 class THIODialog : public FileDialogElement {
 public:
+    const char* kind() const override { return "THIODialog"; }
     explicit THIODialog(platform::Dialogs& dialogs);
 };
 

@@ -32,6 +32,7 @@ namespace kestrune::playlist {
 
 class ThiPopupMenuEx : public elements::Element {
 public:
+    const char* kind() const override { return "ThiPopupMenuEx"; }
     explicit ThiPopupMenuEx(platform::Platform& platform) : platform_(platform) {}
 
     // Settings. Colours are colour values (an RGB word or a system colour).

@@ -10,6 +10,7 @@ namespace kestrune::playlist {
 
 class THISDialog : public FileDialogElement {
 public:
+    const char* kind() const override { return "THISDialog"; }
     explicit THISDialog(platform::Dialogs& dialogs);
 };
 

@@ -29,6 +29,7 @@ inline constexpr std::uint64_t kLargestPlaylistFile = 256u << 20;
 
 class THIStrList : public elements::Element, private ArrayAccess {
 public:
+    const char* kind() const override { return "THIStrList"; }
     THIStrList(platform::FileSystem& files, platform::CodePages& codePages) : files_(files), codePages_(codePages) {}
 
     // Settings.

@@ -1,6 +1,9 @@
 // Firing, the delivery switch, data links and the input-reading rule.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "elements/hub.h"
 #include "elements/links.h"
 #include "recorder.h"
 
@@ -51,6 +54,75 @@ TEST_F(Firing, UnjoinedLinkDoesNothingAndSwitchOffDropsEvents) {
     fire(target.link(), TData(2));
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].value, TData(2));
+}
+
+// Fires its output every time it is fired, counting the calls: joined back to itself it makes
+// a loop of links that never ends by itself.
+class Echo : public Element {
+public:
+    void doEcho(TData& value, std::uint16_t) {
+        ++calls;
+        fire(next, value);
+    }
+    EventLink link() { return eventLink<&Echo::doEcho>(*this); }
+
+    EventLink next;
+    int calls = 0;
+};
+
+std::string hexAddress(const void* p) {
+    std::ostringstream text;
+    text << std::hex << reinterpret_cast<std::uintptr_t>(p);
+    return text.str();
+}
+
+TEST_F(Firing, ALoopOfLinksStopsAtTheDepthLimitAndTheDebugOutputNamesWhereItStopped) {
+    THIHub hub(1);
+    hub.onEvent[0] = eventLink<&THIHub::doEvent>(hub, 0);
+    ::testing::internal::CaptureStderr();
+    fire(eventLink<&THIHub::doEvent>(hub, 0), TData(1));
+    const std::string output = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(output.find("stopped at THIHub 0x" + hexAddress(&hub) + ", point 0\n"), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("1000"), std::string::npos) << output;
+}
+
+TEST_F(Firing, TheStoppedCascadeRunsExactlyToTheLimitAndTheNextCascadeRunsAgain) {
+    Echo echo;
+    echo.next = echo.link();
+    ::testing::internal::CaptureStderr();
+    fire(echo.link(), TData(1));
+    const std::string first = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(echo.calls, kMaxFiringDepth);
+    EXPECT_NE(first.find("stopped at element"), std::string::npos) << first;
+
+    // A chain one short of the limit runs to its end, silently.
+    std::vector<Call> log;
+    Recorder last(log, "last");
+    std::vector<Echo> chain(kMaxFiringDepth - 1);
+    for (std::size_t k = 0; k + 1 < chain.size(); ++k) chain[k].next = chain[k + 1].link();
+    chain.back().next = last.link();
+    ::testing::internal::CaptureStderr();
+    fire(chain.front().link(), TData(2));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].value, TData(2));
+}
+
+TEST_F(Firing, EveryBranchOfAStoppedCascadeStopsWithIt) {
+    // Two outputs, each back into the hub: unstopped, 2^1000 firings; stopped, the first
+    // branch goes down to the limit and every later firing is dropped.
+    std::vector<Call> log;
+    Recorder after(log, "after");
+    THIHub hub(3);
+    hub.onEvent[0] = eventLink<&THIHub::doEvent>(hub, 0);
+    hub.onEvent[1] = eventLink<&THIHub::doEvent>(hub, 0);
+    hub.onEvent[2] = after.link();
+    ::testing::internal::CaptureStderr();
+    fire(eventLink<&THIHub::doEvent>(hub, 0), TData(1));
+    const std::string output = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(output.find("stopped"), output.rfind("stopped")) << "reported once: " << output;
 }
 
 TEST(DataLinks, ReadPullsThroughTheGetterAndUnjoinedReadsEmpty) {
