@@ -14,10 +14,21 @@ What it offers:
     Window.line_point finds a list box line);
   - drops of files and folders through X11 drag and drop (drop, drop_on);
   - screenshots of a screen rectangle or a window (screenshot, Image);
-  - sound: recording the null sink and its level per half second (Recorder, Recording).
+  - sound: recording the null sink and its level per half second (Recorder, Recording), read
+    while it records too (Recorder.wait_tone, Recorder.wait_silence);
+  - the player as a test needs it: E2ETestCase.start_player launches Kestrune.exe, waits for
+    its window, drops the tracks asked for and waits for their lines, and returns a Player
+    (its list box, display strip, transport strip, buttons, position bar and volume track).
 
-Timing: Wine may lose a click sent at once after a window first shows, so wait_window waits a
+Waiting: a step never sleeps for a guessed time; it waits for something the program shows (a
+window, a line count, a sound edge, a file) through wait_until, whose one time-out (TIMEOUT,
+30 s, or KESTRUNE_E2E_TIMEOUT) only bounds how long a program that never shows it is waited
+for. Wine may lose a click sent at once after a window first shows, so wait_window waits a
 settle time (one second by default) after the window is first seen.
+
+The inspector's answers are told apart: WindowGone (the window went away), WindowBusy (its
+program did not answer within the time-out), and HarnessError for a tool that failed, which is
+never asked again.
 """
 
 import array
@@ -27,7 +38,9 @@ import os
 import re
 import shutil
 import signal
+import statistics
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -52,6 +65,37 @@ WM_CLOSE = 0x0010
 
 class HarnessError(AssertionError):
     """A step of the harness did not happen as asked (a window never came, a tool failed)."""
+
+
+class WindowGone(HarnessError):
+    """The window asked about does not exist (any more)."""
+
+
+class WindowBusy(HarnessError):
+    """The window's program did not answer the inspector within the time-out."""
+
+
+# The one time-out of every wait: how long a program that does not show what a step waits for
+# is given before the step fails. A generous bound, never a guess of how fast things go: a
+# step that sees what it waits for goes on at once.
+TIMEOUT = float(os.environ.get("KESTRUNE_E2E_TIMEOUT", "30"))
+POLL = 0.1
+
+
+def wait_until(condition, what, timeout=None, interval=POLL):
+    """Asks condition() until it gives a true value and returns that value.
+
+    After `timeout` seconds (TIMEOUT by default) raises HarnessError saying what was waited for;
+    `what` is a text or a function giving one (called then, so it can show the last state)."""
+    deadline = time.monotonic() + (TIMEOUT if timeout is None else timeout)
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise HarnessError("waited %.0f s for %s" % (TIMEOUT if timeout is None else timeout,
+                                                          what() if callable(what) else what))
+        time.sleep(interval)
 
 
 def require_environment():
@@ -86,7 +130,7 @@ def unix_path(path):
     return path
 
 
-def _run(command, timeout=30, check=True):
+def _run(command, timeout=None, check=True, env=None):
     """Runs a tool and returns (returncode, stdout bytes, stderr text).
 
     Output goes through files, not pipes: a Wine program may leave a service process behind
@@ -94,9 +138,9 @@ def _run(command, timeout=30, check=True):
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
         try:
             code = subprocess.run(command, stdin=subprocess.DEVNULL, stdout=out, stderr=err,
-                                  timeout=timeout).returncode
+                                  timeout=TIMEOUT if timeout is None else timeout, env=env).returncode
         except subprocess.TimeoutExpired as error:
-            raise HarnessError("timed out after %s s: %s" % (timeout, " ".join(map(str, command)))) from error
+            raise HarnessError("did not end within %s s: %s" % (error.timeout, " ".join(map(str, command)))) from error
         out.seek(0)
         err.seek(0)
         result = Completed(code, out.read(), err.read().decode("utf-8", "replace").strip())
@@ -183,10 +227,19 @@ class Window:
         self.style_names = set(data["style_names"])
         self.exstyle_names = set(data["exstyle_names"])
         self.id = data["id"]
+        # False when the window's thread did not answer the inspector's questions in time.
+        self.answered = data.get("answered", True)
         box = data.get("listbox")
-        self.listbox = ListBox(box["lines"], box["current"], box["selected"], box["top_index"],
-                               box["item_height"]) if box else None
+        self._listbox = ListBox(box["lines"], box["current"], box["selected"], box["top_index"],
+                                box["item_height"]) if box else None
         self.children = [Window(child) for child in data["children"]]
+
+    @property
+    def listbox(self):
+        """The list box's state as read, or None for a window that is no list box."""
+        if self._listbox is None and not self.answered and self.cls.lower() in ("listbox", "combolbox"):
+            raise WindowBusy("%r did not answer when it was read; read it again (refreshed())" % self)
+        return self._listbox
 
     @property
     def caption(self):
@@ -232,22 +285,50 @@ class Window:
         close_window(self.hwnd)
 
 
-def inspector(*args, timeout=30):
-    """Runs the inspector inside Wine and returns its standard output as text."""
+INSPECTOR_GONE = 3
+INSPECTOR_SILENT = 4
+
+
+def inspector(*args):
+    """Runs the inspector inside Wine and returns its standard output as text.
+
+    Raises WindowGone when the window asked about is gone, WindowBusy when its program did not
+    answer within the inspector's reply time-out, and HarnessError for any other failure, with
+    what the inspector and Wine said (Wine's error messages are on for it)."""
     require_environment()
     if not INSPECTOR_EXE.exists():
         raise HarnessError("the inspector is not built: %s (build the windows preset)" % INSPECTOR_EXE)
-    done = _run(wine_command() + [str(INSPECTOR_EXE)] + [str(a) for a in args], timeout=timeout)
-    return done.stdout.decode("utf-8")
+    command = wine_command() + [str(INSPECTOR_EXE)] + [str(a) for a in args]
+    env = dict(os.environ, WINEDEBUG="-all,err+all")
+    done = _run(command, timeout=TIMEOUT, check=False, env=env)
+    if done.returncode == 0:
+        return done.stdout.decode("utf-8")
+    said = done.stderr or "(nothing on stderr)"
+    if done.returncode == INSPECTOR_GONE:
+        raise WindowGone(said)
+    if done.returncode == INSPECTOR_SILENT:
+        raise WindowBusy(said)
+    raise HarnessError("the inspector failed: inspector %s exited with %d; stderr: %s; stdout: %r" %
+                       (" ".join(map(str, args)), done.returncode, said, done.stdout[:300]))
 
 
 def top_windows():
-    """Every top-level window of the prefix, each with its child tree."""
+    """Every top-level window of the prefix, each with its child tree. A window that went away
+    while it was read is not among them."""
     return [Window(data) for data in json.loads(inspector("list"))]
 
 
-def tree(hwnd):
-    return Window(json.loads(inspector("tree", hwnd)))
+def tree(hwnd, timeout=None):
+    """The window and its child tree, once its program answers; WindowBusy when it has not
+    answered for `timeout` seconds (TIMEOUT by default), WindowGone when it is gone."""
+    deadline = time.monotonic() + (TIMEOUT if timeout is None else timeout)
+    while True:
+        try:
+            return Window(json.loads(inspector("tree", hwnd)))
+        except WindowBusy:
+            if time.monotonic() > deadline:
+                raise
+        time.sleep(POLL)
 
 
 def find_window(caption=None, cls=None, visible=True):
@@ -263,34 +344,30 @@ def find_window(caption=None, cls=None, visible=True):
     return None
 
 
-def wait_window(caption=None, cls=None, timeout=20.0, settle=1.0, process=None, visible=True):
+def wait_window(caption=None, cls=None, timeout=None, settle=1.0, process=None, visible=True):
     """Waits for a top-level window and returns it once it has been shown for `settle` seconds.
 
     With a process (a Program), fails early when that process ends before its window shows."""
-    deadline = time.monotonic() + timeout
-    while True:
-        window = find_window(caption, cls, visible)
-        if window:
-            if settle:
-                time.sleep(settle)
-                window = window.refreshed()
-            return window
+    def shown():
         if process is not None and process.exited():
             raise HarnessError("%s ended with code %s before a window %r showed" %
                                (process.name, process.returncode, caption or cls))
-        if time.monotonic() > deadline:
-            seen = sorted({w.text for w in top_windows() if w.visible})
-            raise HarnessError("no window %r after %.0f s; visible top-level windows: %r" %
-                               (caption or cls, timeout, seen))
-        time.sleep(0.2)
+        return find_window(caption, cls, visible)
+
+    def seen():
+        return "a window %r; visible top-level windows: %r" % (
+            caption or cls, sorted({w.text for w in top_windows() if w.visible}))
+
+    window = wait_until(shown, seen, timeout)
+    if settle:
+        time.sleep(settle)
+        window = window.refreshed()
+    return window
 
 
-def wait_gone(hwnd, timeout=10.0):
-    deadline = time.monotonic() + timeout
-    while any(w.hwnd == hwnd for w in top_windows()):
-        if time.monotonic() > deadline:
-            raise HarnessError("window %#x still there after %.0f s" % (hwnd, timeout))
-        time.sleep(0.2)
+def wait_gone(hwnd, timeout=None):
+    """Waits until the top-level window is no longer there."""
+    wait_until(lambda: all(w.hwnd != hwnd for w in top_windows()), "window %#x to go" % hwnd, timeout)
 
 
 def window_text(hwnd):
@@ -334,8 +411,9 @@ class Program:
     def exited(self):
         return self.process.poll() is not None
 
-    def wait(self, timeout=15.0):
+    def wait(self, timeout=None):
         """Waits for the program to end and returns its exit code."""
+        timeout = TIMEOUT if timeout is None else timeout
         try:
             return self.process.wait(timeout)
         except subprocess.TimeoutExpired as error:
@@ -365,11 +443,131 @@ class E2ETestCase(unittest.TestCase):
         self.addCleanup(program.kill)
         return program
 
+    def start_player(self, *args, tracks=(), cwd=None):
+        """Starts Kestrune.exe with these arguments, waits for its main window, drops the
+        tracks (paths, in this order) on the list and waits for their lines; returns a Player."""
+        program = self.launch(KESTRUNE_EXE, *args, cwd=cwd)
+        player = Player(program, wait_window(MAIN_CAPTION, process=program))
+        if tracks:
+            player.drop(*tracks)
+            player.wait_lines(len(tracks))
+        return player
+
     def screenshot(self, target, name="shot"):
         return screenshot(target, self.artifacts / (name + ".png"))
 
-    def recorder(self, name="sound"):
-        return Recorder(self.artifacts / (name + ".wav"))
+    def recorder(self, name="sound", window=None):
+        """A recorder of the sink into the test's artifacts; `window` the length of its level and
+        pitch windows (half a second by default)."""
+        return Recorder(self.artifacts / (name + ".wav"), window)
+
+
+# ----------------------------------------------------------------------------------------
+# The player
+
+
+def _only(found, what, where):
+    if len(found) != 1:
+        raise HarnessError("expected one %s in %r, found %r" % (what, where, found))
+    return found[0]
+
+
+class Player:
+    """Kestrune.exe running, with the parts of its main window a test uses:
+
+      window      the main window (as read at start; refreshed() reads it again)
+      box         the playlist's list box
+      display     the display strip across the top of the client area (time labels, logo)
+      transport   the 40-pixel control strip at the bottom (buttons, bar, volume)
+      buttons     the transport buttons by name: previous, pause, play, stop, next
+      bar         the position bar (234 by 10)
+      volume      the volume slider's 100 by 10 track
+    """
+
+    BUTTONS = ("previous", "pause", "play", "stop", "next")
+
+    def __init__(self, program, window):
+        self.program = program
+        self.window = window
+        self.box = _only(window.find_all(cls="ListBox"), "list box", window)
+        self.display = _only([w for w in window.children if w.rect.top == window.client.top
+                              and w.rect.width == window.client.width and w.children], "display strip", window)
+        self.transport = _only([w for w in window.children if w.cls == "KestruneChild" and w.rect.height == 40],
+                               "40-pixel control strip", window)
+        buttons = sorted(self.transport.find_all(cls="Button"), key=lambda w: w.rect.left)
+        if len(buttons) != len(self.BUTTONS):
+            raise HarnessError("expected %d buttons in %r, found %r" % (len(self.BUTTONS), self.transport, buttons))
+        self.buttons = dict(zip(self.BUTTONS, buttons))
+        self.bar = _only([w for w in self.transport.children if w.cls == "KestruneChild"
+                          and (w.rect.width, w.rect.height) == (234, 10)], "234 by 10 position bar", self.transport)
+        self.volume = _only([w for w in window.walk() if (w.client.width, w.client.height) == (100, 10)],
+                            "100 by 10 volume track", window)
+
+    @property
+    def pid(self):
+        return self.window.pid
+
+    def refreshed(self):
+        """The main window as it is now."""
+        return self.window.refreshed()
+
+    def listbox(self):
+        """The list box's state as it is now (lines, current, selected, ...)."""
+        return self.box.refreshed().listbox
+
+    def lines(self):
+        return self.listbox().lines
+
+    def wait_lines(self, count, timeout=None):
+        """Waits until the list holds `count` lines and returns them (TIMEOUT by default: a long
+        walk of folders may be given longer)."""
+        seen = []
+
+        def holds():
+            seen[:] = [self.lines()]
+            return len(seen[0]) == count
+        wait_until(holds, lambda: "%d lines in the list; it holds %r" % (count, seen[0] if seen else None), timeout)
+        return seen[0]
+
+    def wait_current(self, index, timeout=None):
+        """Waits until the list's current line is `index` (-1: none)."""
+        wait_until(lambda: self.listbox().current == index, lambda: "line %d current; it is %d" % (
+            index, self.listbox().current), timeout)
+
+    def drop(self, *paths, at=None):
+        """Drops the paths on the list box (at a point of its client area, its centre by default)
+        and fails unless the window takes the drop."""
+        done = drop_on(self.box, *paths, at=at)
+        if done != DROP_ACCEPTED:
+            raise HarnessError("the drop on the list was not taken (xdnd_drop said %d)" % done)
+
+    def line_point(self, index, x=10):
+        """Screen point inside line `index` of the list as it is scrolled now."""
+        return self.box.refreshed().line_point(index, x)
+
+    def play_line(self, index):
+        """Double-clicks a line of the list, as a user starts a track."""
+        double_click(*self.line_point(index))
+
+    def click_button(self, name):
+        click(*self.buttons[name].rect.center)
+
+    def times(self):
+        """The display's left and right time texts, as they are now."""
+        strip = self.display.refreshed()
+        texts = [w.text for w in sorted(strip.children, key=lambda w: w.rect.left) if w.text]
+        return texts[0], texts[-1]
+
+    def close(self):
+        """Closes the main window as its close box does and returns the program's exit code."""
+        self.window.close()
+        return self.program.wait()
+
+
+def seconds(text):
+    """The seconds a time text of the display shows ("1 : 5" is 65)."""
+    minutes, secs = text.split(" : ")
+    return int(minutes) * 60 + int(secs)
 
 
 # ----------------------------------------------------------------------------------------
@@ -378,7 +576,7 @@ class E2ETestCase(unittest.TestCase):
 
 def xdotool(*args):
     require_environment()
-    _run(["xdotool"] + [str(a) for a in args], timeout=15)
+    _run(["xdotool"] + [str(a) for a in args])
 
 
 def move(x, y):
@@ -390,7 +588,7 @@ def move(x, y):
 def pointer_position():
     """Where the pointer is on the screen, as (x, y)."""
     require_environment()
-    out = _run(["xdotool", "getmouselocation", "--shell"], timeout=15).stdout.decode()
+    out = _run(["xdotool", "getmouselocation", "--shell"]).stdout.decode()
     values = dict(line.split("=", 1) for line in out.split() if "=" in line)
     return int(values["X"]), int(values["Y"])
 
@@ -443,10 +641,10 @@ DROP_NO_TARGET = 4
 def answer_file_dialog(title, path):
     """Types a full path into the open or save dialog with that title and presses Return, as a
     user does (the dialog opens with its file-name field focused and selected)."""
-    dialog = wait_window(title, timeout=20)
+    dialog = wait_window(title)
     type_text(path)
     key("Return")
-    wait_gone(dialog.hwnd, timeout=20)
+    wait_gone(dialog.hwnd)
 
 
 def drop(x, y, *paths):
@@ -456,7 +654,7 @@ def drop(x, y, *paths):
     require_environment()
     if not XDND_DROP.exists():
         raise HarnessError("the drop tool is not built: %s (build the native preset)" % XDND_DROP)
-    done = _run([str(XDND_DROP), str(x), str(y)] + [str(p) for p in paths], timeout=20, check=False)
+    done = _run([str(XDND_DROP), str(x), str(y)] + [str(p) for p in paths], check=False)
     if done.returncode not in (DROP_ACCEPTED, DROP_REFUSED, DROP_NO_TARGET):
         raise HarnessError("xdnd_drop failed (%d): %s" % (done.returncode, done.stderr))
     return done.returncode
@@ -502,6 +700,13 @@ def _parse_ppm(data):
     return width, height, data[match.end():match.end() + width * height * 3]
 
 
+def read_picture(path):
+    """A picture file (the skin's .bmp files, a screenshot) as rows of (r, g, b), decoded by
+    ImageMagick."""
+    width, height, rgb = _parse_ppm(_run(["convert", str(path), "-depth", "8", "ppm:-"]).stdout)
+    return [[tuple(rgb[3 * (y * width + x):3 * (y * width + x) + 3]) for x in range(width)] for y in range(height)]
+
+
 def screenshot(target, path):
     """Saves the screen area of a Rect or a Window (its outer rectangle) as PNG and reads it.
 
@@ -533,37 +738,100 @@ def thumb_left(shot):
 # Sound
 
 SILENCE_DB = -120.0
+# Below this a stretch of the recording counts as silence.
+SOUND_DB = -40.0
+# The analysis keeps every fifth sample of the first channel: 8,820 a second from the sink's
+# 44,100, plenty for the test tones (330 to 770 Hz).
+DECIMATION = 5
+# Pitch is counted over the stretches of a window that sound, in blocks of 5 ms: a tone that
+# starts, ends or drops out inside a window reads its own pitch there, not a part of it.
+BLOCK = 0.005
+
+
+def wav_format(path):
+    """(offset of the samples, channels, rate) of a 16-bit WAV file, read from its header. The
+    header's lengths are not trusted: a recorder that is still running, or was cut off, leaves
+    them 0, so the samples run to the end of the file."""
+    with open(path, "rb") as wav:
+        head = wav.read(4096)
+    if head[:4] != b"RIFF" or head[8:12] != b"WAVE":
+        raise HarnessError("%s is not a WAV file" % path)
+    at, channels, rate, bits = 12, None, None, None
+    while at + 8 <= len(head):
+        kind, size = head[at:at + 4], int.from_bytes(head[at + 4:at + 8], "little")
+        if kind == b"fmt ":
+            channels = int.from_bytes(head[at + 10:at + 12], "little")
+            rate = int.from_bytes(head[at + 12:at + 16], "little")
+            bits = int.from_bytes(head[at + 22:at + 24], "little")
+        elif kind == b"data":
+            if bits != 16 or not channels:
+                raise HarnessError("%s: %s bits, %s channels; expected 16-bit samples" % (path, bits, channels))
+            return at + 8, channels, rate
+        at += 8 + size + (size & 1)
+    raise HarnessError("%s has no samples yet" % path)
+
+
+def read_samples(path, offset, channels, start=0):
+    """The first channel's samples, every DECIMATION-th, from byte `start` of the samples on, as
+    far as whole groups go; returns them and the bytes they took."""
+    group = 2 * channels * DECIMATION
+    with open(path, "rb") as wav:
+        wav.seek(offset + start)
+        body = wav.read()
+    body = body[:len(body) // group * group]
+    samples = array.array("h")
+    samples.frombytes(body)
+    if sys.byteorder != "little":
+        samples.byteswap()
+    return samples[::channels * DECIMATION], len(body)
+
+
+def _analyse(samples, rate, window, last_half=False):
+    """(level in dBFS, pitch in Hz) of each whole window of the samples, and with last_half of a
+    last window that holds at least half a window's samples."""
+    step, block = int(rate * window), max(1, int(rate * BLOCK))
+    floor = (10 ** (SOUND_DB / 20) * 32768) ** 2
+    end = len(samples) - step // 2 if last_half else len(samples) - step + 1
+    out = []
+    for start in range(0, max(end, 0), step):
+        chunk = samples[start:start + step]
+        power = sum(v * v for v in chunk) / len(chunk)
+        level = 10 * math.log10(power) - 20 * math.log10(32768) if power > 0 else SILENCE_DB
+        # A pure tone crosses zero twice a period: enough to tell test tones apart.
+        crossings, sounding = 0, 0
+        for b in range(0, len(chunk), block):
+            part = chunk[b:b + block]
+            if sum(v * v for v in part) / len(part) > floor:
+                sounding += len(part)
+                # Each sample against the one before it, the block's first against the last of
+                # the block before.
+                pairs = chunk[max(b - 1, 0):b + block]
+                crossings += sum(1 for a, c in zip(pairs, pairs[1:]) if (a < 0) != (c < 0))
+        out.append((level, crossings / 2 / (sounding / rate) if sounding else 0.0))
+    return out
 
 
 class Recording:
     """A recording of the null sink and its level, in dBFS, per half second.
 
-    levels[i] is the RMS level of the samples from i/2 s to (i+1)/2 s after the recording
-    started; digital silence reads SILENCE_DB. pitches[i] is the pitch of the same half second
-    in Hz, counted from zero crossings (meaningful for one pure tone at a time)."""
+    levels[i] is the RMS level of the samples from i/2 s to (i+1)/2 s of the recording's own
+    time line; digital silence reads SILENCE_DB. pitches[i] is the pitch of the same half second
+    in Hz, counted from zero crossings where it sounds, so a tone that starts, ends or drops out
+    inside the half second reads its own pitch (meaningful for one pure tone at a time)."""
 
     window = 0.5
 
-    def __init__(self, path):
+    def __init__(self, path, analysed=None, duration=None, window=None):
         self.path = Path(path)
-        rate = 8000
-        # sox reads the header loosely: a recorder that was cut off leaves a length of 0 there.
-        raw = _run(["sox", "-D", "--ignore-length", str(self.path), "-t", "raw", "-e", "signed", "-b", "16",
-                    "-c", "1", "-r", str(rate), "-"]).stdout
-        samples = array.array("h")
-        # sox writes raw samples in the machine's byte order, as array reads them.
-        samples.frombytes(raw[:len(raw) // 2 * 2])
-        self.duration = len(samples) / rate
-        step = int(rate * self.window)
-        self.levels = []
-        self.pitches = []
-        for start in range(0, len(samples) - step // 2, step):
-            chunk = samples[start:start + step]
-            power = sum(s * s for s in chunk) / len(chunk)
-            self.levels.append(10 * math.log10(power) - 20 * math.log10(32768) if power > 0 else SILENCE_DB)
-            # A pure tone crosses zero twice a period: enough to tell test tones apart.
-            crossings = sum(1 for a, b in zip(chunk, chunk[1:]) if (a < 0) != (b < 0))
-            self.pitches.append(crossings / 2 / (len(chunk) / rate))
+        self.window = window or type(self).window
+        if analysed is None:
+            offset, channels, rate = wav_format(self.path)
+            samples, _ = read_samples(self.path, offset, channels)
+            duration = len(samples) / (rate / DECIMATION)
+            analysed = _analyse(samples, rate / DECIMATION, self.window, last_half=True)
+        self.duration = duration
+        self.levels = [level for level, _ in analysed]
+        self.pitches = [pitch for _, pitch in analysed]
 
     def spans(self, threshold=-40.0):
         """(start, end) seconds of each run of half seconds louder than the threshold."""
@@ -587,7 +855,8 @@ class Recording:
     def tones(self, threshold=-40.0, tolerance=0.03, min_windows=2):
         """The runs of one pitch, in order, as (pitch in Hz, start s, end s): runs of at least
         min_windows half seconds louder than the threshold whose pitches agree within the
-        tolerance. Half seconds where one tone gives way to another fall out."""
+        tolerance with the run's first, each run's pitch the median of its half seconds'.
+        Half seconds where one tone gives way to another fall out."""
         runs = []
         for i, (level, pitch) in enumerate(zip(self.levels, self.pitches)):
             if level <= threshold:
@@ -597,7 +866,8 @@ class Recording:
                 last[2] = i + 1
             else:
                 runs.append([pitch, i, i + 1])
-        return [(round(p), a * self.window, b * self.window) for p, a, b in runs if b - a >= min_windows]
+        return [(round(statistics.median(self.pitches[a:b])), a * self.window, b * self.window)
+                for _, a, b in runs if b - a >= min_windows]
 
     def loudest(self):
         return max(self.levels, default=SILENCE_DB)
@@ -607,16 +877,18 @@ class Recording:
 
 
 class Recorder:
-    """Records the null sink's monitor while it is running (use as a context manager).
+    """Records the null sink's monitor while it is running (use as a context manager), and
+    reads the recording as it grows.
 
-    The null sink runs without rewinds at a low latency, so the recording keeps wall time:
-    second t of the recording is t seconds after start() returned, give or take 0.1 s."""
+    Times are on the recording's own time line: elapsed() is how much has been recorded, heard()
+    what so far; so a busy machine that holds up the program and the recorder alike shifts both
+    sides of a comparison together."""
 
-    def __init__(self, path):
+    def __init__(self, path, window=None):
         require_environment()
         self.path = Path(path)
+        self.window = window or Recording.window
         self.process = None
-        self.started_at = None
         self.recording = None
 
     def start(self):
@@ -626,17 +898,74 @@ class Recorder:
             ["parec", "-d", sink + ".monitor", "--latency-msec=20", "--file-format=wav", "--format=s16le",
              "--rate=44100", "--channels=2", str(self.path)], stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        # parec writes its header once the stream runs; from then on samples follow wall time.
-        deadline = time.monotonic() + 5
-        while not (self.path.exists() and self.path.stat().st_size >= 44):
-            if self.process.poll() is not None or time.monotonic() > deadline:
-                raise HarnessError("parec did not start: %s" % self.process.stderr.read().decode("utf-8", "replace"))
-            time.sleep(0.02)
-        self.started_at = time.monotonic()
+
+        # parec writes its header once the stream runs; from then on samples follow.
+        def header():
+            if self.process.poll() is not None:
+                raise HarnessError("parec ended: %s" % self.process.stderr.read().decode("utf-8", "replace"))
+            try:
+                return wav_format(self.path) if self.path.exists() else None
+            except HarnessError:
+                return None
+        self._offset, self._channels, rate = wait_until(header, "parec to start recording")
+        self._rate = rate / DECIMATION
+        self._bytes_per_second = rate * 2 * self._channels
+        self._read = 0
+        self._samples = array.array("h")
+        self._analysed = []
         return self
 
     def elapsed(self):
-        return time.monotonic() - self.started_at
+        """Seconds recorded so far: now on the recording's time line."""
+        return max(self.path.stat().st_size - self._offset, 0) / self._bytes_per_second
+
+    def heard(self):
+        """What has been recorded so far, in whole windows (half seconds by default), as a Recording."""
+        samples, taken = read_samples(self.path, self._offset, self._channels, self._read)
+        self._read += taken
+        self._samples.extend(samples)
+        step = int(self._rate * self.window)
+        done = len(self._analysed) * step
+        if len(self._samples) - done >= step:
+            self._analysed += _analyse(self._samples[done:], self._rate, self.window)
+        return Recording(self.path, list(self._analysed), len(self._samples) / self._rate, self.window)
+
+    def wait_tone(self, pitch, seconds=1.0, since=0.0, tolerance=0.03, timeout=None):
+        """Waits until a tone of this pitch has been heard for `seconds` after the time `since`
+        of the recording, and returns it as (pitch, start, end)."""
+        def found():
+            for tone in self.heard().tones(tolerance=tolerance):
+                if abs(tone[0] - pitch) <= tolerance * pitch and tone[2] - max(tone[1], since) >= seconds:
+                    return tone
+            return None
+        return wait_until(found, lambda: "%.0f Hz heard for %.1f s after %.1f s of the recording; heard %r" % (
+            pitch, seconds, since, self.heard().tones(tolerance=tolerance)), timeout)
+
+    def wait_silence(self, since=0.0, seconds=0.5, timeout=None):
+        """Waits until the recording has been silent for `seconds` after the time `since`, and
+        returns the time that silence began."""
+        def found():
+            heard = self.heard()
+            quiet = None
+            for i, level in enumerate(heard.levels):
+                begin = i * heard.window
+                if begin + heard.window <= since:
+                    continue
+                if level > SOUND_DB:
+                    quiet = None
+                elif quiet is None:
+                    quiet = max(begin, since)
+                if quiet is not None and begin + heard.window - quiet >= seconds:
+                    return quiet
+            return None
+        return wait_until(found, lambda: "%.1f s of silence after %.1f s of the recording; %r" % (
+            seconds, since, self.heard()), timeout)
+
+    def wait_elapsed(self, seconds, timeout=None):
+        """Waits until the recording holds `seconds`: a stretch a user listens for, measured on
+        the recording's own time line."""
+        wait_until(lambda: self.elapsed() >= seconds, "%.1f s of recording (%.1f s so far)" % (
+            seconds, self.elapsed()), timeout=None if timeout is None else timeout)
 
     def stop(self):
         """Ends the recording and returns it as a Recording."""
@@ -647,7 +976,7 @@ class Recorder:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait(5)
-        self.recording = Recording(self.path)
+        self.recording = Recording(self.path, window=self.window)
         return self.recording
 
     def __enter__(self):

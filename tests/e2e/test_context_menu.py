@@ -4,11 +4,10 @@ save and open playlist files through the system's dialogs, where the test types 
 
 import os
 import stat
-import time
 import unittest
 
-from harness import (answer_file_dialog, KESTRUNE_EXE, MAIN_CAPTION, MEDIA, ROOT, E2ETestCase, HarnessError, click, double_click, drop_on,
-                     find_window, key, move, press, release, type_text, wait_gone, wait_window, wine_path)
+from harness import (answer_file_dialog, MEDIA, E2ETestCase, HarnessError, click, find_window, key, move, press,
+                     release, type_text, wait_gone, wait_until, wait_window, wine_path)
 
 MENU_CLASS = "#32768"
 BAND_END = (0, 128, 128)
@@ -46,25 +45,18 @@ class Menu:
         return self.window.rect.left + self.band_end + 20, self.window.rect.top + (top + bottom) // 2
 
 
-@unittest.skipUnless((ROOT / "src" / "app" / "main.cpp").exists(), "the program entry is not written yet")
 class ContextMenuTest(E2ETestCase):
     def start(self, tracks=()):
-        program = self.launch(KESTRUNE_EXE)
-        window = wait_window(MAIN_CAPTION, process=program)
-        box = window.find(cls="ListBox")
-        if tracks:
-            drop_on(window, *tracks)
-            self.wait_lines(box, len(tracks))
-            time.sleep(1.0)   # as after a window first shows, a press sent at once can be lost
-        return window, box
+        self.player = self.start_player(tracks=tracks)
+        return self.player.window, self.player.box
 
-    def wait_lines(self, box, count, timeout=20.0):
-        deadline = time.monotonic() + timeout
-        while True:
-            lines = box.refreshed().listbox.lines
-            if len(lines) == count or time.monotonic() > deadline:
-                return lines
-            time.sleep(0.2)
+    def wait_lines(self, box, count):
+        return self.player.wait_lines(count)
+
+    def shows_no(self, window, colour, name):
+        """The window's picture, once no pixel of it is in that colour."""
+        shot = self.screenshot(window, name)
+        return shot if shot.count(colour) == 0 else None
 
     def right_press(self, box, at=(30, 8)):
         x, y = box.client_point(*at)
@@ -74,7 +66,7 @@ class ContextMenuTest(E2ETestCase):
 
     def open_menu(self, box, name="menu"):
         self.right_press(box)
-        return Menu(self, wait_window(cls=MENU_CLASS, timeout=10, settle=0.5), name)
+        return Menu(self, wait_window(cls=MENU_CLASS, settle=0.5), name)
 
     def choose(self, box, item):
         menu = self.open_menu(box)
@@ -93,23 +85,24 @@ class ContextMenuTest(E2ETestCase):
 
     def test_a_right_press_opens_the_drawn_menu_and_escape_closes_it(self):
         window, box = self.start(self.tracks("one.wav", "two.wav"))
-        for button in (1, 2):
+        # The middle press, then the left one: once the left press has selected its line, both
+        # have been handled, and neither opened a menu.
+        for button in (2, 1):
             x, y = box.client_point(30, 8)
             press(x, y, button)
             release(button)
-            time.sleep(0.5)
-            self.assertIsNone(find_window(cls=MENU_CLASS), "button %d" % button)
-        self.assertEqual(box.refreshed().listbox.current, 0, "the left press selected line 0")
+        self.player.wait_current(0)
+        self.assertIsNone(find_window(cls=MENU_CLASS), "a middle or left press opened a menu")
 
         x, y = box.client_point(30, 24)   # over line 1
         press(x, y, 3)
         try:
-            menu_window = wait_window(cls=MENU_CLASS, timeout=10, settle=0.5)   # open on the press
+            menu_window = wait_window(cls=MENU_CLASS, settle=0.5)   # open on the press
         finally:
             release(3)
         self.assertEqual((menu_window.rect.left, menu_window.rect.top), (x, y), "opens at the pointer")
         move(x - 20, y - 20)   # off the menu: nothing highlighted
-        time.sleep(0.3)
+        wait_until(lambda: self.shows_no(menu_window, HIGHLIGHT, "menu"), "the menu without a highlighted item")
         menu = Menu(self, menu_window, "menu")
         heights = [bottom - top for top, bottom in menu.items]
         self.assertEqual(heights[SEPARATOR], 5)
@@ -138,11 +131,14 @@ class ContextMenuTest(E2ETestCase):
         self.assertEqual(shot.pixel(line[0], line_row - 1), WHITE)
 
         move(*menu.point(SAVE))
-        time.sleep(0.5)
-        hover = self.screenshot(menu_window, "menu-hover")
         top, bottom = menu.items[SAVE]
+
+        def highlighted():
+            shot = self.screenshot(menu_window, "menu-hover")
+            return shot if shot.pixel(band_start + 3, top + 3) == HIGHLIGHT else None
+        # Filled, band included.
+        hover = wait_until(highlighted, "the item under the pointer highlighted")
         self.assertEqual(hover.pixel(band_start, top), HIGHLIGHT_FRAME)
-        self.assertEqual(hover.pixel(band_start + 3, top + 3), HIGHLIGHT, "filled, band included")
         self.assertEqual(hover.pixel(menu.band_end + 1, bottom - 1), HIGHLIGHT_FRAME)
 
         key("Escape")
@@ -200,27 +196,28 @@ class ContextMenuTest(E2ETestCase):
         os.chmod(playlist, stat.S_IRUSR | stat.S_IRGRP | stat.S_IROTH)
         window, box = self.start(self.tracks("one.wav"))
         self.choose(box, SAVE)
-        dialog = wait_window("Сохранить плейлист", timeout=20)
+        dialog = wait_window("Сохранить плейлист")
         type_text(wine_path(playlist))
         key("Return")
         # The dialog asks before replacing an existing file; the first button says yes.
-        confirm = wait_window(cls="#32770", timeout=10, settle=0.5)
+        confirm = wait_window(cls="#32770", settle=0.5)
         if confirm.hwnd != dialog.hwnd:
             key("Return")
-        wait_gone(dialog.hwnd, timeout=20)
-        time.sleep(0.5)
+        wait_gone(dialog.hwnd)
+        # The program answers the inspector only when it is done with the dialog's answer.
+        self.assertEqual(self.player.lines(), ["one"])
         self.assertEqual(playlist.read_bytes(), b"C:\\old.mp3\r\n")
         self.assertEqual(os.listdir(lists), ["kept.plsg"])
 
     def test_clearing_while_a_track_plays_empties_the_list_and_the_sound_goes_on(self):
         window, box = self.start([MEDIA / "pitch440-20s.mp3"])
         with self.recorder("clear while playing") as recorder:
-            double_click(*box.refreshed().line_point(0))
-            time.sleep(2.0)
+            self.player.play_line(0)
+            recorder.wait_tone(440, seconds=1.5)
             cleared = recorder.elapsed()
             self.choose(box, CLEAR)
             self.assertEqual(self.wait_lines(box, 0), [])
-            time.sleep(3.0)
+            recorder.wait_elapsed(cleared + 3.0)   # listening on
         tones = recorder.recording.tones()
         self.assertEqual(len(tones), 1, "heard %r" % tones)
         pitch, start, end = tones[0]
@@ -234,15 +231,16 @@ class ContextMenuTest(E2ETestCase):
         playlist.write_bytes(("%s\r\n" % wine_path(MEDIA / "pitch770-2s.wma")).encode("latin-1"))
         window, box = self.start([MEDIA / "pitch330-2s.wav", MEDIA / "pitch550-3s.mp3"])
         with self.recorder("end during dialog") as recorder:
-            double_click(*box.refreshed().line_point(0))
+            self.player.play_line(0)
             self.choose(box, OPEN)
-            dialog = wait_window("Открыть плейлист", timeout=20)
-            time.sleep(4.0)   # the first track ends and the second starts behind the dialog
+            dialog = wait_window("Открыть плейлист")
+            opened = recorder.elapsed()
+            # The first track ends and the second starts behind the dialog.
+            recorder.wait_tone(550, seconds=1.0, since=opened)
             type_text(wine_path(playlist))
             key("Return")
-            wait_gone(dialog.hwnd, timeout=20)
+            wait_gone(dialog.hwnd)
             self.assertEqual(self.wait_lines(box, 1), ["pitch770-2s"])
-            time.sleep(2.0)
         # What plays after the second track (the list wraps to its first line) depends on how
         # long the typing took; the first end, behind the dialog, must have started the second.
         pitches = [pitch for pitch, _, _ in recorder.recording.tones()]

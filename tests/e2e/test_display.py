@@ -5,53 +5,25 @@ reads them as a screen reader would; the logo is compared pixel for pixel with t
 build generated.
 """
 
-import struct
-import time
-
-from harness import (BUILD_WINDOWS, KESTRUNE_EXE, MAIN_CAPTION, E2ETestCase, HarnessError, drag, wait_window,
-                     window_text)
+from harness import BUILD_WINDOWS, E2ETestCase, drag, read_picture, wait_until, window_text
 
 LOGO_FILE = BUILD_WINDOWS / "src" / "resources" / "skin" / "BITMAP0.bmp"
 LOGO_AT = (155, 2)
 STRIP = (139, 185, 235)
 TIME_BLUE = (0, 0, 255)
 BLACK = (0, 0, 0)
-# An inspector started in the same instant as the program can stall in Wine's start-up.
-START_GRACE = 2.0
-
-
-def read_bmp(path):
-    """Rows of (r, g, b) of an uncompressed 32-bit .bmp file, the kind the skin generator writes."""
-    data = path.read_bytes()
-    if data[:2] != b"BM":
-        raise HarnessError("%s is not a bitmap file" % path)
-    offset, = struct.unpack_from("<I", data, 10)
-    _, width, height, _, bits, compression = struct.unpack_from("<IiiHHI", data, 14)
-    if bits != 32 or compression != 0:
-        raise HarnessError("%s: %d bpp, compression %d; expected 32 bpp uncompressed" % (path, bits, compression))
-    rows = []
-    for y in range(abs(height)):
-        stored = abs(height) - 1 - y if height > 0 else y
-        start = offset + stored * width * 4
-        rows.append([(data[i + 2], data[i + 1], data[i]) for i in range(start, start + width * 4, 4)])
-    return rows
 
 
 class DisplayStrip(E2ETestCase):
 
     def setUp(self):
         super().setUp()
-        self.program = self.launch(KESTRUNE_EXE)
-        time.sleep(START_GRACE)
-        self.main = wait_window(MAIN_CAPTION, process=self.program)
+        self.player = self.start_player()
+        self.main = self.player.window
 
-    def strip(self, main=None):
-        """The strip: the plain child window across the top of the client area."""
-        main = main or self.main
-        for child in main.children:
-            if child.rect.top == main.client.top and child.rect.width == main.client.width and child.children:
-                return child
-        raise HarnessError("no display strip at the top of %r: %r" % (main, main.children))
+    def strip(self):
+        """The strip: the plain child window across the top of the client area, as it is now."""
+        return self.player.display.refreshed()
 
     def labels(self):
         """The strip's children that carry a text, left to right."""
@@ -71,7 +43,7 @@ class DisplayStrip(E2ETestCase):
         self.assertEqual(labels[0].rect.width, labels[2].rect.width, "the same text, the same width")
 
     def test_strip_shows_the_logo_pixel_for_pixel_and_its_colour_around_the_labels(self):
-        logo = read_bmp(LOGO_FILE)
+        logo = read_picture(LOGO_FILE)
         self.assertEqual((len(logo[0]), len(logo)), (80, 35))
         strip = self.strip()
         shot = self.screenshot(strip, "strip")
@@ -93,11 +65,18 @@ class DisplayStrip(E2ETestCase):
         for label in self.labels():
             x, y = label.rect.center
             drag(x, y, x + 60, y + 40)
-            time.sleep(0.5)
-            self.assertEqual(self.main.refreshed().rect, before, "pressed on %r" % label)
 
+        # Input is handled in order: the window moves by the bare strip's drag once the presses
+        # on the labels are done with, and comes back with the drag back only if none of them
+        # moved it too.
         x, y = self.strip().client_point(120, 8)
         drag(x, y, x + 60, y + 40)
-        time.sleep(0.5)
-        moved = self.main.refreshed().rect
-        self.assertEqual((moved.left - before.left, moved.top - before.top), (60, 40))
+        self.wait_at(before.left + 60, before.top + 40)
+        drag(x + 60, y + 40, x, y)
+        self.wait_at(before.left, before.top)
+
+    def wait_at(self, left, top):
+        def there():
+            rect = self.main.refreshed().rect
+            return (rect.left, rect.top) == (left, top)
+        wait_until(there, lambda: "the window at %d,%d; it is at %r" % (left, top, self.main.refreshed().rect))

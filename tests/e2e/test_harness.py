@@ -1,11 +1,10 @@
 """The harness's own tools, proven on the probe window (tests/e2e/tools/probe_window.cpp),
 whose window, list box, colours and sound are fixed, so a fault here is the harness's."""
 
-import time
 import unittest
 
 from harness import (DROP_ACCEPTED, DROP_NO_TARGET, DROP_REFUSED, MEDIA, PROBE_EXE, E2ETestCase, Rect, click,
-                     drop, drop_on, key, wait_gone, wait_window, wine_path)
+                     drop, drop_on, key, wait_gone, wait_until, wait_window, wine_path)
 
 PROBE_CAPTION = "Kestrune probe"
 STRIP_COLOUR = (10, 200, 30)
@@ -47,11 +46,16 @@ class InputTest(ProbeCase):
         _, window = self.start_probe()
         box = window.find(cls="ListBox")
         click(*box.line_point(1))
-        self.assertEqual(box.refreshed().listbox.current, 1)
+        self.wait_current(box, 1)
         key("Down")
-        self.assertEqual(box.refreshed().listbox.current, 2)
+        self.wait_current(box, 2)
         key("Home")
+        self.wait_current(box, 0)
         self.assertEqual(box.refreshed().listbox.selected, [0])
+
+    def wait_current(self, box, index):
+        wait_until(lambda: box.refreshed().listbox.current == index,
+                   lambda: "line %d current; it is %d" % (index, box.refreshed().listbox.current))
 
 
 class DropTest(ProbeCase):
@@ -65,10 +69,9 @@ class DropTest(ProbeCase):
         plain.write_bytes(b"")
         # A unix path, a Wine path and a folder, as a file manager would hand them over.
         self.assertEqual(drop_on(window, plain, wine_path(odd), folder / "sub dir"), DROP_ACCEPTED)
-        deadline = time.monotonic() + 5
-        while len(window.find(cls="ListBox").refreshed().listbox.lines) < 6 and time.monotonic() < deadline:
-            time.sleep(0.1)
-        self.assertEqual(window.find(cls="ListBox").refreshed().listbox.lines[3:],
+        box = window.find(cls="ListBox")
+        wait_until(lambda: len(box.refreshed().listbox.lines) >= 6, "the three dropped lines")
+        self.assertEqual(box.refreshed().listbox.lines[3:],
                          [wine_path(plain), wine_path(odd), wine_path(folder / "sub dir")])
 
     def test_window_without_accept_files_refuses_and_empty_screen_has_no_target(self):
@@ -93,10 +96,10 @@ class ScreenshotTest(ProbeCase):
 class SoundTest(ProbeCase):
     def test_recording_shows_when_a_tone_plays_and_how_loud(self):
         with self.recorder() as recorder:
-            time.sleep(1.0)
+            recorder.wait_elapsed(1.0)   # a second of silence before the tone
             program, _ = self.start_probe("--play", wine_path(MEDIA / "tone440-2s.wav"))
-            while recorder.elapsed() < 6.0:
-                time.sleep(0.1)
+            tone = recorder.wait_tone(440, seconds=1.0)
+            recorder.wait_silence(since=tone[1], seconds=1.0)
         recording = recorder.recording
         spans = recording.spans()
         self.assertEqual(len(spans), 1, recording)

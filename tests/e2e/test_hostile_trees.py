@@ -12,9 +12,8 @@ from collections import Counter
 from pathlib import Path
 
 import test_context_menu as context_menu
-from harness import (answer_file_dialog, DROP_ACCEPTED, KESTRUNE_EXE, MAIN_CAPTION, MEDIA, ROOT, E2ETestCase, HarnessError, click,
-                     double_click, drop_on, inspector, key, press, release, type_text, wait_gone, wait_window,
-                     wine_path)
+from harness import (answer_file_dialog, DROP_ACCEPTED, MAIN_CAPTION, MEDIA, E2ETestCase, HarnessError, WindowBusy,
+                     click, drop_on, inspector, press, release, wait_gone, wait_window, wine_path)
 
 
 def touch(path):
@@ -26,14 +25,10 @@ def line_of(name):
     return name.rsplit(".", 1)[0]
 
 
-@unittest.skipUnless((ROOT / "src" / "app" / "main.cpp").exists(), "the program entry is not written yet")
 class HostileTreesTest(E2ETestCase):
     def start(self):
-        program = self.launch(KESTRUNE_EXE)
-        window = wait_window(MAIN_CAPTION, process=program)
-        box = window.find(cls="ListBox")
-        self.assertIsNotNone(box, "no list box in %r" % window)
-        return program, window, box
+        self.player = self.start_player()
+        return self.player.program, self.player.window, self.player.box
 
     def drop_slow(self, window, *paths):
         """A drop whose handling may outlast the drop tool's wait for Wine's answer."""
@@ -50,7 +45,7 @@ class HostileTreesTest(E2ETestCase):
             try:
                 if int(inspector("count", box.hwnd)) >= count:
                     break
-            except HarnessError:
+            except WindowBusy:
                 pass   # a program busy with a long walk answers no message until it is done
             time.sleep(0.02)
         return box.refreshed().listbox.lines
@@ -71,7 +66,7 @@ class HostileTreesTest(E2ETestCase):
 
         program, window, box = self.start()
         self.assertEqual(drop_on(window, folder, alone), DROP_ACCEPTED)
-        lines = self.lines_within(box, len(names) + 1, 20)
+        lines = self.player.wait_lines(len(names) + 1)
         # The folder's tracks in the system's listing order, then the file dropped after it.
         self.assertEqual(Counter(lines[:-1]), Counter(line_of(Path(n).name) for n in names))
         self.assertEqual(lines[-1], "Одиночка 独 🎧")
@@ -81,12 +76,12 @@ class HostileTreesTest(E2ETestCase):
         track = self.artifacts / "中文歌 🎵.mp3"
         shutil.copyfile(MEDIA / "pitch550-3s.mp3", track)
         program, window, box = self.start()
-        time.sleep(1.0)   # a first click right after the window shows can be lost
         self.assertEqual(drop_on(window, track), DROP_ACCEPTED)
-        self.assertEqual(self.lines_within(box, 1, 20), ["中文歌 🎵"])
+        self.assertEqual(self.player.wait_lines(1), ["中文歌 🎵"])
         with self.recorder("cjk") as recorder:
-            double_click(*box.refreshed().line_point(0))
-            time.sleep(3.0 + 1.0)
+            self.player.play_line(0)
+            recorder.wait_tone(550, seconds=1.0)
+            recorder.wait_silence(since=recorder.elapsed())
         tones = recorder.recording.tones()
         self.assertEqual(len(tones), 1, "heard %r" % recorder.recording)
         pitch, start, end = tones[0]
@@ -98,7 +93,7 @@ class HostileTreesTest(E2ETestCase):
         x, y = box.client_point(30, 8)
         press(x, y, 3)
         release(3)
-        menu = context_menu.Menu(self, wait_window(cls=context_menu.MENU_CLASS, timeout=10, settle=0.5), "menu")
+        menu = context_menu.Menu(self, wait_window(cls=context_menu.MENU_CLASS, settle=0.5), "menu")
         click(*menu.point(item))
         wait_gone(menu.window.hwnd)
 
@@ -111,8 +106,7 @@ class HostileTreesTest(E2ETestCase):
         lists.mkdir()
         program, window, box = self.start()
         self.assertEqual(drop_on(window, café), DROP_ACCEPTED)
-        self.assertEqual(self.lines_within(box, 1, 20), ["café €"])
-        time.sleep(1.0)   # a first press right after the window shows can be lost
+        self.assertEqual(self.player.wait_lines(1), ["café €"])
 
         # Every path fits the English system's code page 1252: an older copy reads the file.
         self.choose(box, context_menu.SAVE)
@@ -120,7 +114,7 @@ class HostileTreesTest(E2ETestCase):
         self.assertEqual((lists / "old.plsg").read_bytes(), (wine_path(café) + "\r\n").encode("cp1252"))
 
         self.assertEqual(drop_on(window, cjk), DROP_ACCEPTED)
-        self.assertEqual(self.lines_within(box, 2, 20), ["café €", "中文歌 😀"])
+        self.assertEqual(self.player.wait_lines(2), ["café €", "中文歌 😀"])
         self.choose(box, context_menu.SAVE)
         answer_file_dialog("Сохранить плейлист", wine_path(lists / "new.plsg"))
         self.assertEqual((lists / "new.plsg").read_bytes(),
@@ -128,13 +122,10 @@ class HostileTreesTest(E2ETestCase):
 
         for playlist, lines in (("old.plsg", ["café €"]), ("new.plsg", ["café €", "中文歌 😀"])):
             self.choose(box, context_menu.CLEAR)
-            deadline = time.monotonic() + 5
-            while box.refreshed().listbox.lines and time.monotonic() < deadline:
-                time.sleep(0.1)
-            self.assertEqual(box.refreshed().listbox.lines, [], "cleared")
+            self.assertEqual(self.player.wait_lines(0), [], "cleared")
             self.choose(box, context_menu.OPEN)
             answer_file_dialog("Открыть плейлист", wine_path(lists / playlist))
-            self.assertEqual(self.lines_within(box, len(lines), 20), lines, playlist)
+            self.assertEqual(self.player.wait_lines(len(lines)), lines, playlist)
         self.assert_alive(program, window)
 
     def test_folder_links_back_up_the_tree_are_not_walked_again(self):
@@ -155,7 +146,7 @@ class HostileTreesTest(E2ETestCase):
         expected = Counter({"a": 1, "b": 1, "x": 2, "y": 2})
         lines = self.lines_within(box, sum(expected.values()), 1.0)
         self.assertEqual(Counter(lines), expected)
-        time.sleep(0.5)
+        time.sleep(0.5)   # watched for half a second more
         self.assertEqual(Counter(box.refreshed().listbox.lines), expected, "lines kept coming")
         self.assert_alive(program, window)
 

@@ -1,25 +1,17 @@
 """Program start, the main window and its close, on Kestrune.exe under Wine."""
 
-import time
-
 from harness import (KESTRUNE_EXE, MAIN_CAPTION, WM_CLOSE, E2ETestCase, click, drag, find_window,
-                     post_message, top_windows, wait_window)
+                     post_message, top_windows, wait_until, wait_window)
 
 INFO_CAPTION = "HiAsm Info"
 INFO_TEXT = "Сделано в HiAsm."
 WINDOW_BLUE = (166, 202, 240)
 
-# An inspector started in the same instant as the program can stall in Wine's start-up for
-# half a minute; polling from a moment later does not.
-START_GRACE = 2.0
-
 
 class ProgramStart(E2ETestCase):
 
     def start(self, *args):
-        program = self.launch(KESTRUNE_EXE, *args)
-        time.sleep(START_GRACE)
-        return program
+        return self.launch(KESTRUNE_EXE, *args)
 
     def windows_of(self, pid, visible=True):
         return [w for w in top_windows() if w.pid == pid and (w.visible or not visible)]
@@ -59,9 +51,22 @@ class MainWindow(E2ETestCase):
 
     def setUp(self):
         super().setUp()
-        self.program = self.launch(KESTRUNE_EXE)
-        time.sleep(START_GRACE)
-        self.main = wait_window(MAIN_CAPTION, process=self.program)
+        self.player = self.start_player()
+        self.program = self.player.program
+        self.main = self.player.window
+
+    def drag_strip(self, by=(60, 40)):
+        """Drags the bare display strip (between the time labels and the logo) and waits until
+        the window has moved that far: input given before the drag has been handled then."""
+        before = self.main.refreshed()
+        x, y = before.client_point(100, 20)
+        drag(x, y, x + by[0], y + by[1])
+
+        def moved():
+            rect = self.main.refreshed().rect
+            return rect if (rect.left - before.rect.left, rect.top - before.rect.top) == by else None
+        return wait_until(moved, lambda: "the window to move by %r from %r; it is at %r" % (
+            by, before.rect, self.main.refreshed().rect))
 
     def test_rectangle_caption_and_frame(self):
         main = self.main
@@ -74,10 +79,10 @@ class MainWindow(E2ETestCase):
                          main.exstyle_names)
         self.assertTrue(main.enabled)
 
-        # Grabbing the bottom-right corner and pulling does not resize the window.
+        # Grabbing the bottom-right corner and pulling does not resize the window; the drag of
+        # the strip after it shows the program has handled the pull.
         drag(main.rect.right - 1, main.rect.bottom - 1, main.rect.right + 40, main.rect.bottom + 40)
-        time.sleep(0.5)
-        after = main.refreshed().rect
+        after = self.drag_strip()
         self.assertEqual((after.width, after.height), (244, 324))
 
     def test_background_shows_where_no_child_covers_it(self):
@@ -85,24 +90,25 @@ class MainWindow(E2ETestCase):
         list_view = self.main.find(cls="ListBox")
         self.assertIsNotNone(list_view, "the list view fills the middle of the window")
         post_message(list_view.hwnd, WM_CLOSE)
-        time.sleep(1.0)
-        main = self.main.refreshed()
-        self.assertIsNone(main.find(cls="ListBox"))
-        shot = self.screenshot(main, "bared")
+
+        def bared():
+            main = self.main.refreshed()
+            return main if main.find(cls="ListBox") is None else None
+        main = wait_until(bared, "the list view to go")
         x, y = main.client.center
-        self.assertEqual(shot.pixel(x - main.rect.left, y - main.rect.top), WINDOW_BLUE)
+        # Painted once the program has handled the list view's going.
+        wait_until(lambda: self.screenshot(main, "bared").pixel(x - main.rect.left, y - main.rect.top) == WINDOW_BLUE,
+                   "the window's own colour %r at the middle of the client area" % (WINDOW_BLUE,))
 
     def test_dragging_the_bare_display_strip_moves_the_window_and_the_list_view_does_not(self):
-        x, y = self.main.client_point(100, 20)   # between the time labels and the logo
-        drag(x, y, x + 60, y + 40)
-        time.sleep(0.5)
-        moved = self.main.refreshed()
-        self.assertEqual((moved.rect.left, moved.rect.top, moved.rect.width, moved.rect.height), (80, 145, 244, 324))
+        moved = self.drag_strip()
+        self.assertEqual((moved.left, moved.top, moved.width, moved.height), (80, 145, 244, 324))
 
-        x, y = moved.find(cls="ListBox").client.center
+        x, y = self.main.refreshed().find(cls="ListBox").client.center
         drag(x, y, x + 60, y + 40)
-        time.sleep(0.5)
-        self.assertEqual(moved.refreshed().rect, moved.rect)
+        # Had the list view's drag moved the window, the strip's next one would end elsewhere.
+        again = self.drag_strip(by=(-60, -40))
+        self.assertEqual((again.left, again.top), (20, 105))
 
     def test_close_box_ends_the_process_with_exit_code_0(self):
         # Wine draws the frame itself: the close box is the last button of the caption bar.

@@ -3,12 +3,10 @@ folders scanned depth first, every line the file's name without its extension.""
 
 import os
 import subprocess
-import time
 import unittest
 from pathlib import Path
 
-from harness import (DROP_ACCEPTED, KESTRUNE_EXE, MAIN_CAPTION, ROOT, E2ETestCase, HarnessError, drop_on,
-                     wait_window, wine_command, wine_path)
+from harness import DROP_ACCEPTED, E2ETestCase, HarnessError, drop_on, wine_command, wine_path
 
 ACCEPTED = ("mp3", "wav", "wma", "MP3")
 
@@ -66,27 +64,10 @@ def touch(path):
     path.write_bytes(b"")
 
 
-@unittest.skipUnless((ROOT / "src" / "app" / "main.cpp").exists(), "the program entry is not written yet")
 class PlaylistDropTest(E2ETestCase):
     def start(self):
-        program = self.launch(KESTRUNE_EXE)
-        window = wait_window(MAIN_CAPTION, process=program)
-        box = window.find(cls="ListBox")
-        self.assertIsNotNone(box, "no list box in %r" % window)
-        return window, box
-
-    def lines_when_settled(self, box, expected_count, timeout=60.0):
-        """The list box's lines once they reach the expected count and stop changing."""
-        deadline = time.monotonic() + timeout
-        last = None
-        while True:
-            lines = box.refreshed().listbox.lines
-            if len(lines) >= expected_count and lines == last:
-                return lines
-            if time.monotonic() > deadline:
-                return lines
-            last = lines
-            time.sleep(0.5)
+        self.player = self.start_player()
+        return self.player.window, self.player.box
 
     def test_list_view_fills_between_the_panels_plain_and_unsorted(self):
         window, box = self.start()
@@ -108,7 +89,7 @@ class PlaylistDropTest(E2ETestCase):
             touch(folder / ("%02d z.mp3" % (39 - i)))
         expected = expected_scan(folder)
         self.assertEqual(drop_on(window, folder), DROP_ACCEPTED)
-        self.assertEqual(self.lines_when_settled(box, 40), expected)
+        self.assertEqual(self.player.wait_lines(40), expected)
         self.assertTrue(box.refreshed().style & WS_VSCROLL)
 
     def test_files_rejects_and_a_folder_tree_arrive_in_order(self):
@@ -129,7 +110,7 @@ class PlaylistDropTest(E2ETestCase):
         self.assertEqual(sorted(expected_scan(tree)), ["four", "one", "two"])
 
         self.assertEqual(drop_on(window, first, rejected, tree, second), DROP_ACCEPTED)
-        self.assertEqual(self.lines_when_settled(box, len(expected)), expected)
+        self.assertEqual(self.player.wait_lines(len(expected)), expected)
         self.assertEqual(box.refreshed().listbox.current, -1)   # adding selects nothing
 
     def test_a_259_character_path_arrives_whole(self):
@@ -147,7 +128,7 @@ class PlaylistDropTest(E2ETestCase):
 
         window, box = self.start()
         self.assertEqual(drop_on(window, track), DROP_ACCEPTED)
-        self.assertEqual(self.lines_when_settled(box, 1, timeout=10), ["x"])
+        self.assertEqual(self.player.wait_lines(1), ["x"])
 
     def test_a_folder_of_2000_files_lists_every_accepted_one(self):
         folder = self.artifacts / "many"
@@ -166,7 +147,7 @@ class PlaylistDropTest(E2ETestCase):
             # lines takes longer than the drop tool waits; the lines below are the verdict.
             if "no XdndFinished" not in str(error):
                 raise
-        self.assertEqual(self.lines_when_settled(box, len(expected), timeout=120), expected)
+        self.assertEqual(self.player.wait_lines(len(expected), timeout=120), expected)
 
 
 if __name__ == "__main__":

@@ -6,9 +6,8 @@ there, pixel by pixel, against the 16x16 image the build generated.
 """
 
 import struct
-import time
 
-from harness import BUILD_WINDOWS, KESTRUNE_EXE, MAIN_CAPTION, E2ETestCase, HarnessError, Rect, wait_window
+from harness import BUILD_WINDOWS, E2ETestCase, HarnessError, Rect
 
 ICON_FILE = BUILD_WINDOWS / "src" / "resources" / "skin" / "RADU.ico"
 SMALL = 16
@@ -16,8 +15,6 @@ SMALL = 16
 TOLERANCE = 16
 # The caption bar's small icon sits near its left end; no need to look further in.
 SEARCH_WIDTH = 48
-# An inspector started in the same instant as the program can stall in Wine's start-up.
-START_GRACE = 2.0
 
 
 def read_icon_image(path, size):
@@ -92,9 +89,7 @@ class SkinIcon(E2ETestCase):
         self.assertGreater(len(set(opaque)), 8, "the icon is too flat to recognise")
         save_icon(icon, self.artifacts / "expected.ppm")
 
-        program = self.launch(KESTRUNE_EXE)
-        time.sleep(START_GRACE)
-        main = wait_window(MAIN_CAPTION, process=program)
+        main = self.start_player().window
         bar = Rect(main.rect.left, main.rect.top, main.rect.right, main.client.top)
         self.assertGreaterEqual(bar.height, SMALL, "no caption bar drawn above the client area: %r" % bar)
         shot = self.screenshot(bar, "caption")

@@ -2,18 +2,15 @@
 
 import unittest
 
-from harness import KESTRUNE_EXE, MAIN_CAPTION, ROOT, E2ETestCase, wait_gone, wait_window
+from harness import E2ETestCase, wait_gone
 
 
-@unittest.skipUnless((ROOT / "src" / "app" / "main.cpp").exists(), "the program entry is not written yet")
 class SmokeTest(E2ETestCase):
     def test_main_window_appears_and_close_exits_with_0(self):
-        program = self.launch(KESTRUNE_EXE)
-        window = wait_window(MAIN_CAPTION, process=program)
-        self.assertTrue(window.visible)
-        window.close()
-        self.assertEqual(program.wait(15), 0)
-        wait_gone(window.hwnd)
+        player = self.start_player()
+        self.assertTrue(player.window.visible)
+        self.assertEqual(player.close(), 0)
+        wait_gone(player.window.hwnd)
 
 
 if __name__ == "__main__":

@@ -7,14 +7,12 @@ highlight colour on the bar's middle row right of the left arrow. A fresh progra
 thumb at x 10 (position 0 of 0..100 on a 234-pixel bar, scale 2.04).
 """
 
-import struct
 import time
 
-from harness import (BUILD_WINDOWS, KESTRUNE_EXE, MAIN_CAPTION, E2ETestCase, HarnessError, double_click, move,
-                     pointer_position, press, release, thumb_left, wait_window)
+from harness import (BUILD_WINDOWS, E2ETestCase, double_click, move, pointer_position, press, read_picture,
+                     release, thumb_left, wait_until)
 
 SKIN = BUILD_WINDOWS / "src" / "resources" / "skin"
-START_GRACE = 2.0
 TEAL = (124, 193, 205)
 RIGHT = 3   # xdotool's number of the right button
 # Left edge, normal, hover and held picture of each button, left to right.
@@ -29,21 +27,7 @@ BAR_WIDTH = 234
 
 
 def read_bmp(name):
-    """The skin bitmap as rows of (r, g, b), top row first (32 bits per pixel, bottom-up)."""
-    data = (SKIN / (name + ".bmp")).read_bytes()
-    if data[:2] != b"BM":
-        raise HarnessError("%s.bmp is not a bitmap file" % name)
-    offset = struct.unpack_from("<I", data, 10)[0]
-    width, height, _, bits = struct.unpack_from("<iiHH", data, 18)
-    if bits != 32 or height <= 0:
-        raise HarnessError("%s.bmp: %d bits per pixel, height %d; expected a 32-bit bottom-up DIB"
-                           % (name, bits, height))
-    rows = []
-    for y in range(height):
-        row_at = offset + (height - 1 - y) * width * 4
-        rows.append([(data[row_at + 4 * x + 2], data[row_at + 4 * x + 1], data[row_at + 4 * x])
-                     for x in range(width)])
-    return rows
+    return read_picture(SKIN / (name + ".bmp"))
 
 
 def differing(shot, picture):
@@ -54,17 +38,11 @@ class TransportPanel(E2ETestCase):
 
     def setUp(self):
         super().setUp()
-        self.program = self.launch(KESTRUNE_EXE)
-        time.sleep(START_GRACE)
-        self.main = wait_window(MAIN_CAPTION, process=self.program)
-        panels = [w for w in self.main.children if w.cls == "KestruneChild" and w.rect.height == 40]
-        self.assertEqual(len(panels), 1, "one 40-pixel strip: %r" % self.main.children)
-        self.panel = panels[0]
-        self.buttons = sorted(self.panel.find_all(cls="Button"), key=lambda w: w.rect.left)
-        bars = [w for w in self.panel.children if w.cls == "KestruneChild" and w.rect.height == 10
-                and w.rect.width == BAR_WIDTH]
-        self.assertEqual(len(bars), 1, "one position bar: %r" % self.panel.children)
-        self.bar = bars[0]
+        self.player = self.start_player()
+        self.main = self.player.window
+        self.panel = self.player.transport
+        self.buttons = [self.player.buttons[name] for name in self.player.BUTTONS]
+        self.bar = self.player.bar
 
     def button_shot(self, button, name):
         return self.screenshot(button.rect, name)
@@ -73,6 +51,16 @@ class TransportPanel(E2ETestCase):
         shot = self.button_shot(button, shot_name)
         self.assertEqual(differing(shot, read_bmp(picture_name)), 0,
                          "the button at %r does not show %s (see %s)" % (button.rect, picture_name, shot.path))
+
+    def wait_picture(self, button, picture_name, shot_name):
+        """Waits until the button shows the picture (drawn once the program has had the input)."""
+        picture = read_bmp(picture_name)
+        shots = []
+
+        def shows():
+            shots[:] = [self.button_shot(button, shot_name)]
+            return differing(shots[0], picture) == 0
+        wait_until(shows, lambda: "the button at %r to show %s (see %s)" % (button.rect, picture_name, shots[0].path))
 
     def thumb_x(self, name):
         return thumb_left(self.screenshot(self.bar.rect, name))
@@ -96,82 +84,95 @@ class TransportPanel(E2ETestCase):
     def test_hover_shows_the_hover_picture_and_leaving_the_normal_one(self):
         play = self.buttons[2]
         move(*play.rect.center)
-        time.sleep(0.4)
-        self.assert_picture(play, "BITMAP5", "play-hover")
+        self.wait_picture(play, "BITMAP5", "play-hover")
         move(*self.away())
-        time.sleep(0.4)
-        self.assert_picture(play, "BITMAP4", "play-left")
+        self.wait_picture(play, "BITMAP4", "play-left")
 
     def test_held_button_shows_the_held_picture(self):
         stop = self.buttons[3]
         press(*stop.rect.center)
         try:
-            time.sleep(0.4)
-            self.assert_picture(stop, "BITMAP15", "stop-held")
+            self.wait_picture(stop, "BITMAP15", "stop-held")
         finally:
             move(*self.away())
             release()
 
+    def wait_thumb(self, name, moved_from=None, at=None):
+        """The thumb's x once the program has drawn it moved from `moved_from` and standing
+        still (two pictures in a row agree), or once it stands at `at`."""
+        seen = []
+
+        def ready():
+            seen.append(self.thumb_x(name))
+            if at is not None:
+                return seen[-1] == at
+            return len(seen) >= 2 and seen[-1] == seen[-2] != moved_from
+        wait_until(ready, lambda: "the thumb %s; seen at %r" % (
+            "at %d" % at if at is not None else "moved from %d and still" % moved_from, seen))
+        return seen[-1]
+
     def test_dragging_the_thumb_to_the_middle_moves_it_there_and_the_left_arrow_brings_it_back(self):
         self.assertEqual(self.thumb_x("fresh"), 10)
         # Grab the thumb at its left edge and drag to x 112: position nearest(102 / 2.04) = 50.
+        # The thumb follows the pointer to the middle...
         press(*self.bar_point(10))
         for x in range(20, 113, 10):
             move(*self.bar_point(x))
         move(*self.bar_point(112))
-        time.sleep(0.3)
-        held_at = self.thumb_x("dragged")
+        self.wait_thumb("dragged", at=112)
         release()
-        self.assertEqual(held_at, 112, "the thumb follows the pointer to the middle")
         self.assertEqual(self.thumb_x("released"), 112, "and stays there on release")
 
         # Holding the left arrow: one step at once, the next after 500 ms, then one per 50 ms.
         press(*self.bar_point(4))
         try:
-            time.sleep(0.25)
-            first = self.thumb_x("arrow-first")
-            time.sleep(1.0)
+            def stepped():
+                x = self.thumb_x("arrow-first")
+                return x if x < 112 else None
+            first = wait_until(stepped, "the first step at the press")
+            time.sleep(1.0)   # held for a second
             later = self.thumb_x("arrow-later")
         finally:
             release()
-        stopped = self.thumb_x("arrow-released")
-        time.sleep(0.4)
+        stopped = self.wait_thumb("arrow-released", moved_from=None)
+        time.sleep(0.4)   # watched for a while after it stopped
         after = self.thumb_x("arrow-after")
-        self.assertLess(first, 112, "the first step comes at the press")
         self.assertGreaterEqual(first, 108, "only about one step before the repeat starts")
         self.assertLess(later, first - 10, "the repeat moves the thumb towards the start")
+        self.assertGreater(stopped, 10, "releasing stops it short of the start")
         self.assertEqual(after, stopped, "releasing stops it")
 
     def test_a_quick_double_click_on_the_right_arrow_is_two_steps(self):
         double_click(*self.bar_point(BAR_WIDTH - 5))
         # Position 2: nearest(2 * 2.04) = 4 pixels right of the start.
-        self.assertEqual(self.thumb_x("double-click"), 14)
+        self.assertEqual(self.wait_thumb("double-click", moved_from=10), 14)
 
     def test_the_left_button_keeps_the_pointer_on_the_bar_until_it_is_released(self):
         press(*self.bar_point(100))
         try:
-            # The program confines the pointer while it handles the press: let it take the
-            # press before the hand moves on.
-            time.sleep(0.3)
-            move(*self.away())
-            x, y = pointer_position()
+            # The program confines the pointer once it has the press: the hand moving away
+            # leaves it on the bar.
+            def kept():
+                move(*self.away())
+                return self.bar.rect.contains(*pointer_position())
+            wait_until(kept, lambda: "the pointer kept on the bar %r; it went to %r" % (self.bar.rect, pointer_position()))
         finally:
             release()
-        time.sleep(0.3)
-        self.assertTrue(self.bar.rect.contains(x, y), "the pointer went to %d,%d, off the bar %r" % (x, y, self.bar.rect))
-        move(*self.away())
-        self.assertEqual(pointer_position(), self.away(), "freed on release")
+
+        def freed():
+            move(*self.away())
+            return pointer_position() == self.away()
+        wait_until(freed, "the pointer freed on release")
 
     def test_the_bar_holds_the_mouse_while_the_right_button_is_down_and_lets_go_on_its_release_anywhere(self):
         play = self.buttons[2]
         press(*self.bar_point(150), button=RIGHT)
         try:
             move(*play.rect.center)
-            time.sleep(0.4)
+            time.sleep(0.4)   # watched for a while: the button does not light up
             self.assert_picture(play, "BITMAP4", "play-while-bar-holds")
         finally:
             release(RIGHT)
         # Released over the play button: the bar lets go, so the button sees the pointer again.
         move(play.rect.center[0] + 2, play.rect.center[1] + 1)
-        time.sleep(0.4)
-        self.assert_picture(play, "BITMAP5", "play-after-release")
+        self.wait_picture(play, "BITMAP5", "play-after-release")

@@ -4,35 +4,21 @@ holding it does to the sound of a playing track."""
 
 import time
 
-from harness import (BUILD_WINDOWS, DROP_ACCEPTED, KESTRUNE_EXE, MAIN_CAPTION, MEDIA, E2ETestCase, HarnessError,
-                     Recording, _parse_ppm, _run, double_click, drop_on, move, press, release, wait_window)
+from harness import BUILD_WINDOWS, MEDIA, E2ETestCase, move, press, read_picture, release, wait_until
 
 SKIN = BUILD_WINDOWS / "src" / "resources" / "skin"
 TEAL = (124, 193, 205)
 TRACK_SIZE = (100, 10)
 # The start tick comes 50 ms after the loop runs; a drag tick every 50 ms.
 TICK = 0.05
-START_GRACE = 2.0
-
-
-def read_picture(name):
-    """A skin bitmap as rows of (r, g, b), decoded by ImageMagick."""
-    width, height, rgb = _parse_ppm(_run(["convert", str(SKIN / (name + ".bmp")), "-depth", "8", "ppm:-"]).stdout)
-    return [[tuple(rgb[3 * (y * width + x):3 * (y * width + x) + 3]) for x in range(width)] for y in range(height)]
 
 
 class VolumeSlider(E2ETestCase):
 
     def setUp(self):
         super().setUp()
-        self.program = self.launch(KESTRUNE_EXE)
-        time.sleep(START_GRACE)
-        self.main = wait_window(MAIN_CAPTION, process=self.program)
-        tracks = [w for w in self.main.walk() if (w.client.width, w.client.height) == TRACK_SIZE]
-        if len(tracks) != 1:
-            raise HarnessError("expected one 100x10 track window, found %r" % tracks)
-        self.track = tracks[0]
-        self.thumb = read_picture("BITMAP3")
+        self.track = self.start_player().volume
+        self.thumb = read_picture(SKIN / "BITMAP3.bmp")
 
     def wrong_pixels(self, name, thumb_left):
         """The track's pixels that are not the thumb from thumb_left on over the teal track."""
@@ -46,28 +32,32 @@ class VolumeSlider(E2ETestCase):
                     wrong.append((x, y, shot.pixel(x, y), expected))
         return wrong
 
+    def wait_thumb(self, name, thumb_left):
+        """Waits until the track shows the thumb from thumb_left on; fails showing the pixels
+        that differ."""
+        wrong = []
+
+        def shown():
+            wrong[:] = self.wrong_pixels(name, thumb_left)
+            return not wrong
+        wait_until(shown, lambda: "the thumb at x %d to %d: %d pixels differ, %r" % (
+            thumb_left, thumb_left + 19, len(wrong), wrong[:5]))
+
     def test_thumb_at_the_right_end_after_start_and_under_the_pointer_while_held(self):
-        wrong = self.wrong_pixels("after-start", 80)
-        self.assertEqual(wrong[:5], [], "%d pixels differ from the thumb at x 80 to 99" % len(wrong))
+        self.wait_thumb("after-start", 80)
 
         at = self.track.client_point(50, 5)
         press(*at)
         try:
-            time.sleep(8 * TICK)
-            wrong = self.wrong_pixels("held-at-50", 40)
+            self.wait_thumb("held-at-50", 40)
         finally:
             release()
-        self.assertEqual(wrong[:5], [], "%d pixels differ from the thumb at x 40 to 59" % len(wrong))
 
         # Released: the thumb stays where it was, the pointer moving elsewhere changes nothing.
         move(at[0] + 30, at[1])
-        time.sleep(6 * TICK)
+        time.sleep(6 * TICK)   # watched for six ticks
         wrong = self.wrong_pixels("released", 40)
         self.assertEqual(wrong[:5], [], "%d pixels differ after the release" % len(wrong))
-
-
-class FineRecording(Recording):
-    window = 0.1
 
 
 class HeardVolume(E2ETestCase):
@@ -77,27 +67,17 @@ class HeardVolume(E2ETestCase):
     def test_holding_the_slider_at_50_halves_the_sound_of_mp3_and_wma(self):
         for name in ("tone440-3s.mp3", "tone440-3s.wma"):
             with self.subTest(name):
-                program = self.launch(KESTRUNE_EXE)
-                time.sleep(START_GRACE)
-                main = wait_window(MAIN_CAPTION, process=program)
-                box = main.find(cls="ListBox")
-                self.assertEqual(drop_on(box, MEDIA / name), DROP_ACCEPTED)
-                deadline = time.monotonic() + 10
-                while not box.listbox.lines:
-                    if time.monotonic() > deadline:
-                        raise HarnessError("the dropped track did not arrive")
-                    time.sleep(0.2)
-                    box = box.refreshed()
-                track = [w for w in main.walk() if (w.client.width, w.client.height) == TRACK_SIZE][0]
-
-                with self.recorder(name) as recorder:
-                    double_click(*box.line_point(0))
-                    time.sleep(1.5)
+                player = self.start_player(tracks=[MEDIA / name])
+                with self.recorder(name, window=0.1) as recorder:
+                    player.play_line(0)
+                    recorder.wait_tone(440, seconds=1.1)
                     pressed = recorder.elapsed()
-                    press(*track.client_point(50, 5))
-                    time.sleep(2.5)
-                    release()
-                heard = FineRecording(recorder.path)
+                    press(*player.volume.client_point(50, 5))
+                    try:
+                        recorder.wait_silence(since=pressed)   # held to the track's end
+                    finally:
+                        release()
+                heard = recorder.recording
                 start, end = heard.sound_start(), heard.sound_end()
                 self.assertIsNotNone(start, "nothing heard: %r" % heard)
 
@@ -110,5 +90,4 @@ class HeardVolume(E2ETestCase):
                 half = level(pressed + 0.3, end - 0.2)
                 self.assertAlmostEqual(half - full, -6.0, delta=1.5,
                                        msg="full %.1f dBFS, held at 50 %.1f dBFS" % (full, half))
-                main.close()
-                program.wait()
+                self.assertEqual(player.close(), 0)

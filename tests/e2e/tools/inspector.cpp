@@ -3,6 +3,7 @@
 //
 //   inspector list            every top-level window, each with its whole child tree
 //   inspector tree HWND       one window and its child tree
+//   inspector count HWND      a list box's line count alone
 //   inspector gettext HWND    the window's text as WM_GETTEXT answers it, as a screen reader asks
 //   inspector close HWND      posts WM_CLOSE, as the close box does
 //   inspector post HWND MSG [WPARAM [LPARAM]]   posts any message (numbers: decimal or 0x..)
@@ -12,17 +13,33 @@
 // goes through messages that Wine marshals across processes (count, length, text, current
 // selection, item selection state, top index, item height); anything needing a pointer into
 // the other process beyond those is left out on purpose.
+//
+// Windows come and go while they are read, so every answer says which of these it is:
+//   exit 0  the answer, read from windows that still existed once they were read: `list`
+//           leaves out a window (and `tree` a child) that vanished meanwhile, and marks with
+//           "answered": false a window whose thread did not answer a question in time (its
+//           list box is then left out, never guessed);
+//   exit 3  "window HWND is gone": the window asked about does not exist, or vanished while
+//           it was read;
+//   exit 4  "window HWND did not answer": its thread was busy past the reply time-out;
+//   exit 2  a wrong command line; exit 1 anything else (the inspector itself failed).
+// Nothing waits without a time-out: every question sent to another thread has one.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr UINT replyTimeoutMs = 500;
+enum Exit { answered = 0, failed = 1, wrongUsage = 2, windowGone = 3, noAnswer = 4 };
+
+// Long enough for a thread that pumps its messages to be scheduled on a loaded machine; a
+// thread still silent after it is busy, and the harness decides whether to ask again.
+constexpr UINT replyTimeoutMs = 2000;
 
 std::string utf8(const std::wstring& text) {
     if (text.empty()) return {};
@@ -56,9 +73,31 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
-bool ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR& result) {
-    return SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, replyTimeoutMs, &result) != 0;
-}
+// The questions of one command. A thread that let one question time out is not asked again
+// in the same command: its windows are reported unanswered at once.
+class Questions {
+public:
+    bool ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR& result) {
+        DWORD thread = GetWindowThreadProcessId(window, nullptr);
+        for (DWORD silent : silent_)
+            if (silent == thread) return false;
+        result = 0;
+        if (SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, replyTimeoutMs, &result)) return true;
+        // A window that vanished meanwhile is told apart later, by IsWindow; only a living
+        // window's silence counts against its thread.
+        if (IsWindow(window)) silent_.push_back(thread);
+        return false;
+    }
+    bool answered(HWND window) const {
+        DWORD thread = GetWindowThreadProcessId(window, nullptr);
+        for (DWORD silent : silent_)
+            if (silent == thread) return false;
+        return true;
+    }
+
+private:
+    std::vector<DWORD> silent_;
+};
 
 // For another process's window this reads the text the system keeps for it, without sending
 // it a message, so a busy or starting program cannot stall the reading.
@@ -133,43 +172,68 @@ bool isListBox(const std::wstring& cls) {
     return _wcsicmp(cls.c_str(), L"ListBox") == 0 || _wcsicmp(cls.c_str(), L"ComboLBox") == 0;
 }
 
-std::string listBoxJson(HWND box, DWORD style) {
+struct ListBoxState {
     DWORD_PTR count = 0, current = 0, top = 0, itemHeight = 0;
-    ask(box, LB_GETCOUNT, 0, 0, count);
-    ask(box, LB_GETCURSEL, 0, 0, current);
-    ask(box, LB_GETTOPINDEX, 0, 0, top);
-    ask(box, LB_GETITEMHEIGHT, 0, 0, itemHeight);
-    std::string lines = "[", selected = "[";
+    std::vector<std::wstring> lines;
+    std::vector<size_t> selected;
+};
+
+// One reading of a list box's state; false when a question went unanswered or failed.
+bool readListBox(Questions& questions, HWND box, DWORD style, ListBoxState& state) {
+    state = {};
+    if (!questions.ask(box, LB_GETCOUNT, 0, 0, state.count) || static_cast<LRESULT>(state.count) < 0) return false;
+    if (!questions.ask(box, LB_GETCURSEL, 0, 0, state.current) || !questions.ask(box, LB_GETTOPINDEX, 0, 0, state.top) ||
+        !questions.ask(box, LB_GETITEMHEIGHT, 0, 0, state.itemHeight))
+        return false;
     bool multi = (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
-    bool firstSelected = true;
-    for (DWORD_PTR i = 0; i < count; ++i) {
-        DWORD_PTR length = 0;
-        std::wstring line;
-        if (ask(box, LB_GETTEXTLEN, i, 0, length) && static_cast<LRESULT>(length) != LB_ERR) {
-            line.assign(length + 1, L'\0');
-            DWORD_PTR copied = 0;
-            ask(box, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line.data()), copied);
-            line.resize(static_cast<LRESULT>(copied) == LB_ERR ? 0 : copied);
-        }
-        if (i) lines += ", ";
-        lines += quoted(utf8(line));
+    for (DWORD_PTR i = 0; i < state.count; ++i) {
+        DWORD_PTR length = 0, copied = 0;
+        if (!questions.ask(box, LB_GETTEXTLEN, i, 0, length) || static_cast<LRESULT>(length) == LB_ERR) return false;
+        // Room to spare: the owner answers with the line as it is when the text is asked for,
+        // which may have grown since its length was.
+        std::wstring line(length + 1 + 1024, L'\0');
+        if (!questions.ask(box, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line.data()), copied) ||
+            static_cast<LRESULT>(copied) == LB_ERR || copied >= line.size())
+            return false;
+        line.resize(copied);
+        state.lines.push_back(line);
         DWORD_PTR isSelected = 0;
-        bool on = multi ? (ask(box, LB_GETSEL, i, 0, isSelected) && static_cast<LRESULT>(isSelected) > 0)
-                        : static_cast<LRESULT>(current) == static_cast<LRESULT>(i);
-        if (on) {
-            selected += (firstSelected ? "" : ", ") + std::to_string(i);
-            firstSelected = false;
-        }
+        bool on = multi ? (questions.ask(box, LB_GETSEL, i, 0, isSelected) && static_cast<LRESULT>(isSelected) > 0)
+                        : static_cast<LRESULT>(state.current) == static_cast<LRESULT>(i);
+        if (on) state.selected.push_back(i);
     }
-    lines += "]";
-    selected += "]";
-    return "{\"count\": " + std::to_string(count) + ", \"current\": " +
-           std::to_string(static_cast<LRESULT>(current)) + ", \"selected\": " + selected +
-           ", \"top_index\": " + std::to_string(static_cast<LRESULT>(top)) + ", \"item_height\": " +
-           std::to_string(static_cast<LRESULT>(itemHeight)) + ", \"lines\": " + lines + "}";
+    DWORD_PTR countAfter = 0;
+    return questions.ask(box, LB_GETCOUNT, 0, 0, countAfter) && countAfter == state.count;
 }
 
-std::string windowJson(HWND window, int depth) {
+// The list box as one consistent reading: a box that changed while it was read (lines added
+// or removed between the questions) is read again. Empty when it did not answer.
+std::optional<std::string> listBoxJson(Questions& questions, HWND box, DWORD style) {
+    ListBoxState state;
+    bool steady = false;
+    for (int attempt = 0; attempt < 5 && !steady; ++attempt) {
+        steady = readListBox(questions, box, style, state);
+        if (!questions.answered(box) || !IsWindow(box)) return std::nullopt;
+    }
+    if (!steady) return std::nullopt;
+    std::string lines = "[", selected = "[";
+    for (size_t i = 0; i < state.lines.size(); ++i) lines += (i ? ", " : "") + quoted(utf8(state.lines[i]));
+    for (size_t i = 0; i < state.selected.size(); ++i) selected += (i ? ", " : "") + std::to_string(state.selected[i]);
+    return "{\"count\": " + std::to_string(state.count) + ", \"current\": " +
+           std::to_string(static_cast<LRESULT>(state.current)) + ", \"selected\": " + selected + "]" +
+           ", \"top_index\": " + std::to_string(static_cast<LRESULT>(state.top)) + ", \"item_height\": " +
+           std::to_string(static_cast<LRESULT>(state.itemHeight)) + ", \"lines\": " + lines + "]}";
+}
+
+std::vector<HWND> childrenOf(HWND window) {
+    std::vector<HWND> children;
+    for (HWND c = GetWindow(window, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) children.push_back(c);
+    return children;
+}
+
+// The window and its child tree, or nothing when the window vanished while it was read (then
+// some of what was read may belong to no window at all). Children that vanished are left out.
+std::optional<std::string> windowJson(Questions& questions, HWND window, int depth) {
     std::wstring cls = className(window);
     DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
     DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
@@ -197,14 +261,21 @@ std::string windowJson(HWND window, int depth) {
            bitNames(style, styleBits, child);
     out += ",\n" + indent + " \"exstyle\": " + std::to_string(exStyle) + ", \"exstyle_names\": " +
            bitNames(exStyle, exStyleBits, child);
-    if (isListBox(cls)) out += ",\n" + indent + " \"listbox\": " + listBoxJson(window, style);
+    if (isListBox(cls)) {
+        std::optional<std::string> box = listBoxJson(questions, window, style);
+        if (box) out += ",\n" + indent + " \"listbox\": " + *box;
+    }
     out += ",\n" + indent + " \"children\": [";
     bool first = true;
-    for (HWND c = GetWindow(window, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-        out += (first ? "\n" : ",\n") + indent + "  " + windowJson(c, depth + 1);
+    for (HWND c : childrenOf(window)) {
+        std::optional<std::string> described = windowJson(questions, c, depth + 1);
+        if (!described) continue;
+        out += (first ? "\n" : ",\n") + indent + "  " + *described;
         first = false;
     }
-    out += "]}";
+    out += "]";
+    out += ", \"answered\": " + std::string(questions.answered(window) ? "true" : "false") + "}";
+    if (!IsWindow(window)) return std::nullopt;
     return out;
 }
 
@@ -225,7 +296,29 @@ void print(const std::string& text) {
 
 int usage() {
     std::fputs("usage: inspector list | tree HWND | count HWND | gettext HWND | close HWND | post HWND MSG [WPARAM [LPARAM]]\n", stderr);
-    return 2;
+    return wrongUsage;
+}
+
+int gone(const char* handle) {
+    std::fprintf(stderr, "inspector: window %s is gone\n", handle);
+    return windowGone;
+}
+
+int silent(const char* handle) {
+    std::fprintf(stderr, "inspector: window %s did not answer within %u ms\n", handle, replyTimeoutMs);
+    return noAnswer;
+}
+
+// A question that was not answered: the window vanished, or its thread was busy.
+int unanswered(HWND window, const char* handle) {
+    return IsWindow(window) ? silent(handle) : gone(handle);
+}
+
+int posted(HWND window, const char* handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (PostMessageW(window, message, wParam, lParam)) return answered;
+    if (!IsWindow(window)) return gone(handle);
+    std::fprintf(stderr, "inspector: posting to window %s failed (error %lu)\n", handle, GetLastError());
+    return failed;
 }
 
 }  // namespace
@@ -233,43 +326,54 @@ int usage() {
 int main(int argc, char** argv) {
     if (argc < 2) return usage();
     std::string command = argv[1];
+    Questions questions;
     if (command == "list") {
         std::vector<HWND> windows;
         EnumWindows(collectTopLevel, reinterpret_cast<LPARAM>(&windows));
         std::string out = "[";
-        for (size_t i = 0; i < windows.size(); ++i) out += (i ? ",\n " : "\n ") + windowJson(windows[i], 1);
+        bool first = true;
+        for (HWND window : windows) {
+            std::optional<std::string> described = windowJson(questions, window, 1);
+            if (!described) continue;
+            out += (first ? "\n " : ",\n ") + *described;
+            first = false;
+        }
         print(out + "]");
-        return 0;
+        return answered;
     }
     if (argc < 3) return usage();
-    HWND window = parseHandle(argv[2]);
-    if (!IsWindow(window)) {
-        std::fprintf(stderr, "inspector: no window %s\n", argv[2]);
-        return 1;
-    }
+    const char* handle = argv[2];
+    HWND window = parseHandle(handle);
+    if (!IsWindow(window)) return gone(handle);
     if (command == "tree") {
-        print(windowJson(window, 0));
-        return 0;
+        std::optional<std::string> described = windowJson(questions, window, 0);
+        if (!described) return gone(handle);
+        if (!questions.answered(window)) return silent(handle);
+        print(*described);
+        return answered;
     }
     if (command == "count") {
         // A list box's line count alone: cheap enough to poll while a long list fills.
-        print(std::to_string(SendMessageW(window, LB_GETCOUNT, 0, 0)));
-        return 0;
+        DWORD_PTR count = 0;
+        if (!questions.ask(window, LB_GETCOUNT, 0, 0, count)) return unanswered(window, handle);
+        print(std::to_string(static_cast<LRESULT>(count)));
+        return answered;
     }
     if (command == "gettext") {
         // Sent, not read from the system's copy: the window's own procedure answers.
         wchar_t text[1024] = {};
         DWORD_PTR copied = 0;
-        if (!ask(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), copied)) return 1;
+        if (!questions.ask(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), copied))
+            return unanswered(window, handle);
         print(quoted(utf8(std::wstring(text, copied))));
-        return 0;
+        return answered;
     }
-    if (command == "close") return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+    if (command == "close") return posted(window, handle, WM_CLOSE, 0, 0);
     if (command == "post" && argc >= 4) {
         UINT message = static_cast<UINT>(std::strtoul(argv[3], nullptr, 0));
         WPARAM wParam = argc > 4 ? static_cast<WPARAM>(std::strtoull(argv[4], nullptr, 0)) : 0;
         LPARAM lParam = argc > 5 ? static_cast<LPARAM>(std::strtoll(argv[5], nullptr, 0)) : 0;
-        return PostMessageW(window, message, wParam, lParam) ? 0 : 1;
+        return posted(window, handle, message, wParam, lParam);
     }
     return usage();
 }
