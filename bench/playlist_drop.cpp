@@ -73,13 +73,13 @@ struct Rig {
     platform::sim::SimPlatform sim;
     int expected = buildTree(sim);
     BenchForm form{sim};
-    std::unique_ptr<playlist::PlaylistNetwork> network;
+    std::unique_ptr<elements::Standalone<playlist::PlaylistNetwork>> network;
     platform::Point at;
 
     Rig() {
         elements::setDeliveryEnabled(false);
         form.init();
-        network = std::make_unique<playlist::PlaylistNetwork>(sim, form);
+        network = std::make_unique<elements::Standalone<playlist::PlaylistNetwork>>(sim, form);
         network->createListView();
         elements::setDeliveryEnabled(true);
         elements::runInitList();

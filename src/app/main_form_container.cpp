@@ -12,19 +12,27 @@ namespace {
 
 constexpr std::int32_t kWindowBlue = 15780518;   // RGB 166, 202, 240
 
+namespace tp = panels::transport_points;
+
+// The network is built with event delivery off: it goes off before the first element is made.
+platform::Platform& withDeliveryOff(platform::Platform& platform) {
+    elements::setDeliveryEnabled(false);
+    return platform;
+}
+
 }  // namespace
 
-TClassMainForm_107D66C::TClassMainForm_107D66C(platform::Platform& platform) : platform_(platform) {
-    elements::setDeliveryEnabled(false);
-    createMainForm();
-    playlist_ = std::make_unique<playlist::PlaylistNetwork>(platform_, *mainForm_);
-    createHosts();
-    playback_ = std::make_unique<playback::PlaybackNetwork>(
-        platform_, *playlist_,
-        playback::PlaybackNetwork::Hosts{*timeFormatterHost_, *displayPanelHost_, *transportPanelHost_});
+TClassMainForm_107D66C::TClassMainForm_107D66C(platform::Platform& platform)
+    : platform_(withDeliveryOff(platform)), mainForm_(elements::freedLast, members, platform),
+      playlist_(members, platform, *mainForm_), windowMover_(members, platform.windows()),
+      startFanOut_(members, 2), timeTextFanOut_(members, 2), timeFormatterHost_(members),
+      displayPanelHost_(members), transportPanelHost_(members), outputVolume_(members, platform.waveOut()),
+      playback_(members, platform, playlist_,
+                playback::PlaybackNetwork::Hosts{*timeFormatterHost_, *displayPanelHost_, *transportPanelHost_}) {
+    setUpMainForm();
     joinLinks();
     setCreators();
-    playlist_->createListView();
+    playlist_.createListView();
     mainForm_->onStart = elements::eventLink<&elements::THIHub::doEvent>(*startFanOut_, 0);
 }
 
@@ -32,20 +40,9 @@ TClassMainForm_107D66C::~TClassMainForm_107D66C() {
     // Nothing that freeing sets off may reach another element.
     elements::setDeliveryEnabled(false);
     if (!started_) elements::discardInitList();
-    playlist_.reset();
-    windowMover_.reset();
-    startFanOut_.reset();
-    timeTextFanOut_.reset();
-    timeFormatterHost_.reset();
-    displayPanelHost_.reset();
-    transportPanelHost_.reset();
-    outputVolume_.reset();
-    playback_.reset();
-    mainForm_.reset();
 }
 
-void TClassMainForm_107D66C::createMainForm() {
-    mainForm_ = std::make_unique<THIMainForm>(platform_);
+void TClassMainForm_107D66C::setUpMainForm() {
     THIMainForm& f = *mainForm_;
     f.left = 20;
     f.top = 105;
@@ -68,43 +65,28 @@ void TClassMainForm_107D66C::createMainForm() {
     f.init();
 }
 
-void TClassMainForm_107D66C::createHosts() {
-    windowMover_ = std::make_unique<THIMoveWindow>(platform_.windows());
-    startFanOut_ = std::make_unique<elements::THIHub>(2);
-    timeTextFanOut_ = std::make_unique<elements::THIHub>(2);
-    timeFormatterHost_ = std::make_unique<elements::THIMultiElementEx>();
-    displayPanelHost_ = std::make_unique<elements::THIMultiElementEx>();
-    transportPanelHost_ = std::make_unique<elements::THIMultiElementEx>();
-    outputVolume_ = std::make_unique<panels::THIVolume>(platform_.waveOut());
-}
-
 void TClassMainForm_107D66C::joinLinks() {
     windowMover_->windowHandle = elements::dataLink<&THIMainForm::getHandle>(*mainForm_);
-    displayPanelHost_->joinEvent(points::kDisplayOnClick,
+    displayPanelHost_->joinEvent(display::display_points::kOnClick,
                                  elements::eventLink<&THIMoveWindow::doMove>(*windowMover_));
     startFanOut_->onEvent[0] = elements::eventLink<&panels::THIVolume::doReadVolume>(*outputVolume_);
-    startFanOut_->onEvent[1] =
-        elements::eventLink<&elements::THIMultiElementEx::doWork>(*transportPanelHost_, points::kTransportFirstStart);
+    startFanOut_->onEvent[1] = transportPanelHost_->workPoint(tp::kWorkFirstStart);
 
     // Output volume: the slider's level arrives as the event's value (right) and is read
     // back through the transport panel (left); the read's right channel goes to a work point
     // that does nothing.
-    transportPanelHost_->joinEvent(points::kTransportVolumeSet,
+    transportPanelHost_->joinEvent(tp::kEventVolumeLevel,
                                    elements::eventLink<&panels::THIVolume::doSetVolume>(*outputVolume_));
-    outputVolume_->left = elements::dataLink<&elements::THIMultiElementEx::getVar>(*transportPanelHost_,
-                                                                                  points::kTransportVolumeLevel);
-    outputVolume_->onRightVolume = elements::eventLink<&elements::THIMultiElementEx::doWork>(
-        *transportPanelHost_, points::kTransportVolumeShown);
+    outputVolume_->left = transportPanelHost_->variablePoint(tp::kVariableVolumeLevel);
+    outputVolume_->onRightVolume = transportPanelHost_->workPoint(tp::kWorkVolumePosition);
 
     // Time text: the length straight to the display, the position through the fan-out, whose
     // output 1 stays free.
     timeFormatterHost_->joinEvent(display::time_points::kLengthText,
-                                  elements::eventLink<&elements::THIMultiElementEx::doWork>(
-                                      *displayPanelHost_, points::kDisplayLengthText));
+                                  displayPanelHost_->workPoint(display::display_points::kLengthText));
     timeFormatterHost_->joinEvent(display::time_points::kPositionText,
                                   elements::eventLink<&elements::THIHub::doEvent>(*timeTextFanOut_));
-    timeTextFanOut_->onEvent[0] =
-        elements::eventLink<&elements::THIMultiElementEx::doWork>(*displayPanelHost_, points::kDisplayTime);
+    timeTextFanOut_->onEvent[0] = displayPanelHost_->workPoint(display::display_points::kTime);
 }
 
 void TClassMainForm_107D66C::setCreators() {

@@ -17,12 +17,10 @@
 // drop target's registration, then the time formatter, the display panel, the transport panel
 // and, right after it, the volume panel.
 //
-// The destructor frees the elements in creation order, the main window element last. A
-// container that never started discards the init list, so no step outlives its element.
+// The elements are freed in creation order, the main window element last. A container that
+// never started discards the init list, so no step outlives its element.
 #ifndef KESTRUNE_APP_MAIN_FORM_CONTAINER_H
 #define KESTRUNE_APP_MAIN_FORM_CONTAINER_H
-
-#include <memory>
 
 #include "app/main_form.h"
 #include "app/move_window.h"
@@ -36,17 +34,6 @@
 
 namespace kestrune::app {
 
-// Outward points of the hosts that this container joins.
-namespace points {
-inline constexpr std::uint16_t kDisplayOnClick = display::display_points::kOnClick;
-inline constexpr std::uint16_t kDisplayTime = display::display_points::kTime;
-inline constexpr std::uint16_t kDisplayLengthText = display::display_points::kLengthText;
-inline constexpr std::uint16_t kTransportVolumeShown = 2;    // transport panel work "doPosition_volum"
-inline constexpr std::uint16_t kTransportFirstStart = 3;     // transport panel work "k_perviy_zapusk"
-inline constexpr std::uint16_t kTransportVolumeSet = 7;      // transport panel event "onPosition_volum"
-inline constexpr std::uint16_t kTransportVolumeLevel = 1;    // transport panel variable "Position_volum"
-}  // namespace points
-
 class TClassMainForm_107D66C : public elements::Container {
 public:
     explicit TClassMainForm_107D66C(platform::Platform& platform);
@@ -56,8 +43,8 @@ public:
     void start();
 
     THIMainForm& mainForm() { return *mainForm_; }
-    playlist::PlaylistNetwork& playlist() { return *playlist_; }
-    playback::PlaybackNetwork& playback() { return *playback_; }
+    playlist::PlaylistNetwork& playlist() { return playlist_; }
+    playback::PlaybackNetwork& playback() { return playback_; }
     THIMoveWindow& windowMover() { return *windowMover_; }
     elements::THIHub& startFanOut() { return *startFanOut_; }
     elements::THIHub& timeTextFanOut() { return *timeTextFanOut_; }
@@ -67,26 +54,24 @@ public:
     panels::THIVolume& outputVolume() { return *outputVolume_; }
 
 private:
-    void createMainForm();
-    void createHosts();
+    void setUpMainForm();
     void setCreators();
     void joinLinks();
 
     platform::Platform& platform_;
     bool started_ = false;
 
-    // Members in creation order.
-    std::unique_ptr<THIMainForm> mainForm_;
-    std::unique_ptr<playlist::PlaylistNetwork> playlist_;
-    std::unique_ptr<THIMoveWindow> windowMover_;
-    std::unique_ptr<elements::THIHub> startFanOut_;
-    std::unique_ptr<elements::THIHub> timeTextFanOut_;
-    std::unique_ptr<elements::THIMultiElementEx> timeFormatterHost_;
-    std::unique_ptr<elements::THIMultiElementEx> displayPanelHost_;
-    std::unique_ptr<elements::THIMultiElementEx> transportPanelHost_;
-    std::unique_ptr<panels::THIVolume> outputVolume_;
+    elements::Member<THIMainForm> mainForm_;
+    playlist::PlaylistNetwork playlist_;
+    elements::Member<THIMoveWindow> windowMover_;
+    elements::Member<elements::THIHub> startFanOut_;
+    elements::Member<elements::THIHub> timeTextFanOut_;
+    elements::Member<elements::THIMultiElementEx> timeFormatterHost_;
+    elements::Member<elements::THIMultiElementEx> displayPanelHost_;
+    elements::Member<elements::THIMultiElementEx> transportPanelHost_;
+    elements::Member<panels::THIVolume> outputVolume_;
     // Joined to the hosts' points, so made once they exist.
-    std::unique_ptr<playback::PlaybackNetwork> playback_;
+    playback::PlaybackNetwork playback_;
 };
 
 }  // namespace kestrune::app

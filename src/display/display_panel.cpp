@@ -38,7 +38,9 @@ void setUp(THILabel& label, const LabelSettings& s) {
 TClassChildPanelEx_10AC574::TClassChildPanelEx_10AC574(platform::Platform& platform,
                                                        elements::THIMultiElementEx& host,
                                                        elements::THIWin& parentWindow)
-    : panel_(std::make_unique<elements::THIPanel>(platform, &parentWindow)) {
+    : panel_(elements::freedLast, members, platform, &parentWindow), face_(members),
+      currentTimeLabel_(members, platform, panel_.get()), totalTimeLabel_(members, platform, panel_.get()),
+      ofLabel_(members, platform, panel_.get()), logo_(members, platform, panel_.get()) {
     elements::THIPanel& p = *panel_;
     p.left = 0;
     p.top = 0;
@@ -52,19 +54,13 @@ TClassChildPanelEx_10AC574::TClassChildPanelEx_10AC574(platform::Platform& platf
     p.bevelWidth = 1;
     p.init();
 
-    face_ = std::make_unique<elements::THIEditMultiEx>();
     face_->setNameLists(platform.resources(), "Str4", "Str5", "", "");
     face_->setHost(&host);
-
-    currentTimeLabel_ = std::make_unique<THILabel>(platform, panel_.get());
-    totalTimeLabel_ = std::make_unique<THILabel>(platform, panel_.get());
-    ofLabel_ = std::make_unique<THILabel>(platform, panel_.get());
-    logo_ = std::make_unique<elements::THIImage>(platform, panel_.get());
 
     setUpLogo();
     setUpLabels();
 
-    p.onClick = elements::eventLink<&elements::THIEditMultiEx::doEvent>(*face_, display_points::kOnClick);
+    p.onClick = face_->eventPoint(display_points::kOnClick);
     face_->joinWork(display_points::kTime, elements::eventLink<&THILabel::doText>(*currentTimeLabel_));
     face_->joinWork(display_points::kLengthText, elements::eventLink<&THILabel::doText>(*totalTimeLabel_));
 }
@@ -87,15 +83,6 @@ void TClassChildPanelEx_10AC574::setUpLabels() {
     setUp(*ofLabel_, {35, 15, 16, 17, kBlack, buttonFace, "из"});
     setUp(*totalTimeLabel_, {60, 15, 25, 17, kTimeBlue, buttonFace, "0 : 0"});
     setUp(*currentTimeLabel_, {5, 15, 25, 17, kTimeBlue, kCurrentTimeGround, "0 : 0"});
-}
-
-TClassChildPanelEx_10AC574::~TClassChildPanelEx_10AC574() {
-    face_.reset();
-    currentTimeLabel_.reset();
-    totalTimeLabel_.reset();
-    ofLabel_.reset();
-    logo_.reset();
-    panel_.reset();
 }
 
 elements::THIMultiElementEx::Creator displayPanelCreator(platform::Platform& platform,

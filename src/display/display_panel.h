@@ -6,8 +6,8 @@
 // the face (named by "Str4" for work points and "Str5" for event points), then the current
 // time label, the total time label, the of label and the logo, children of the panel. The
 // four children then receive their settings and create their windows in the order logo, of
-// label, total time label, current time label. Destruction: the face, the current time
-// label, the total time label, the of label, the logo, the panel.
+// label, total time label, current time label. They are freed in creation order, the panel
+// last.
 //
 // Outward points:
 //   work 0  "Text"           accepts a value and changes nothing
@@ -19,7 +19,6 @@
 #define KESTRUNE_DISPLAY_DISPLAY_PANEL_H
 
 #include <cstdint>
-#include <memory>
 
 #include "display/label.h"
 #include "elements/container.h"
@@ -31,17 +30,16 @@ namespace kestrune::display {
 
 // Indices of the display panel's outward points, by their line in the name lists.
 namespace display_points {
-inline constexpr std::uint16_t kText = 0;           // work "Text"
-inline constexpr std::uint16_t kTime = 1;           // work "Time"
-inline constexpr std::uint16_t kLengthText = 2;     // work "Razmer_sempla"
-inline constexpr std::uint16_t kOnClick = 0;        // event "onClick"
+inline constexpr elements::WorkPoint kText{0};         // "Text"
+inline constexpr elements::WorkPoint kTime{1};         // "Time"
+inline constexpr elements::WorkPoint kLengthText{2};   // "Razmer_sempla"
+inline constexpr elements::EventPoint kOnClick{0};     // "onClick"
 }  // namespace display_points
 
 class TClassChildPanelEx_10AC574 : public elements::Container {
 public:
     TClassChildPanelEx_10AC574(platform::Platform& platform, elements::THIMultiElementEx& host,
                                elements::THIWin& parentWindow);
-    ~TClassChildPanelEx_10AC574() override;
 
     elements::THIEditMultiEx& face() { return *face_; }
     elements::THIPanel& panel() { return *panel_; }
@@ -54,13 +52,12 @@ private:
     void setUpLogo();
     void setUpLabels();
 
-    // Members in creation order.
-    std::unique_ptr<elements::THIPanel> panel_;
-    std::unique_ptr<elements::THIEditMultiEx> face_;
-    std::unique_ptr<THILabel> currentTimeLabel_;
-    std::unique_ptr<THILabel> totalTimeLabel_;
-    std::unique_ptr<THILabel> ofLabel_;
-    std::unique_ptr<elements::THIImage> logo_;
+    elements::Member<elements::THIPanel> panel_;
+    elements::Member<elements::THIEditMultiEx> face_;
+    elements::Member<THILabel> currentTimeLabel_;
+    elements::Member<THILabel> totalTimeLabel_;
+    elements::Member<THILabel> ofLabel_;
+    elements::Member<elements::THIImage> logo_;
 };
 
 // The creation routine the main form gives the display panel host.

@@ -8,74 +8,53 @@ using elements::dataLink;
 using elements::eventLink;
 
 // Minutes or seconds of a whole number of seconds; the argument comes with the call.
-std::unique_ptr<elements::THIMathParse> evaluator(const char* expression) {
-    auto e = std::make_unique<elements::THIMathParse>();
-    e->expression = expression;
-    e->args.resize(1);
-    e->resultInt = true;
-    return e;
+void setUpEvaluator(elements::THIMathParse& e, const char* expression) {
+    e.expression = expression;
+    e.args.resize(1);
+    e.resultInt = true;
 }
 
 // Milliseconds to whole seconds. The divisor's default is not zero, so it wins over anything
 // the call carries; the dividend, with its zero default, takes the incoming value.
-std::unique_ptr<elements::THIMath> divider() {
-    auto d = std::make_unique<elements::THIMath>();
-    d->op1Default = elements::TData(0.0);
-    d->op2Default = elements::TData(1000.0);
-    d->resultInt = true;
-    return d;
+void setUpDivider(elements::THIMath& d) {
+    d.op1Default = elements::TData(0.0);
+    d.op2Default = elements::TData(1000.0);
+    d.resultInt = true;
 }
 
-std::unique_ptr<elements::THIFormatStr> formatter() {
-    auto f = std::make_unique<elements::THIFormatStr>();
-    f->mask = "%1 : %2";
-    f->count = 2;
-    f->args.resize(2);
-    return f;
+void setUpFormatter(elements::THIFormatStr& f) {
+    f.mask = "%1 : %2";
+    f.count = 2;
+    f.args.resize(2);
 }
 
 }  // namespace
 
 TClassMultiElementEx_10BA204::TClassMultiElementEx_10BA204(platform::Platform& platform,
                                                            elements::THIMultiElementEx& host)
-    : face_(std::make_unique<elements::THIEditMultiEx>()) {
+    : face_(members), lengthMinutes_(members), positionMinutes_(members), positionSeconds_(members),
+      positionSecondsFanOut_(members, 2), lengthSeconds_(members), positionDivider_(members),
+      lengthSecondsFanOut_(members, 2), lengthDivider_(members),
+      refreshTimer_(members, platform.timers(), 1000, true, 0), positionFormatter_(members),
+      lengthFormatter_(members) {
     face_->setNameLists(platform.resources(), "Str2", "Str3", "", "");
     face_->setHost(&host);
-    createElements(platform);
+    setUpElements();
     joinLinks();
 }
 
-TClassMultiElementEx_10BA204::~TClassMultiElementEx_10BA204() {
-    face_.reset();
-    lengthMinutes_.reset();
-    positionMinutes_.reset();
-    positionSeconds_.reset();
-    positionSecondsFanOut_.reset();
-    lengthSeconds_.reset();
-    positionDivider_.reset();
-    lengthSecondsFanOut_.reset();
-    lengthDivider_.reset();
-    refreshTimer_.reset();
-    positionFormatter_.reset();
-    lengthFormatter_.reset();
-}
-
-void TClassMultiElementEx_10BA204::createElements(platform::Platform& platform) {
-    lengthMinutes_ = evaluator("%1 div 60");
-    positionMinutes_ = evaluator("%1 div 60");
-    positionSeconds_ = evaluator("%1 mod 60");
-    positionSecondsFanOut_ = std::make_unique<elements::THIHub>(2);
-    lengthSeconds_ = evaluator("%1 mod 60");
-    positionDivider_ = divider();
-    lengthSecondsFanOut_ = std::make_unique<elements::THIHub>(2);
-    lengthDivider_ = divider();
-    refreshTimer_ = std::make_unique<elements::THITimer>(platform.timers(), 1000, true, 0);
-    positionFormatter_ = formatter();
-    lengthFormatter_ = formatter();
+void TClassMultiElementEx_10BA204::setUpElements() {
+    setUpEvaluator(*lengthMinutes_, "%1 div 60");
+    setUpEvaluator(*positionMinutes_, "%1 div 60");
+    setUpEvaluator(*positionSeconds_, "%1 mod 60");
+    setUpEvaluator(*lengthSeconds_, "%1 mod 60");
+    setUpDivider(*positionDivider_);
+    setUpDivider(*lengthDivider_);
+    setUpFormatter(*positionFormatter_);
+    setUpFormatter(*lengthFormatter_);
 }
 
 void TClassMultiElementEx_10BA204::joinLinks() {
-    using elements::THIEditMultiEx;
     using elements::THIFormatStr;
     using elements::THIHub;
     using elements::THIMath;
@@ -100,8 +79,8 @@ void TClassMultiElementEx_10BA204::joinLinks() {
     lengthFormatter_->args[0] = dataLink<&THIMathParse::getResult>(*lengthMinutes_);
     lengthFormatter_->args[1] = dataLink<&THIMathParse::getResult>(*lengthSeconds_);
 
-    positionFormatter_->onResult = eventLink<&THIEditMultiEx::doEvent>(*face_, time_points::kPositionText);
-    lengthFormatter_->onResult = eventLink<&THIEditMultiEx::doEvent>(*face_, time_points::kLengthText);
+    positionFormatter_->onResult = face_->eventPoint(time_points::kPositionText);
+    lengthFormatter_->onResult = face_->eventPoint(time_points::kLengthText);
 }
 
 elements::THIMultiElementEx::Creator timeFormatterCreator(platform::Platform& platform) {

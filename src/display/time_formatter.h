@@ -16,12 +16,11 @@
 // formats the new length.
 //
 // Creation order: the face, then the eleven elements in the order of the members below;
-// destruction frees them in the same order.
+// they are freed in the same order.
 #ifndef KESTRUNE_DISPLAY_TIME_FORMATTER_H
 #define KESTRUNE_DISPLAY_TIME_FORMATTER_H
 
 #include <cstdint>
-#include <memory>
 
 #include "elements/arithmetic.h"
 #include "elements/container.h"
@@ -35,37 +34,35 @@ namespace kestrune::display {
 
 // Indices of the time formatter's outward points, by their line in the name lists.
 namespace time_points {
-inline constexpr std::uint16_t kPosition = 0;       // work "K_tekucshey_posizii"
-inline constexpr std::uint16_t kLength = 1;         // work "K_dline_files"
-inline constexpr std::uint16_t kPlays = 2;          // work "K_plays"
-inline constexpr std::uint16_t kLengthText = 0;     // event "Polnaiy_posizia"
-inline constexpr std::uint16_t kPositionText = 1;   // event "Otdelinaiy_posizia"
+inline constexpr elements::WorkPoint kPosition{0};       // "K_tekucshey_posizii"
+inline constexpr elements::WorkPoint kLength{1};         // "K_dline_files"
+inline constexpr elements::WorkPoint kPlays{2};          // "K_plays"
+inline constexpr elements::EventPoint kLengthText{0};    // "Polnaiy_posizia"
+inline constexpr elements::EventPoint kPositionText{1};  // "Otdelinaiy_posizia"
 }  // namespace time_points
 
 class TClassMultiElementEx_10BA204 : public elements::Container {
 public:
     TClassMultiElementEx_10BA204(platform::Platform& platform, elements::THIMultiElementEx& host);
-    ~TClassMultiElementEx_10BA204() override;
 
     elements::THIEditMultiEx& face() { return *face_; }
 
 private:
-    void createElements(platform::Platform& platform);
+    void setUpElements();
     void joinLinks();
 
-    // Members in creation order.
-    std::unique_ptr<elements::THIEditMultiEx> face_;
-    std::unique_ptr<elements::THIMathParse> lengthMinutes_;
-    std::unique_ptr<elements::THIMathParse> positionMinutes_;
-    std::unique_ptr<elements::THIMathParse> positionSeconds_;
-    std::unique_ptr<elements::THIHub> positionSecondsFanOut_;
-    std::unique_ptr<elements::THIMathParse> lengthSeconds_;
-    std::unique_ptr<elements::THIMath> positionDivider_;
-    std::unique_ptr<elements::THIHub> lengthSecondsFanOut_;
-    std::unique_ptr<elements::THIMath> lengthDivider_;
-    std::unique_ptr<elements::THITimer> refreshTimer_;
-    std::unique_ptr<elements::THIFormatStr> positionFormatter_;
-    std::unique_ptr<elements::THIFormatStr> lengthFormatter_;
+    elements::Member<elements::THIEditMultiEx> face_;
+    elements::Member<elements::THIMathParse> lengthMinutes_;
+    elements::Member<elements::THIMathParse> positionMinutes_;
+    elements::Member<elements::THIMathParse> positionSeconds_;
+    elements::Member<elements::THIHub> positionSecondsFanOut_;
+    elements::Member<elements::THIMathParse> lengthSeconds_;
+    elements::Member<elements::THIMath> positionDivider_;
+    elements::Member<elements::THIHub> lengthSecondsFanOut_;
+    elements::Member<elements::THIMath> lengthDivider_;
+    elements::Member<elements::THITimer> refreshTimer_;
+    elements::Member<elements::THIFormatStr> positionFormatter_;
+    elements::Member<elements::THIFormatStr> lengthFormatter_;
 };
 
 // The creation routine the main form gives the time formatter host.

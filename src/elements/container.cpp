@@ -7,6 +7,19 @@
 
 namespace kestrune::elements {
 
+Members::~Members() {
+    for (auto& element : elements_) element.reset();
+    freedLast_.reset();
+}
+
+void Members::enrol(std::unique_ptr<Element> element, bool freedLast) {
+    if (freedLast) {
+        freedLast_ = std::move(element);
+    } else {
+        elements_.push_back(std::move(element));
+    }
+}
+
 std::vector<std::string> splitStringList(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -39,14 +52,14 @@ void THIEditMultiEx::setNameLists(platform::Resources& resources, std::string_vi
     if (variableSources.size() < variableNames_.size()) variableSources.resize(variableNames_.size());
 }
 
-void THIEditMultiEx::joinWork(std::uint16_t index, EventLink target) {
-    if (workTargets.size() <= index) workTargets.resize(std::size_t(index) + 1);
-    workTargets[index] = target;
+void THIEditMultiEx::joinWork(WorkPoint point, EventLink target) {
+    if (workTargets.size() <= point.index) workTargets.resize(std::size_t(point.index) + 1);
+    workTargets[point.index] = target;
 }
 
-void THIEditMultiEx::joinVariable(std::uint16_t index, DataLink source) {
-    if (variableSources.size() <= index) variableSources.resize(std::size_t(index) + 1);
-    variableSources[index] = source;
+void THIEditMultiEx::joinVariable(VariablePoint point, DataLink source) {
+    if (variableSources.size() <= point.index) variableSources.resize(std::size_t(point.index) + 1);
+    variableSources[point.index] = source;
 }
 
 void THIEditMultiEx::doEvent(TData& value, std::uint16_t index) {
@@ -78,9 +91,9 @@ void THIMultiElementEx::build() {
     if (face_ != nullptr) face_->setHost(this);
 }
 
-void THIMultiElementEx::joinEvent(std::uint16_t index, EventLink target) {
-    if (onEvent.size() <= index) onEvent.resize(std::size_t(index) + 1);
-    onEvent[index] = target;
+void THIMultiElementEx::joinEvent(EventPoint point, EventLink target) {
+    if (onEvent.size() <= point.index) onEvent.resize(std::size_t(point.index) + 1);
+    onEvent[point.index] = target;
 }
 
 void THIMultiElementEx::doWork(TData& value, std::uint16_t index) {

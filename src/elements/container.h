@@ -1,7 +1,10 @@
 // Containers, faces and hosts.
 //
 // A container is a class that creates its elements in a fixed order in its constructor, sets
-// and links them, and frees them in creation order in its destructor. A nested container is
+// and links them, and frees them in creation order in its destructor. Each element is a
+// Member, which enrols it with the container's members as it is made, so the order of the
+// member declarations (which the constructor follows) is the one statement of that order; a
+// member made with `freedLast` is freed after all the others instead. A nested container is
 // owned by a host (THIMultiElementEx) in its parent; its outward points are carried by its
 // face (THIEditMultiEx), named by four string lists (work, event, variable and data points;
 // a point's index is its line number from 0).
@@ -11,6 +14,9 @@
 //   face.doEvent(v, i)     -> the host fires its own output onEvent[i] with the same value
 //   host.getVar(out, i)    -> pulls the inner value joined to face variable point i (empty
 //                             while the container does not exist)
+//
+// Points are typed by their list (WorkPoint, EventPoint, VariablePoint), so a container's
+// header says each index once and no point of one list passes for a point of another.
 //
 // Every host here keeps one instance, built by an init-list step appended when its creator
 // is set. The host takes its face only when the creator returns: until then calls on its
@@ -22,6 +28,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "elements/links.h"
@@ -30,10 +37,89 @@ namespace kestrune::platform { class Platform; class Resources; }
 
 namespace kestrune::elements {
 
-// Base of every container class: only the destructor is virtual.
+// The elements a container owns, in the order they were made. When the members go, the
+// elements are freed in that order, the one enrolled as freed last after all the others.
+class Members {
+public:
+    Members() = default;
+    ~Members();
+    Members(const Members&) = delete;
+    Members& operator=(const Members&) = delete;
+
+    void enrol(std::unique_ptr<Element> element, bool freedLast);
+
+private:
+    std::vector<std::unique_ptr<Element>> elements_;
+    std::unique_ptr<Element> freedLast_;
+};
+
+inline constexpr struct FreedLast {} freedLast;
+
+// One element of a container: made by the member's own construction and enrolled with the
+// container's members, which own it.
+template <class T>
+class Member {
+public:
+    template <class... Args>
+    explicit Member(Members& members, Args&&... args) : element_(make(members, false, std::forward<Args>(args)...)) {}
+    template <class... Args>
+    Member(FreedLast, Members& members, Args&&... args)
+        : element_(make(members, true, std::forward<Args>(args)...)) {}
+    Member(const Member&) = delete;
+    Member& operator=(const Member&) = delete;
+
+    T& operator*() const { return *element_; }
+    T* operator->() const { return element_; }
+    T* get() const { return element_; }
+
+private:
+    template <class... Args>
+    static T* make(Members& members, bool freedLast, Args&&... args) {
+        auto element = std::make_unique<T>(std::forward<Args>(args)...);
+        T* made = element.get();
+        members.enrol(std::move(element), freedLast);
+        return made;
+    }
+
+    T* element_;
+};
+
+// Base of every container class: only the destructor is virtual. The members, made before
+// the container's own and gone after them, free the elements.
 class Container {
 public:
     virtual ~Container() = default;
+
+protected:
+    Members members;
+};
+
+// A part of a container's network that enrols its elements with the container's members,
+// built on its own (as tests and benchmarks build one), with members of its own that free its
+// elements when it goes.
+struct OwnMembers {
+    Members members;
+};
+
+template <class Part>
+class Standalone : private OwnMembers, public Part {
+public:
+    template <class... Args>
+    explicit Standalone(Args&&... args) : Part(OwnMembers::members, std::forward<Args>(args)...) {}
+};
+
+// A point of a face, by its line in the face's work, event or variable list.
+struct WorkPoint {
+    std::uint16_t index;
+    friend bool operator==(WorkPoint, WorkPoint) = default;
+};
+struct EventPoint {
+    std::uint16_t index;
+    friend bool operator==(EventPoint, EventPoint) = default;
+};
+struct VariablePoint {
+    std::uint16_t index;
+    friend bool operator==(VariablePoint, VariablePoint) = default;
 };
 
 class THIMultiElementEx;
@@ -56,11 +142,12 @@ public:
     std::vector<DataLink> variableSources;
 
     // Join one entry, growing the list when the entry lies past its end.
-    void joinWork(std::uint16_t index, EventLink target);
-    void joinVariable(std::uint16_t index, DataLink source);
+    void joinWork(WorkPoint point, EventLink target);
+    void joinVariable(VariablePoint point, DataLink source);
 
     // Inner elements fire into this operation; index = event point.
     void doEvent(TData& value, std::uint16_t index);
+    EventLink eventPoint(EventPoint point) { return eventLink<&THIEditMultiEx::doEvent>(*this, point.index); }
 
     void setHost(THIMultiElementEx* host) { host_ = host; }
 
@@ -87,10 +174,12 @@ public:
     // Outputs fired for the face's event points; the parent container joins them (before the
     // nested container exists, so it sizes the list itself or uses joinEvent).
     std::vector<EventLink> onEvent;
-    void joinEvent(std::uint16_t index, EventLink target);
+    void joinEvent(EventPoint point, EventLink target);
 
     void doWork(TData& value, std::uint16_t index);
     void getVar(TData& out, std::uint16_t index);
+    EventLink workPoint(WorkPoint point) { return eventLink<&THIMultiElementEx::doWork>(*this, point.index); }
+    DataLink variablePoint(VariablePoint point) { return dataLink<&THIMultiElementEx::getVar>(*this, point.index); }
 
     // Called by the face.
     void fireEvent(TData& value, std::uint16_t index);

@@ -10,7 +10,11 @@ namespace tp = transport_points;
 TClassChildPanelEx_1082738::TClassChildPanelEx_1082738(platform::Platform& platform,
                                                        elements::THIMultiElementEx& host,
                                                        elements::THIWin& parentWindow)
-    : panel_(std::make_unique<elements::THIPanel>(platform, &parentWindow)) {
+    : panel_(elements::freedLast, members, platform, &parentWindow), face_(members),
+      previousButton_(members, platform, panel_.get()), stopButton_(members, platform, panel_.get()),
+      pauseButton_(members, platform, panel_.get()), nextButton_(members, platform, panel_.get()),
+      playButton_(members, platform, panel_.get()), volumePanelHost_(members),
+      positionBar_(members, platform, panel_.get()), firstStartFanOut_(members, 1) {
     elements::THIPanel& p = *panel_;
     p.left = 0;
     p.top = 252;
@@ -25,21 +29,11 @@ TClassChildPanelEx_1082738::TClassChildPanelEx_1082738(platform::Platform& platf
     p.font = elements::TFontRec{};
     p.init();
 
-    face_ = std::make_unique<elements::THIEditMultiEx>();
-    previousButton_ = std::make_unique<THIImgBtn>(platform, panel_.get());
-    stopButton_ = std::make_unique<THIImgBtn>(platform, panel_.get());
-    pauseButton_ = std::make_unique<THIImgBtn>(platform, panel_.get());
-    nextButton_ = std::make_unique<THIImgBtn>(platform, panel_.get());
-    playButton_ = std::make_unique<THIImgBtn>(platform, panel_.get());
-    volumePanelHost_ = std::make_unique<elements::THIMultiElementEx>();
-    positionBar_ = std::make_unique<THIScrollBarEx>(platform, panel_.get());
-    firstStartFanOut_ = std::make_unique<elements::THIHub>(1);
-
     setUpBar();
 
     firstStartFanOut_->onEvent[0] = elements::eventLink<&elements::THIPanel::doBringToFront>(*panel_);
 
-    volumePanelHost_->joinEvent(0, elements::eventLink<&elements::THIEditMultiEx::doEvent>(*face_, tp::kEventVolumeLevel));
+    volumePanelHost_->joinEvent(volume_points::kEventLevel, face_->eventPoint(tp::kEventVolumeLevel));
     volumePanelHost_->setCreator(volumePanelCreator(platform, *panel_));
 
     setUpButton(*playButton_, 45, "BITMAP4", "BITMAP5", "BITMAP6", tp::kEventPlay);
@@ -54,8 +48,7 @@ TClassChildPanelEx_1082738::TClassChildPanelEx_1082738(platform::Platform& platf
     face_->joinWork(tp::kWorkMax, elements::eventLink<&THIScrollBarEx::doMax>(*positionBar_));
     face_->joinWork(tp::kWorkFirstStart, elements::eventLink<&elements::THIHub::doEvent>(*firstStartFanOut_));
     face_->joinVariable(tp::kVariablePosition, elements::dataLink<&THIScrollBarEx::getPosition>(*positionBar_));
-    face_->joinVariable(tp::kVariableVolumeLevel,
-                        elements::dataLink<&elements::THIMultiElementEx::getVar>(*volumePanelHost_, 0));
+    face_->joinVariable(tp::kVariableVolumeLevel, volumePanelHost_->variablePoint(volume_points::kVariableLevel));
 
     face_->setHost(&host);
 }
@@ -72,12 +65,12 @@ void TClassChildPanelEx_1082738::setUpBar() {
     bar.min = 0;
     bar.position = 0;
     bar.init();
-    bar.onMouseDown = elements::eventLink<&elements::THIEditMultiEx::doEvent>(*face_, tp::kEventMouseDown);
-    bar.onMouseUp = elements::eventLink<&elements::THIEditMultiEx::doEvent>(*face_, tp::kEventMouseUp);
+    bar.onMouseDown = face_->eventPoint(tp::kEventMouseDown);
+    bar.onMouseUp = face_->eventPoint(tp::kEventMouseUp);
 }
 
 void TClassChildPanelEx_1082738::setUpButton(THIImgBtn& button, int left, const char* normal, const char* hover,
-                                             const char* held, std::uint16_t eventPoint) {
+                                             const char* held, elements::EventPoint eventPoint) {
     button.left = left;
     button.top = 5;
     button.width = 20;
@@ -85,20 +78,7 @@ void TClassChildPanelEx_1082738::setUpButton(THIImgBtn& button, int left, const 
     button.color = elements::systemColourValue(elements::kColorButtonFace);
     button.init();
     button.loadPictures(normal, hover, held);
-    button.onClick = elements::eventLink<&elements::THIEditMultiEx::doEvent>(*face_, eventPoint);
-}
-
-TClassChildPanelEx_1082738::~TClassChildPanelEx_1082738() {
-    face_.reset();
-    previousButton_.reset();
-    stopButton_.reset();
-    pauseButton_.reset();
-    nextButton_.reset();
-    playButton_.reset();
-    volumePanelHost_.reset();
-    positionBar_.reset();
-    firstStartFanOut_.reset();
-    panel_.reset();
+    button.onClick = face_->eventPoint(eventPoint);
 }
 
 elements::THIMultiElementEx::Creator transportPanelCreator(platform::Platform& platform,

@@ -15,12 +15,9 @@
 // number), 7 the volume panel's event point 0; variables 0 the bar's position, 1 the volume
 // panel's variable point 0.
 //
-// Destruction: the face, the previous, stop, pause, next and play buttons, the volume-panel
-// host, the bar, the fan-out, the panel last.
+// They are freed in creation order, the panel last.
 #ifndef KESTRUNE_PANELS_TRANSPORT_PANEL_H
 #define KESTRUNE_PANELS_TRANSPORT_PANEL_H
-
-#include <memory>
 
 #include "elements/container.h"
 #include "elements/hub.h"
@@ -31,31 +28,30 @@
 
 namespace kestrune::panels {
 
-// The container's outward points, by index.
+// The container's outward points.
 namespace transport_points {
-inline constexpr std::uint16_t kWorkPosition = 0;        // "doPosition_position"
-inline constexpr std::uint16_t kWorkMax = 1;             // "doMax_position"
-inline constexpr std::uint16_t kWorkVolumePosition = 2;  // "doPosition_volum", joined to nothing
-inline constexpr std::uint16_t kWorkFirstStart = 3;      // "k_perviy_zapusk"
+inline constexpr elements::WorkPoint kWorkPosition{0};          // "doPosition_position"
+inline constexpr elements::WorkPoint kWorkMax{1};               // "doMax_position"
+inline constexpr elements::WorkPoint kWorkVolumePosition{2};    // "doPosition_volum", joined to nothing
+inline constexpr elements::WorkPoint kWorkFirstStart{3};        // "k_perviy_zapusk"
 
-inline constexpr std::uint16_t kEventStop = 0;           // "stop"
-inline constexpr std::uint16_t kEventPlay = 1;           // "play"
-inline constexpr std::uint16_t kEventPrevious = 2;       // "prewie"
-inline constexpr std::uint16_t kEventPause = 3;          // "pause"
-inline constexpr std::uint16_t kEventNext = 4;           // "next"
-inline constexpr std::uint16_t kEventMouseDown = 5;      // "onMouseDown_position"
-inline constexpr std::uint16_t kEventMouseUp = 6;        // "onMouseUp_position"
-inline constexpr std::uint16_t kEventVolumeLevel = 7;    // "onPosition_volum"
+inline constexpr elements::EventPoint kEventStop{0};            // "stop"
+inline constexpr elements::EventPoint kEventPlay{1};            // "play"
+inline constexpr elements::EventPoint kEventPrevious{2};        // "prewie"
+inline constexpr elements::EventPoint kEventPause{3};           // "pause"
+inline constexpr elements::EventPoint kEventNext{4};            // "next"
+inline constexpr elements::EventPoint kEventMouseDown{5};       // "onMouseDown_position"
+inline constexpr elements::EventPoint kEventMouseUp{6};         // "onMouseUp_position"
+inline constexpr elements::EventPoint kEventVolumeLevel{7};     // "onPosition_volum"
 
-inline constexpr std::uint16_t kVariablePosition = 0;    // "position_player"
-inline constexpr std::uint16_t kVariableVolumeLevel = 1; // "Position_volum"
+inline constexpr elements::VariablePoint kVariablePosition{0};      // "position_player"
+inline constexpr elements::VariablePoint kVariableVolumeLevel{1};   // "Position_volum"
 }  // namespace transport_points
 
 class TClassChildPanelEx_1082738 : public elements::Container {
 public:
     TClassChildPanelEx_1082738(platform::Platform& platform, elements::THIMultiElementEx& host,
                                elements::THIWin& parentWindow);
-    ~TClassChildPanelEx_1082738() override;
 
     elements::THIEditMultiEx& face() { return *face_; }
     elements::THIPanel& panel() { return *panel_; }
@@ -71,19 +67,18 @@ public:
 private:
     void setUpBar();
     void setUpButton(THIImgBtn& button, int left, const char* normal, const char* hover, const char* held,
-                     std::uint16_t eventPoint);
+                     elements::EventPoint eventPoint);
 
-    // Members in declaration order.
-    std::unique_ptr<elements::THIEditMultiEx> face_;
-    std::unique_ptr<elements::THIPanel> panel_;
-    std::unique_ptr<THIImgBtn> previousButton_;
-    std::unique_ptr<THIImgBtn> stopButton_;
-    std::unique_ptr<THIImgBtn> pauseButton_;
-    std::unique_ptr<THIImgBtn> nextButton_;
-    std::unique_ptr<THIImgBtn> playButton_;
-    std::unique_ptr<elements::THIMultiElementEx> volumePanelHost_;
-    std::unique_ptr<THIScrollBarEx> positionBar_;
-    std::unique_ptr<elements::THIHub> firstStartFanOut_;
+    elements::Member<elements::THIPanel> panel_;
+    elements::Member<elements::THIEditMultiEx> face_;
+    elements::Member<THIImgBtn> previousButton_;
+    elements::Member<THIImgBtn> stopButton_;
+    elements::Member<THIImgBtn> pauseButton_;
+    elements::Member<THIImgBtn> nextButton_;
+    elements::Member<THIImgBtn> playButton_;
+    elements::Member<elements::THIMultiElementEx> volumePanelHost_;
+    elements::Member<THIScrollBarEx> positionBar_;
+    elements::Member<elements::THIHub> firstStartFanOut_;
 };
 
 // The creation routine the main form gives the transport panel host.

@@ -17,11 +17,9 @@
 // Work point 0 stores its value as the thumb offset and draws the thumb with the same value as
 // its y (nothing in the program calls it).
 //
-// Destruction: the face first, the others in declaration order, the panel last.
+// They are freed in creation order, the panel last.
 #ifndef KESTRUNE_PANELS_VOLUME_PANEL_H
 #define KESTRUNE_PANELS_VOLUME_PANEL_H
-
-#include <memory>
 
 #include "elements/arithmetic.h"
 #include "elements/container.h"
@@ -37,45 +35,50 @@
 
 namespace kestrune::panels {
 
+// The container's outward points.
+namespace volume_points {
+inline constexpr elements::WorkPoint kWorkPlaceThumb{0};    // "perviy_zapuskposizia_polzunka"
+inline constexpr elements::EventPoint kEventLevel{0};       // "gromkost"
+inline constexpr elements::VariablePoint kVariableLevel{0}; // "gromkosti"
+}  // namespace volume_points
+
 class TClassChildPanelEx_10A8C1C : public elements::Container {
 public:
     TClassChildPanelEx_10A8C1C(platform::Platform& platform, elements::THIMultiElementEx& host,
                                elements::THIWin& parentWindow);
-    ~TClassChildPanelEx_10A8C1C() override;
 
-    elements::THIEditMultiEx& face() { return *outwardFace_; }
+    elements::THIEditMultiEx& face() { return *face_; }
     elements::THIPanel& panel() { return *panel_; }
     elements::THIImage& track() { return *track_; }
     elements::THITimer& dragTimer() { return *dragTimer_; }
     elements::THITimer& startTimer() { return *startTimer_; }
 
 private:
-    void createTrack(platform::Platform& platform);
-    void createCaps(platform::Platform& platform);
+    void setUpPanel();
+    void setUpTrack();
+    void setUpCaps();
     void joinLinks();
 
-    std::unique_ptr<elements::THIEditMultiEx> face_;
-    std::unique_ptr<elements::THIPanel> panel_;
-    std::unique_ptr<elements::THIFormatStr> levelFormatter_;
-    std::unique_ptr<elements::THIImage> track_;
-    std::unique_ptr<THIImg_Bmp> thumbPainter_;
-    std::unique_ptr<THIBitmap> thumbPicture_;
-    std::unique_ptr<elements::THIHub> dragTickFanOut_;
-    std::unique_ptr<elements::THIMath> offsetSubtractor_;
-    std::unique_ptr<elements::THIMemory> thumbOffset_;
-    std::unique_ptr<elements::THITimer> dragTimer_;
-    std::unique_ptr<elements::THIImage> leftCap_;
-    std::unique_ptr<elements::THIImage> rightCap_;
-    std::unique_ptr<elements::THIHub> startTickFanOut_;
-    std::unique_ptr<elements::THITimer> startTimer_;
-    std::unique_ptr<elements::THIMath> levelMultiplier_;
-    std::unique_ptr<elements::THIHub> scaleRelay_;
-    std::unique_ptr<elements::THIHub> placementFanOut_;
-    std::unique_ptr<elements::THIHub> levelFanOut_;
-    std::unique_ptr<elements::THIHub> startLevelFanOut_;
-    std::unique_ptr<elements::THIMemory> levelMemory_;
-    // Handed back to the host.
-    elements::THIEditMultiEx* outwardFace_ = nullptr;
+    elements::Member<elements::THIPanel> panel_;
+    elements::Member<elements::THIEditMultiEx> face_;
+    elements::Member<elements::THIFormatStr> levelFormatter_;
+    elements::Member<elements::THIImage> track_;
+    elements::Member<THIImg_Bmp> thumbPainter_;
+    elements::Member<THIBitmap> thumbPicture_;
+    elements::Member<elements::THIHub> dragTickFanOut_;
+    elements::Member<elements::THIMath> offsetSubtractor_;
+    elements::Member<elements::THIMemory> thumbOffset_;
+    elements::Member<elements::THITimer> dragTimer_;
+    elements::Member<elements::THIImage> leftCap_;
+    elements::Member<elements::THIImage> rightCap_;
+    elements::Member<elements::THIHub> startTickFanOut_;
+    elements::Member<elements::THITimer> startTimer_;
+    elements::Member<elements::THIMath> levelMultiplier_;
+    elements::Member<elements::THIHub> scaleRelay_;
+    elements::Member<elements::THIHub> placementFanOut_;
+    elements::Member<elements::THIHub> levelFanOut_;
+    elements::Member<elements::THIHub> startLevelFanOut_;
+    elements::Member<elements::THIMemory> levelMemory_;
 };
 
 // The creation routine the transport panel gives its volume-panel host.

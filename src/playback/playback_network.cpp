@@ -1,5 +1,6 @@
 #include "playback/playback_network.h"
 
+#include "display/display_panel.h"
 #include "display/time_formatter.h"
 
 namespace kestrune::playback {
@@ -11,72 +12,29 @@ using elements::THIGetData;
 using elements::THIHub;
 using elements::THIMultiElementEx;
 
-PlaybackNetwork::PlaybackNetwork(platform::Platform& platform, playlist::PlaylistNetwork& playlist, Hosts hosts) {
-    createTrackChoice(platform);
-    createPositionRoad(platform);
+PlaybackNetwork::PlaybackNetwork(elements::Members& members, platform::Platform& platform,
+                                 playlist::PlaylistNetwork& playlist, Hosts hosts)
+    : mediaPlayer_(members, platform), currentIndex_(members), selectedIndexSource_(members),
+      selectedIndexReader_(members), doubleClickFanOut_(members, 2), playIndexFanOut_(members, 4),
+      pastEndTest_(members), wrapValue_(members), nextAdder_(members), previousSubtractor_(members),
+      stepFanIn_(members, 2), trackReader_(members), trackPathSource_(members), trackStartFanOut_(members, 5),
+      lengthReader_(members), lengthFanOut_(members, 2), selectedTextReader_(members),
+      positionTimer_(members, platform.timers(), 1000, true, 0), positionReader_(members),
+      positionFanOut_(members, 2), seekFanOut_(members, 2), seekReader_(members) {
+    setUpTrackChoice();
     linkTrackChoice(playlist, hosts);
     linkPositionRoad(hosts);
 }
 
-PlaybackNetwork::~PlaybackNetwork() {
-    mediaPlayer_.reset();
-    currentIndex_.reset();
-    selectedIndexSource_.reset();
-    selectedIndexReader_.reset();
-    doubleClickFanOut_.reset();
-    playIndexFanOut_.reset();
-    pastEndTest_.reset();
-    wrapValue_.reset();
-    nextAdder_.reset();
-    previousSubtractor_.reset();
-    stepFanIn_.reset();
-    trackReader_.reset();
-    trackPathSource_.reset();
-    trackStartFanOut_.reset();
-    lengthReader_.reset();
-    lengthFanOut_.reset();
-    selectedTextReader_.reset();
-    positionTimer_.reset();
-    positionReader_.reset();
-    positionFanOut_.reset();
-    seekFanOut_.reset();
-    seekReader_.reset();
-}
-
-void PlaybackNetwork::createTrackChoice(platform::Platform& platform) {
-    mediaPlayer_ = std::make_unique<THIMediaPlayer>(platform);
-    currentIndex_ = std::make_unique<elements::THIMemory>();
+void PlaybackNetwork::setUpTrackChoice() {
     currentIndex_->defaultValue = elements::TData(0);
-    selectedIndexSource_ = std::make_unique<THIGetData>();
-    selectedIndexReader_ = std::make_unique<THIDoData>();
-    doubleClickFanOut_ = std::make_unique<THIHub>(2);
-    playIndexFanOut_ = std::make_unique<THIHub>(4);
-    pastEndTest_ = std::make_unique<elements::THIIf_else>();
     pastEndTest_->comparison = elements::THIIf_else::Comparison::GreaterOrEqual;
-    wrapValue_ = std::make_unique<elements::THIMathParse>();
     wrapValue_->expression = kWrapExpression;
     wrapValue_->resultInt = true;
-    nextAdder_ = std::make_unique<elements::THIMath>();
     nextAdder_->op2Default = elements::TData(1.0);
     nextAdder_->resultInt = true;
-    previousSubtractor_ = std::make_unique<elements::THIMath>();
     previousSubtractor_->op2Default = elements::TData(1.0);
     previousSubtractor_->resultInt = true;
-    stepFanIn_ = std::make_unique<THIHub>(2);
-    trackReader_ = std::make_unique<THIArrayRW>();
-    trackPathSource_ = std::make_unique<THIGetData>();
-    trackStartFanOut_ = std::make_unique<THIHub>(5);
-    lengthReader_ = std::make_unique<THIDoData>();
-    lengthFanOut_ = std::make_unique<THIHub>(2);
-    selectedTextReader_ = std::make_unique<THIDoData>();
-}
-
-void PlaybackNetwork::createPositionRoad(platform::Platform& platform) {
-    positionTimer_ = std::make_unique<elements::THITimer>(platform.timers(), 1000, true, 0);
-    positionReader_ = std::make_unique<THIDoData>();
-    positionFanOut_ = std::make_unique<THIHub>(2);
-    seekFanOut_ = std::make_unique<THIHub>(2);
-    seekReader_ = std::make_unique<THIDoData>();
 }
 
 void PlaybackNetwork::linkTrackChoice(playlist::PlaylistNetwork& playlist, Hosts hosts) {
@@ -123,14 +81,14 @@ void PlaybackNetwork::linkTrackChoice(playlist::PlaylistNetwork& playlist, Hosts
 
     trackStartFanOut_->onEvent[0] = eventLink<&THIMediaPlayer::doPlay>(*mediaPlayer_);
     trackStartFanOut_->onEvent[1] = eventLink<&THIDoData::doData>(*lengthReader_);
-    trackStartFanOut_->onEvent[2] = eventLink<&THIMultiElementEx::doWork>(formatter, fp::kPlays);
+    trackStartFanOut_->onEvent[2] = formatter.workPoint(fp::kPlays);
     trackStartFanOut_->onEvent[3] = eventLink<&THIDoData::doData>(*selectedTextReader_);
     lengthReader_->data = dataLink<&THIMediaPlayer::getLength>(*mediaPlayer_);
     lengthReader_->onData = eventLink<&THIHub::doEvent>(*lengthFanOut_);
-    lengthFanOut_->onEvent[0] = eventLink<&THIMultiElementEx::doWork>(transport, tp::kWorkMax);
-    lengthFanOut_->onEvent[1] = eventLink<&THIMultiElementEx::doWork>(formatter, fp::kLength);
+    lengthFanOut_->onEvent[0] = transport.workPoint(tp::kWorkMax);
+    lengthFanOut_->onEvent[1] = formatter.workPoint(fp::kLength);
     selectedTextReader_->data = dataLink<&playlist::THIListBox::getString>(view);
-    selectedTextReader_->onData = eventLink<&THIMultiElementEx::doWork>(hosts.displayPanel, kDisplayText);
+    selectedTextReader_->onData = hosts.displayPanel.workPoint(display::display_points::kText);
 
     // Stop and pause go straight to the player.
     transport.joinEvent(tp::kEventStop, eventLink<&THIMediaPlayer::doStop>(*mediaPlayer_));
@@ -144,14 +102,14 @@ void PlaybackNetwork::linkPositionRoad(Hosts hosts) {
     positionTimer_->onTimer = eventLink<&THIDoData::doData>(*positionReader_);
     positionReader_->data = dataLink<&THIMediaPlayer::getPosition>(*mediaPlayer_);
     positionReader_->onData = eventLink<&THIHub::doEvent>(*positionFanOut_);
-    positionFanOut_->onEvent[0] = eventLink<&THIMultiElementEx::doWork>(transport, tp::kWorkPosition);
-    positionFanOut_->onEvent[1] = eventLink<&THIMultiElementEx::doWork>(hosts.timeFormatter, display::time_points::kPosition);
+    positionFanOut_->onEvent[0] = transport.workPoint(tp::kWorkPosition);
+    positionFanOut_->onEvent[1] = hosts.timeFormatter.workPoint(display::time_points::kPosition);
 
     transport.joinEvent(tp::kEventMouseDown, eventLink<&elements::THITimer::doStop>(*positionTimer_));
     transport.joinEvent(tp::kEventMouseUp, eventLink<&THIHub::doEvent>(*seekFanOut_));
     seekFanOut_->onEvent[0] = eventLink<&elements::THITimer::doStart>(*positionTimer_);
     seekFanOut_->onEvent[1] = eventLink<&THIDoData::doData>(*seekReader_);
-    seekReader_->data = dataLink<&THIMultiElementEx::getVar>(transport, tp::kVariablePosition);
+    seekReader_->data = transport.variablePoint(tp::kVariablePosition);
     seekReader_->onData = eventLink<&THIMediaPlayer::doPosition>(*mediaPlayer_);
 }
 

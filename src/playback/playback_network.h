@@ -2,12 +2,12 @@
 // next, previous, the advance at the end of a track, pause, stop) and the position and seek
 // road of the position bar.
 //
-// Order. The constructor creates the elements in their fixed order (the media player, the
-// track-choice elements, then the position timer and the seek elements), sets them and joins
-// their links, including the points of the hosts it is given; it must run while event
-// delivery is off, after the hosts exist. The position timer runs from construction. The
-// destructor frees the elements in creation order, so the media player closes its device
-// first.
+// Order. The constructor creates the elements in the order of the members below (the media
+// player, the track-choice elements, then the position timer and the seek elements),
+// enrolling them with the members it is given, which free them in that order, so the media
+// player closes its device first. It sets them and joins their links, including the points of
+// the hosts it is given; it must run while event delivery is off, after the hosts exist. The
+// position timer runs from construction.
 //
 // Choose and start an index i (the play-index fan-out), each step to its end in turn:
 //   1. i >= count? the current-track index becomes the wrap index (0), otherwise i;
@@ -24,7 +24,6 @@
 #define KESTRUNE_PLAYBACK_PLAYBACK_NETWORK_H
 
 #include <cstdint>
-#include <memory>
 
 #include "elements/arithmetic.h"
 #include "elements/container.h"
@@ -44,9 +43,6 @@
 namespace kestrune::playback {
 
 
-// The display panel's work point "Text".
-inline constexpr std::uint16_t kDisplayText = 0;
-
 // The index playback goes on with after the last entry.
 inline constexpr const char* kWrapExpression = "0";
 
@@ -58,8 +54,9 @@ public:
         elements::THIMultiElementEx& transportPanel;
     };
 
-    PlaybackNetwork(platform::Platform& platform, playlist::PlaylistNetwork& playlist, Hosts hosts);
-    ~PlaybackNetwork();
+    // The elements join `members`.
+    PlaybackNetwork(elements::Members& members, platform::Platform& platform, playlist::PlaylistNetwork& playlist,
+                    Hosts hosts);
 
     PlaybackNetwork(const PlaybackNetwork&) = delete;
     PlaybackNetwork& operator=(const PlaybackNetwork&) = delete;
@@ -69,35 +66,33 @@ public:
     elements::THITimer& positionTimer() { return *positionTimer_; }
 
 private:
-    void createTrackChoice(platform::Platform& platform);
-    void createPositionRoad(platform::Platform& platform);
+    void setUpTrackChoice();
     void linkTrackChoice(playlist::PlaylistNetwork& playlist, Hosts hosts);
     void linkPositionRoad(Hosts hosts);
 
-    // Creation order.
-    std::unique_ptr<THIMediaPlayer> mediaPlayer_;
-    std::unique_ptr<elements::THIMemory> currentIndex_;
-    std::unique_ptr<elements::THIGetData> selectedIndexSource_;
-    std::unique_ptr<elements::THIDoData> selectedIndexReader_;
-    std::unique_ptr<elements::THIHub> doubleClickFanOut_;
-    std::unique_ptr<elements::THIHub> playIndexFanOut_;
-    std::unique_ptr<elements::THIIf_else> pastEndTest_;
-    std::unique_ptr<elements::THIMathParse> wrapValue_;
-    std::unique_ptr<elements::THIMath> nextAdder_;
-    std::unique_ptr<elements::THIMath> previousSubtractor_;
-    std::unique_ptr<elements::THIHub> stepFanIn_;
-    std::unique_ptr<THIArrayRW> trackReader_;
-    std::unique_ptr<elements::THIGetData> trackPathSource_;
-    std::unique_ptr<elements::THIHub> trackStartFanOut_;
-    std::unique_ptr<elements::THIDoData> lengthReader_;
-    std::unique_ptr<elements::THIHub> lengthFanOut_;
-    std::unique_ptr<elements::THIDoData> selectedTextReader_;
+    elements::Member<THIMediaPlayer> mediaPlayer_;
+    elements::Member<elements::THIMemory> currentIndex_;
+    elements::Member<elements::THIGetData> selectedIndexSource_;
+    elements::Member<elements::THIDoData> selectedIndexReader_;
+    elements::Member<elements::THIHub> doubleClickFanOut_;
+    elements::Member<elements::THIHub> playIndexFanOut_;
+    elements::Member<elements::THIIf_else> pastEndTest_;
+    elements::Member<elements::THIMathParse> wrapValue_;
+    elements::Member<elements::THIMath> nextAdder_;
+    elements::Member<elements::THIMath> previousSubtractor_;
+    elements::Member<elements::THIHub> stepFanIn_;
+    elements::Member<THIArrayRW> trackReader_;
+    elements::Member<elements::THIGetData> trackPathSource_;
+    elements::Member<elements::THIHub> trackStartFanOut_;
+    elements::Member<elements::THIDoData> lengthReader_;
+    elements::Member<elements::THIHub> lengthFanOut_;
+    elements::Member<elements::THIDoData> selectedTextReader_;
     // Position and seeking.
-    std::unique_ptr<elements::THITimer> positionTimer_;
-    std::unique_ptr<elements::THIDoData> positionReader_;
-    std::unique_ptr<elements::THIHub> positionFanOut_;
-    std::unique_ptr<elements::THIHub> seekFanOut_;
-    std::unique_ptr<elements::THIDoData> seekReader_;
+    elements::Member<elements::THITimer> positionTimer_;
+    elements::Member<elements::THIDoData> positionReader_;
+    elements::Member<elements::THIHub> positionFanOut_;
+    elements::Member<elements::THIHub> seekFanOut_;
+    elements::Member<elements::THIDoData> seekReader_;
 };
 
 }  // namespace kestrune::playback

@@ -23,39 +23,39 @@ constexpr std::int32_t kListViewColour = 15448459;   // RGB 139, 185, 235
 
 }  // namespace
 
-PlaylistNetwork::PlaylistNetwork(platform::Platform& platform, elements::THIWin& form)
-    : dropTarget_(std::make_unique<THIDropFile>(platform.drops(), [&form] { return form.window(); })),
-      pathList_(std::make_unique<THIStrList>(platform.files(), platform.codePages())),
-      listView_(std::make_unique<THIListBox>(platform, &form)),
-      nameSplitter_(std::make_unique<THIFilePart>()),
-      nameMemory_(std::make_unique<THIMemory>()),
-      nameFormatter_(std::make_unique<THIFormatStr>()),
-      appendHub_(std::make_unique<THIHub>(2)),
-      lineHub_(std::make_unique<THIHub>(2)),
-      rebuild_(std::make_unique<THIArrayEnum>()),
-      clearHub_(std::make_unique<THIHub>(2)),
-      addDialog_(std::make_unique<THIODialog>(platform.dialogs())),
-      dropHub_(std::make_unique<THIHub>(2)),
-      droppedMemory_(std::make_unique<THIMemory>()),
-      fileTest_(std::make_unique<THIFileTools>(platform.files())),
-      existingFileSwitch_(std::make_unique<THIIf_else>()),
-      droppedReader_(std::make_unique<THIDoData>()),
-      addFanIn_(std::make_unique<THIHub>(1)),
-      candidateHub_(std::make_unique<THIHub>(2)),
-      candidateMemory_(std::make_unique<THIMemory>()),
-      extensionSplitter_(std::make_unique<THIFilePart>()),
-      extensionTests_{std::make_unique<THIIf_else>(), std::make_unique<THIIf_else>(),
-                      std::make_unique<THIIf_else>(), std::make_unique<THIIf_else>()},
-      acceptFanIn_(std::make_unique<THIHub>(1)),
-      pathReader_(std::make_unique<THIDoData>()),
-      folderFormatter_(std::make_unique<THIFormatStr>()),
-      folderSearch_(std::make_unique<THIFileSearch>(platform.files())),
-      saveDialog_(std::make_unique<THISDialog>(platform.dialogs())),
-      playlistOpenDialog_(std::make_unique<THIODialog>(platform.dialogs())),
-      loadHub_(std::make_unique<THIHub>(3)),
-      menuTrigger_(std::make_unique<elements::THIIndexToChanel>(2)),
-      popupMenu_(std::make_unique<ThiPopupMenuEx>(platform)),
-      itemSwitch_(std::make_unique<elements::THIIndexToChanel>(5)) {
+PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform& platform, elements::THIWin& form)
+    : dropTarget_(members, platform.drops(), [&form] { return form.window(); }),
+      pathList_(members, platform.files(), platform.codePages()),
+      listView_(members, platform, &form),
+      nameSplitter_(members),
+      nameMemory_(members),
+      nameFormatter_(members),
+      appendHub_(members, 2),
+      lineHub_(members, 2),
+      rebuild_(members),
+      clearHub_(members, 2),
+      addDialog_(members, platform.dialogs()),
+      dropHub_(members, 2),
+      droppedMemory_(members),
+      fileTest_(members, platform.files()),
+      existingFileSwitch_(members),
+      droppedReader_(members),
+      addFanIn_(members, 1),
+      candidateHub_(members, 2),
+      candidateMemory_(members),
+      extensionSplitter_(members),
+      extensionTests_{elements::Member<THIIf_else>(members), elements::Member<THIIf_else>(members),
+                      elements::Member<THIIf_else>(members), elements::Member<THIIf_else>(members)},
+      acceptFanIn_(members, 1),
+      pathReader_(members),
+      folderFormatter_(members),
+      folderSearch_(members, platform.files()),
+      saveDialog_(members, platform.dialogs()),
+      playlistOpenDialog_(members, platform.dialogs()),
+      loadHub_(members, 3),
+      menuTrigger_(members, 2),
+      popupMenu_(members, platform),
+      itemSwitch_(members, 5) {
     // The list view's settings; its window comes with createListView().
     THIListBox& view = *listView_;
     view.left = 0;
@@ -181,40 +181,6 @@ void PlaylistNetwork::link() {
     itemSwitch_->onEvent[1] = clearPlaylist();
     itemSwitch_->onEvent[3] = eventLink<&THISDialog::doExecute>(*saveDialog_);
     itemSwitch_->onEvent[4] = eventLink<&THIODialog::doExecute>(*playlistOpenDialog_);
-}
-
-PlaylistNetwork::~PlaylistNetwork() {
-    dropTarget_.reset();
-    pathList_.reset();
-    listView_.reset();
-    nameSplitter_.reset();
-    nameMemory_.reset();
-    nameFormatter_.reset();
-    appendHub_.reset();
-    lineHub_.reset();
-    rebuild_.reset();
-    clearHub_.reset();
-    addDialog_.reset();
-    dropHub_.reset();
-    droppedMemory_.reset();
-    fileTest_.reset();
-    existingFileSwitch_.reset();
-    droppedReader_.reset();
-    addFanIn_.reset();
-    candidateHub_.reset();
-    candidateMemory_.reset();
-    extensionSplitter_.reset();
-    for (auto& test : extensionTests_) test.reset();
-    acceptFanIn_.reset();
-    pathReader_.reset();
-    folderFormatter_.reset();
-    folderSearch_.reset();
-    saveDialog_.reset();
-    playlistOpenDialog_.reset();
-    loadHub_.reset();
-    menuTrigger_.reset();
-    popupMenu_.reset();
-    itemSwitch_.reset();
 }
 
 void PlaylistNetwork::createListView() { listView_->init(); }

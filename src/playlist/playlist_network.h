@@ -1,12 +1,12 @@
 // The playlist's part of the main window's network: the path list and the list view held in
 // step, the candidate road with its extension test, the drop road and the folder scan.
 //
-// Order. The constructor creates the elements in their fixed order, the drop target first
-// (its start step goes into the init list right behind the main window's), sets them and
-// joins their links; it must run while event delivery is off, before any host's creator is
-// set. createListView() creates the list view's window; the main form calls it after the
-// hosts' creators are set, so the list view docks into what the panels leave free. The
-// destructor frees the elements in creation order.
+// Order. The constructor creates the elements in the order of the members below, the drop
+// target first (its start step goes into the init list right behind the main window's),
+// enrolling them with the members it is given, which free them in that order; it sets them
+// and joins their links. It must run while event delivery is off, before any host's creator
+// is set. createListView() creates the list view's window; the main form calls it after the
+// hosts' creators are set, so the list view docks into what the panels leave free.
 //
 // Invariant: the list view has as many lines as the path list has entries, and line i shows
 // the display name of entry i (name part after the last ':' or '\', last extension dropped).
@@ -28,8 +28,8 @@
 #define KESTRUNE_PLAYLIST_PLAYLIST_NETWORK_H
 
 #include <array>
-#include <memory>
 
+#include "elements/container.h"
 #include "elements/do_data.h"
 #include "elements/file_part.h"
 #include "elements/format_str.h"
@@ -54,9 +54,8 @@ namespace kestrune::playlist {
 class PlaylistNetwork {
 public:
     // `form` is the main window element: the list view's parent, the drop target's window and
-    // the add dialog's owner.
-    PlaylistNetwork(platform::Platform& platform, elements::THIWin& form);
-    ~PlaylistNetwork();
+    // the add dialog's owner. The elements join `members`.
+    PlaylistNetwork(elements::Members& members, platform::Platform& platform, elements::THIWin& form);
 
     PlaylistNetwork(const PlaylistNetwork&) = delete;
     PlaylistNetwork& operator=(const PlaylistNetwork&) = delete;
@@ -81,43 +80,42 @@ public:
 private:
     void link();
 
-    // Creation order.
-    std::unique_ptr<THIDropFile> dropTarget_;
+    elements::Member<THIDropFile> dropTarget_;
     // The store and the view.
-    std::unique_ptr<THIStrList> pathList_;
-    std::unique_ptr<THIListBox> listView_;
-    std::unique_ptr<elements::THIFilePart> nameSplitter_;
-    std::unique_ptr<elements::THIMemory> nameMemory_;
-    std::unique_ptr<elements::THIFormatStr> nameFormatter_;
-    std::unique_ptr<elements::THIHub> appendHub_;
-    std::unique_ptr<elements::THIHub> lineHub_;
-    std::unique_ptr<THIArrayEnum> rebuild_;
-    std::unique_ptr<elements::THIHub> clearHub_;
+    elements::Member<THIStrList> pathList_;
+    elements::Member<THIListBox> listView_;
+    elements::Member<elements::THIFilePart> nameSplitter_;
+    elements::Member<elements::THIMemory> nameMemory_;
+    elements::Member<elements::THIFormatStr> nameFormatter_;
+    elements::Member<elements::THIHub> appendHub_;
+    elements::Member<elements::THIHub> lineHub_;
+    elements::Member<THIArrayEnum> rebuild_;
+    elements::Member<elements::THIHub> clearHub_;
     // Adding tracks.
-    std::unique_ptr<THIODialog> addDialog_;
-    std::unique_ptr<elements::THIHub> dropHub_;
-    std::unique_ptr<elements::THIMemory> droppedMemory_;
-    std::unique_ptr<THIFileTools> fileTest_;
-    std::unique_ptr<elements::THIIf_else> existingFileSwitch_;
-    std::unique_ptr<elements::THIDoData> droppedReader_;
-    std::unique_ptr<elements::THIHub> addFanIn_;
-    std::unique_ptr<elements::THIHub> candidateHub_;
-    std::unique_ptr<elements::THIMemory> candidateMemory_;
-    std::unique_ptr<elements::THIFilePart> extensionSplitter_;
-    std::array<std::unique_ptr<elements::THIIf_else>, 4> extensionTests_;
-    std::unique_ptr<elements::THIHub> acceptFanIn_;
-    std::unique_ptr<elements::THIDoData> pathReader_;
+    elements::Member<THIODialog> addDialog_;
+    elements::Member<elements::THIHub> dropHub_;
+    elements::Member<elements::THIMemory> droppedMemory_;
+    elements::Member<THIFileTools> fileTest_;
+    elements::Member<elements::THIIf_else> existingFileSwitch_;
+    elements::Member<elements::THIDoData> droppedReader_;
+    elements::Member<elements::THIHub> addFanIn_;
+    elements::Member<elements::THIHub> candidateHub_;
+    elements::Member<elements::THIMemory> candidateMemory_;
+    elements::Member<elements::THIFilePart> extensionSplitter_;
+    std::array<elements::Member<elements::THIIf_else>, 4> extensionTests_;
+    elements::Member<elements::THIHub> acceptFanIn_;
+    elements::Member<elements::THIDoData> pathReader_;
     // Adding a folder.
-    std::unique_ptr<elements::THIFormatStr> folderFormatter_;
-    std::unique_ptr<THIFileSearch> folderSearch_;
+    elements::Member<elements::THIFormatStr> folderFormatter_;
+    elements::Member<THIFileSearch> folderSearch_;
     // Playlist files.
-    std::unique_ptr<THISDialog> saveDialog_;
-    std::unique_ptr<THIODialog> playlistOpenDialog_;
-    std::unique_ptr<elements::THIHub> loadHub_;
+    elements::Member<THISDialog> saveDialog_;
+    elements::Member<THIODialog> playlistOpenDialog_;
+    elements::Member<elements::THIHub> loadHub_;
     // The context menu.
-    std::unique_ptr<elements::THIIndexToChanel> menuTrigger_;
-    std::unique_ptr<ThiPopupMenuEx> popupMenu_;
-    std::unique_ptr<elements::THIIndexToChanel> itemSwitch_;
+    elements::Member<elements::THIIndexToChanel> menuTrigger_;
+    elements::Member<ThiPopupMenuEx> popupMenu_;
+    elements::Member<elements::THIIndexToChanel> itemSwitch_;
 };
 
 }  // namespace kestrune::playlist

@@ -33,7 +33,7 @@ protected:
         elements::setDeliveryEnabled(true);
     }
 
-    void send(std::uint16_t point, TData value) { form->timeFormatterHost().doWork(value, point); }
+    void send(elements::WorkPoint point, TData value) { form->timeFormatterHost().doWork(value, point.index); }
 
     std::vector<std::string> strip() { return testing::stripTexts(sim, *form); }
 

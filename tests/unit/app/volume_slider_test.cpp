@@ -92,7 +92,7 @@ protected:
 
     elements::TData levelRead() {
         elements::TData out;
-        form.transportPanelHost().getVar(out, points::kTransportVolumeLevel);
+        form.transportPanelHost().getVar(out, panels::transport_points::kVariableVolumeLevel.index);
         return out;
     }
 

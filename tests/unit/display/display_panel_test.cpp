@@ -60,7 +60,7 @@ protected:
         return out;
     }
     WindowInfo currentTime() { return children()[0]; }
-    void send(std::uint16_t point, TData value) { host.doWork(value, point); }
+    void send(elements::WorkPoint point, TData value) { host.doWork(value, point.index); }
     platform::Bitmap shot() { return sim.capture(strip().handle); }
     platform::Point onScreen(Rect client, int x, int y) { return {client.left + x, client.top + y}; }
 

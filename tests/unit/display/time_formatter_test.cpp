@@ -57,7 +57,7 @@ protected:
     // The host's start step, as the main window's init list runs it.
     void build() { elements::runInitList(); }
 
-    void send(std::uint16_t point, TData value) { host->doWork(value, point); }
+    void send(elements::WorkPoint point, TData value) { host->doWork(value, point.index); }
 
     // The length text "K_plays" emits after `ms` arrived on "K_dline_files".
     std::string lengthTextOf(const TData& ms) {

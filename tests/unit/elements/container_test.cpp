@@ -120,7 +120,7 @@ TEST_F(Hosts, BeforeTheContainerExistsCallsAreDroppedAndReadsAreEmpty) {
 TEST_F(Hosts, AfterBuildPointsReachTheInside) {
     THIMultiElementEx host;
     Recorder outside(log, "outside");
-    host.joinEvent(1, outside.link());
+    host.joinEvent({1}, outside.link());
     install(host);
     runInitList();
 

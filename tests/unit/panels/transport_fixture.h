@@ -33,7 +33,7 @@ protected:
 
 // One event that reached the host: the point and its value as text ("" for empty).
 struct Raised {
-    std::uint16_t point = 0;
+    elements::EventPoint point{0};
     std::string value;
     bool empty = false;
     friend bool operator==(const Raised&, const Raised&) = default;
@@ -41,13 +41,13 @@ struct Raised {
 
 class EventLog : public elements::Element {
 public:
-    void doTake(elements::TData& value, std::uint16_t index) { raised.push_back({index, value.toText(), value.isEmpty()}); }
+    void doTake(elements::TData& value, std::uint16_t index) { raised.push_back({{index}, value.toText(), value.isEmpty()}); }
     std::vector<Raised> take() { return std::exchange(raised, {}); }
     std::vector<Raised> raised;
 };
 
-inline Raised button(std::uint16_t point) { return {point, "", true}; }
-inline Raised pointer(std::uint16_t point, int mouseButton) { return {point, std::to_string(mouseButton), false}; }
+inline Raised button(elements::EventPoint point) { return {point, "", true}; }
+inline Raised pointer(elements::EventPoint point, int mouseButton) { return {point, std::to_string(mouseButton), false}; }
 
 class TransportFixture : public ::testing::Test {
 protected:
@@ -57,7 +57,7 @@ protected:
         form.height = 324;
         form.init();
         form.window()->setVisible(true);
-        for (std::uint16_t i = 0; i < 8; ++i) host.joinEvent(i, elements::eventLink<&EventLog::doTake>(events, i));
+        for (std::uint16_t i = 0; i < 8; ++i) host.joinEvent({i}, elements::eventLink<&EventLog::doTake>(events, i));
         host.setCreator([this](elements::THIMultiElementEx& h, elements::THIEditMultiEx*& face) {
             auto built = transportPanelCreator(sim, form)(h, face);
             panel = static_cast<TClassChildPanelEx_1082738*>(built.get());
@@ -78,10 +78,10 @@ protected:
     // A screen point on no window of the panel: the main window's client area above it.
     platform::Point away() { return form.window()->clientToScreen({100, 100}); }
 
-    void work(std::uint16_t point, elements::TData value) { host.doWork(value, point); }
-    elements::TData variable(std::uint16_t point) {
+    void work(elements::WorkPoint point, elements::TData value) { host.doWork(value, point.index); }
+    elements::TData variable(elements::VariablePoint point) {
         elements::TData out;
-        host.getVar(out, point);
+        host.getVar(out, point.index);
         return out;
     }
 

@@ -18,7 +18,7 @@ struct ButtonCase {
     THIImgBtn& (TClassChildPanelEx_1082738::*button)();
     int left;
     const char *normal, *hover, *held;
-    std::uint16_t point;
+    elements::EventPoint point;
 };
 
 const ButtonCase kButtons[] = {

@@ -26,9 +26,9 @@ using platform::sim::SimPlatform;
 // What reached one panel's work points, in order, as "point=value".
 struct PointLog {
     std::vector<std::string> calls;
-    std::vector<std::string> values(std::uint16_t point) const {
+    std::vector<std::string> values(elements::WorkPoint point) const {
         std::vector<std::string> out;
-        const std::string prefix = std::to_string(point) + "=";
+        const std::string prefix = std::to_string(point.index) + "=";
         for (const auto& c : calls)
             if (c.rfind(prefix, 0) == 0) out.push_back(c.substr(prefix.size()));
         return out;
@@ -50,9 +50,9 @@ public:
 
     StandInPanel(elements::THIMultiElementEx& host, PointLog& log, std::vector<elements::THIMemory>& variables)
         : recorder_(log) {
-        for (std::uint16_t i = 0; i < 4; ++i) face_.joinWork(i, elements::eventLink<&Recorder::doTake>(recorder_, i));
+        for (std::uint16_t i = 0; i < 4; ++i) face_.joinWork({i}, elements::eventLink<&Recorder::doTake>(recorder_, i));
         for (std::uint16_t i = 0; i < variables.size(); ++i)
-            face_.joinVariable(i, elements::dataLink<&elements::THIMemory::getValue>(variables[i]));
+            face_.joinVariable({i}, elements::dataLink<&elements::THIMemory::getValue>(variables[i]));
         face_.setHost(&host);
     }
     elements::THIEditMultiEx& face() { return face_; }
@@ -69,8 +69,8 @@ protected:
     void SetUp() override {
         elements::setDeliveryEnabled(false);
         form.init();
-        playlist = std::make_unique<playlist::PlaylistNetwork>(sim, form);
-        network = std::make_unique<PlaybackNetwork>(sim, *playlist, PlaybackNetwork::Hosts{formatter, display, transport});
+        playlist = std::make_unique<elements::Standalone<playlist::PlaylistNetwork>>(sim, form);
+        network = std::make_unique<elements::Standalone<PlaybackNetwork>>(sim, *playlist, PlaybackNetwork::Hosts{formatter, display, transport});
         standIn(formatter, formatterLog, noVariables);
         standIn(display, displayLog, noVariables);
         standIn(transport, transportLog, barVariables);
@@ -103,7 +103,7 @@ protected:
     void append(const std::string& path) { elements::fire(playlist->appendTrack(), TData(path)); }
 
     // A transport panel event point, as its button or bar fires it.
-    void press(std::uint16_t point, TData value = TData()) { transport.fireEvent(value, point); }
+    void press(elements::EventPoint point, TData value = TData()) { transport.fireEvent(value, point.index); }
     void play() { press(panels::transport_points::kEventPlay); }
     void next() { press(panels::transport_points::kEventNext); }
     void previous() { press(panels::transport_points::kEventPrevious); }
@@ -154,8 +154,8 @@ protected:
     std::vector<elements::THIMemory> barVariables = std::vector<elements::THIMemory>(1);
     PointLog formatterLog, displayLog, transportLog;
     elements::THIMultiElementEx formatter, display, transport;
-    std::unique_ptr<playlist::PlaylistNetwork> playlist;
-    std::unique_ptr<PlaybackNetwork> network;
+    std::unique_ptr<elements::Standalone<playlist::PlaylistNetwork>> playlist;
+    std::unique_ptr<elements::Standalone<PlaybackNetwork>> network;
 };
 
 }  // namespace kestrune::playback::testing

@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         elements::setDeliveryEnabled(false);
         form.init();
-        network = std::make_unique<PlaylistNetwork>(platform, form);
+        network = std::make_unique<elements::Standalone<PlaylistNetwork>>(platform, form);
         network->createListView();
         elements::setDeliveryEnabled(true);
         elements::runInitList();
@@ -83,7 +83,7 @@ protected:
     platform::sim::SimPlatform sim;
     CountingPlatform platform{sim};
     TestForm form{sim};
-    std::unique_ptr<PlaylistNetwork> network;
+    std::unique_ptr<elements::Standalone<PlaylistNetwork>> network;
 };
 
 }  // namespace kestrune::playlist::testing

@@ -125,7 +125,7 @@ TEST_F(Playlist, DropsReachNothingBeforeTheStartStep) {
     testing::TestForm otherForm{other};
     elements::setDeliveryEnabled(false);
     otherForm.init();
-    PlaylistNetwork late(other, otherForm);
+    elements::Standalone<PlaylistNetwork> late(other, otherForm);
     late.createListView();
     elements::setDeliveryEnabled(true);
     const auto client = other.info(otherForm.window()->handle()).screenClient;
