@@ -105,6 +105,8 @@ const std::vector<SystemCommandRecord>& SimPlatform::systemCommands() const {
     return state_->screen.systemCommands();
 }
 
+const std::vector<NativeHandle>& SimPlatform::destroyedWindows() const { return state_->screen.destroyedWindows(); }
+
 void SimPlatform::mouseMove(Point screen) { state_->screen.mouseMove(screen); }
 void SimPlatform::mouseDown(Point screen, MouseButton button) { state_->screen.mouseDown(screen, button); }
 void SimPlatform::mouseUp(Point screen, MouseButton button) { state_->screen.mouseUp(screen, button); }

@@ -197,6 +197,8 @@ public:
     bool buttonPressed(NativeHandle button) const;
     NativeHandle foreground() const;
     const std::vector<SystemCommandRecord>& systemCommands() const;
+    // Every window destroyed so far, in the order they went (a window's children before it).
+    const std::vector<NativeHandle>& destroyedWindows() const;
 
     // --- Input ---
     void mouseMove(Point screen);

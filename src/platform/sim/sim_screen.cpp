@@ -201,6 +201,7 @@ void SimScreen::destroy(NativeHandle h) {
     for (NativeHandle* held : {&capture_, &moving_, &hover_, &heldButton_, &closeBoxDown_, &foreground_})
         if (*held == h) *held = 0;
     nodes_.erase(h);
+    destroyed_.push_back(h);
 }
 
 Rect SimScreen::clientInOuter(const WindowNode& n) const {

@@ -111,6 +111,7 @@ public:
     void setFontInstalled(const std::string& face, bool installed);
     NativeHandle foreground() const { return foreground_; }
     const std::vector<SystemCommandRecord>& systemCommands() const { return commands_; }
+    const std::vector<NativeHandle>& destroyedWindows() const { return destroyed_; }
 
     // Input (sim_input.cpp).
     void mouseMove(Point screen);
@@ -156,6 +157,7 @@ private:
     NativeHandle closeBoxDown_ = 0;
     NativeHandle foreground_ = 0;
     std::vector<SystemCommandRecord> commands_;
+    std::vector<NativeHandle> destroyed_;
     std::vector<std::string> missingFaces_;   // lower case
 };
 

@@ -201,6 +201,39 @@ TEST_F(MainForm, DestructionTakesEveryWindowAndLeavesNoStartStepBehind) {
     EXPECT_TRUE(sim.topLevels().empty());
 }
 
+// The child of `parent` whose left edge is at `left` in the parent's client area.
+platform::NativeHandle childAt(SimPlatform& sim, platform::NativeHandle parent, int left) {
+    for (platform::NativeHandle h : sim.info(parent).children)
+        if (sim.info(h).bounds.left == left) return h;
+    ADD_FAILURE() << "no child of " << parent << " at left " << left;
+    return 0;
+}
+
+TEST_F(MainForm, DestructionFreesTheWindowsInEachContainersOrderAndTheMainWindowLast) {
+    std::vector<platform::NativeHandle> expected;
+    {
+        TClassMainForm_107D66C form(sim);
+        form.start();
+        const platform::NativeHandle main = mainHandle(form);
+        const auto panels = childrenOf(sim, main);
+        ASSERT_EQ(panels.size(), 2u);
+        const platform::NativeHandle strip = panels[0].handle, transport = panels[1].handle;
+        const platform::NativeHandle volume = childAt(sim, transport, 115);
+        expected = {
+            form.playlist().listView().window()->handle(),
+            // The display panel: the current time, total time and of labels, the logo, the panel.
+            childAt(sim, strip, 5), childAt(sim, strip, 60), childAt(sim, strip, 35), childAt(sim, strip, 155), strip,
+            // The transport panel: previous, stop, pause, next and play, the volume panel (its
+            // track, left and right caps, then its panel), the bar, the panel.
+            childAt(sim, transport, 5), childAt(sim, transport, 65), childAt(sim, transport, 25),
+            childAt(sim, transport, 85), childAt(sim, transport, 45), childAt(sim, volume, 5),
+            childAt(sim, volume, 0), childAt(sim, volume, 105), volume, childAt(sim, transport, 2), transport,
+            main};
+        sim.closeWindow(main);
+    }
+    EXPECT_EQ(sim.destroyedWindows(), expected);
+}
+
 TEST_F(MainForm, PressOnTheBareDisplayStripMovesTheWindowWithThePointer) {
     TClassMainForm_107D66C form(sim);
     form.start();

@@ -200,6 +200,50 @@ TEST_F(Hosts, HostFreedBeforeTheListRunsIsSkipped) {
     EXPECT_EQ(inner, nullptr);
 }
 
+// Notes its name in a shared list when it is freed.
+class Noted : public Element {
+public:
+    Noted(std::vector<std::string>& freed, std::string name) : freed_(freed), name_(std::move(name)) {}
+    ~Noted() override { freed_.push_back(name_); }
+
+private:
+    std::vector<std::string>& freed_;
+    std::string name_;
+};
+
+// Made in declaration order; the window, made first, freed last.
+class Ordered : public Container {
+public:
+    explicit Ordered(std::vector<std::string>& freed)
+        : window(freedLast, members, freed, "window"), face(members, freed, "face"), first(members, freed, "first"),
+          second(members, freed, "second") {}
+    Member<Noted> window, face, first, second;
+};
+
+TEST(Members, FreeTheElementsInCreationOrderAndTheOneFreedLastAfterThem) {
+    std::vector<std::string> freed;
+    { Ordered container(freed); }
+    EXPECT_EQ(freed, (std::vector<std::string>{"face", "first", "second", "window"}));
+
+    freed.clear();
+    {
+        Members members;
+        Member<Noted> a(members, freed, "a");
+        Member<Noted> b(members, freed, "b");
+    }
+    EXPECT_EQ(freed, (std::vector<std::string>{"a", "b"})) << "not the reverse, as plain members would go";
+}
+
+TEST(Members, APartBuiltOnItsOwnFreesItsElementsWhenItGoes) {
+    struct Part {
+        Part(Members& members, std::vector<std::string>& freed) : one(members, freed, "one"), two(members, freed, "two") {}
+        Member<Noted> one, two;
+    };
+    std::vector<std::string> freed;
+    { Standalone<Part> part(freed); }
+    EXPECT_EQ(freed, (std::vector<std::string>{"one", "two"}));
+}
+
 TEST(InitList, RunsInOrderIncludingStepsAppendedWhileRunning) {
     discardInitList();
     std::vector<int> order;
