@@ -11,6 +11,7 @@
 #include "elements/links.h"
 #include "elements/win.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 #include "playlist/playlist_network.h"
 
 namespace {
@@ -70,7 +71,7 @@ int bareWalk(platform::FileSystem& files, const std::string& folder) {
 
 // One fixture: the tree and a started network, fresh for every round.
 struct Rig {
-    platform::sim::SimPlatform sim;
+    platform::sim::SimPlatform sim{resources::embeddedResources()};
     int expected = buildTree(sim);
     BenchForm form{sim};
     std::unique_ptr<elements::Standalone<playlist::PlaylistNetwork>> network;

@@ -35,7 +35,8 @@ public:
     virtual CodePages& codePages() = 0;
 };
 
-// Defined by the backend that is linked in.
+// Defined by the Windows backend (the simulation is built by the tests, with the resource table
+// they hand it).
 std::unique_ptr<Platform> createPlatform(int argc, char** argv);
 
 }  // namespace kestrune::platform

@@ -1,25 +1,9 @@
 #include "resources/embedded.h"
 
 namespace kestrune::resources {
-namespace {
-
-// Resource names are ASCII; the loader folds case the same way.
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto fold = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
-        if (fold(a[i]) != fold(b[i])) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 const EmbeddedResource* findEmbedded(ResourceType type, std::string_view name) {
-    for (const EmbeddedResource& r : embeddedResources()) {
-        if (r.type == type && sameName(r.name, name)) return &r;
-    }
-    return nullptr;
+    return platform::findResource(embeddedResources(), type, name);
 }
 
 }  // namespace kestrune::resources

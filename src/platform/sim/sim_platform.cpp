@@ -14,21 +14,12 @@
 #include "platform/sim/sim_screen.h"
 #include "platform/sim/sim_wave_out.h"
 
-namespace kestrune::platform {
-
-std::unique_ptr<Platform> createPlatform(int argc, char** argv) {
-    std::vector<std::string> arguments;
-    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
-    return std::make_unique<sim::SimPlatform>(std::move(arguments));
-}
-
-}  // namespace kestrune::platform
-
 namespace kestrune::platform::sim {
 
 struct SimPlatform::State {
-    State(SimPlatform& platform, std::vector<std::string> arguments)
-        : screen(resources),
+    State(SimPlatform& platform, ResourceTable resourceTable, std::vector<std::string> arguments)
+        : resources(resourceTable),
+          screen(resources),
           media(clock, files),
           dialogs(clock, files),
           menus(screen, clock),
@@ -48,8 +39,8 @@ struct SimPlatform::State {
     SimCodePages codePages;
 };
 
-SimPlatform::SimPlatform(std::vector<std::string> arguments)
-    : state_(std::make_unique<State>(*this, std::move(arguments))) {
+SimPlatform::SimPlatform(ResourceTable resources, std::vector<std::string> arguments)
+    : state_(std::make_unique<State>(*this, resources, std::move(arguments))) {
     const char* ticks = std::getenv("KESTRUNE_SIM_TICKS");
     setReversedTies(ticks && std::string_view(ticks) == "reversed");
 }

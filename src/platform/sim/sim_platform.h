@@ -59,6 +59,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/resource_table.h"
 
 namespace kestrune::platform::sim {
 
@@ -152,7 +153,10 @@ struct WaveOutCall {
 
 class SimPlatform : public Platform {
 public:
-    explicit SimPlatform(std::vector<std::string> arguments = {});
+    // `resources`: what the resources service serves (the table the executable carries, for
+    // the code that builds the program's networks); `arguments`: the command line after the
+    // program name.
+    explicit SimPlatform(ResourceTable resources, std::vector<std::string> arguments = {});
     ~SimPlatform() override;
     SimPlatform(const SimPlatform&) = delete;
     SimPlatform& operator=(const SimPlatform&) = delete;

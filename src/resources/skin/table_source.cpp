@@ -35,7 +35,7 @@ std::string tableSource(const Skin& skin) {
         out += "    {ResourceType::" + std::string(type) + ", \"" + r.name + "\", bytes" + std::to_string(i) + "},\n";
     }
     out += "};\n\n}  // namespace\n\n"
-           "std::span<const EmbeddedResource> embeddedResources() { return table; }\n\n"
+           "platform::ResourceTable embeddedResources() { return table; }\n\n"
            "}  // namespace kestrune::resources\n";
     return out;
 }

@@ -3,6 +3,7 @@
 #include "driver.h"
 
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 
 namespace kestrune::contract {
 namespace {
@@ -44,7 +45,7 @@ public:
     void answerMenu(std::optional<int> index, int afterMs) override { sim_.queueMenuAnswer(index, afterMs); }
 
 private:
-    platform::sim::SimPlatform sim_;
+    platform::sim::SimPlatform sim_{resources::embeddedResources()};
 };
 
 }  // namespace

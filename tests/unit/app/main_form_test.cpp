@@ -11,6 +11,7 @@
 #include "panels/transport_panel.h"
 #include "platform/cp1251.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 #include "probe.h"
 
 namespace kestrune::app {
@@ -44,7 +45,7 @@ void collectTree(SimPlatform& sim, platform::NativeHandle h, std::vector<platfor
 class MainForm : public ::testing::Test {
 protected:
     void TearDown() override { elements::setDeliveryEnabled(true); }
-    SimPlatform sim;
+    SimPlatform sim{resources::embeddedResources()};
 };
 
 TEST_F(MainForm, WindowCarriesEverySettingOfTheMainWindow) {

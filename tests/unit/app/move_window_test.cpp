@@ -5,6 +5,7 @@
 #include "app/move_window.h"
 #include "elements/init_list.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 
 namespace kestrune::app {
 namespace {
@@ -16,7 +17,7 @@ struct HandleSource : elements::Element {
 
 TEST(MoveWindow, ReleasesCaptureThenSendsTheMoveCommandToTheLinkedWindow) {
     elements::setDeliveryEnabled(true);
-    platform::sim::SimPlatform sim;
+    platform::sim::SimPlatform sim{resources::embeddedResources()};
     THIMainForm form(sim);
     form.width = 100;
     form.height = 80;

@@ -9,6 +9,7 @@
 #include "panels/transport_panel.h"
 #include "panels/volume_panel.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 
 namespace kestrune {
 namespace {
@@ -17,7 +18,7 @@ using Names = std::vector<std::string>;
 
 TEST(NestedContainers, FacesAreNamedByTheirOwnStringLists) {
     elements::setDeliveryEnabled(true);
-    platform::sim::SimPlatform sim;
+    platform::sim::SimPlatform sim{resources::embeddedResources()};
     app::THIMainForm form(sim);
     form.width = 244;
     form.height = 324;

@@ -12,6 +12,7 @@
 #include "panels/transport_panel.h"
 #include "panels/volume_panel.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 
 namespace kestrune::app {
 namespace {
@@ -87,7 +88,7 @@ TEST(OutwardPoints, EveryConstantIsTheLineOfItsNameInItsList) {
         named(transport, tp::kVariableVolumeLevel, "Position_volum"),
     };
 
-    platform::sim::SimPlatform sim;
+    platform::sim::SimPlatform sim{resources::embeddedResources()};
     std::map<std::string, std::size_t> constantsPerList;
     for (const Named& p : points) {
         const auto names = elements::splitStringList(sim.resources().loadStringList(p.list));

@@ -12,6 +12,7 @@
 #include "app/main_form_container.h"
 #include "platform/cp1251.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 #include "display_strip.h"
 #include "player_log.h"
 
@@ -85,7 +86,7 @@ protected:
 
     std::vector<std::string> strip() { return testing::stripTexts(sim, *form); }
 
-    platform::sim::SimPlatform sim;
+    platform::sim::SimPlatform sim{resources::embeddedResources()};
     std::unique_ptr<TClassMainForm_107D66C> form;
 };
 

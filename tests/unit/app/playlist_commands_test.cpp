@@ -10,6 +10,7 @@
 
 #include "app/main_form_container.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 #include "player_log.h"
 
 namespace kestrune::app {
@@ -58,7 +59,7 @@ protected:
     int opens() { return testing::opens(sim); }
     std::optional<MediaMode> mode() { return testing::playerMode(sim, *form); }
 
-    platform::sim::SimPlatform sim;
+    platform::sim::SimPlatform sim{resources::embeddedResources()};
     std::unique_ptr<TClassMainForm_107D66C> form;
 };
 

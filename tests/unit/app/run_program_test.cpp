@@ -4,6 +4,7 @@
 #include "app/run_program.h"
 #include "platform/cp1251.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 
 namespace kestrune::app {
 namespace {
@@ -28,7 +29,7 @@ TEST(RunProgram, ExactSlashIhShowsOnlyTheMessageOtherwiseThePlayerRunsAndEndsWit
         std::string label;
         for (const auto& a : c.arguments) label += "[" + a + "]";
         SCOPED_TRACE(label);
-        SimPlatform sim(c.arguments);
+        SimPlatform sim(resources::embeddedResources(), c.arguments);
         bool sawPlayer = false;
         sim.setLoopDriver([&](SimPlatform& s) {
             auto main = s.findTopLevel("Kestrune v-0.4.6 (By Tavenor)");

@@ -11,6 +11,7 @@
 #include "display/time_formatter.h"
 #include "platform/cp1251.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 #include "display_strip.h"
 
 namespace kestrune::app {
@@ -37,7 +38,7 @@ protected:
 
     std::vector<std::string> strip() { return testing::stripTexts(sim, *form); }
 
-    platform::sim::SimPlatform sim;
+    platform::sim::SimPlatform sim{resources::embeddedResources()};
     std::unique_ptr<TClassMainForm_107D66C> form;
 };
 

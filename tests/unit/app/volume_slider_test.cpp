@@ -9,6 +9,7 @@
 #include "elements/init_list.h"
 #include "panels/volume_panel.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 
 namespace kestrune::app {
 namespace {
@@ -96,7 +97,7 @@ protected:
         return out;
     }
 
-    SimPlatform sim;
+    SimPlatform sim{resources::embeddedResources()};
     TClassMainForm_107D66C form{sim};
     Bitmap thumb;
     platform::NativeHandle volumePanel = 0, track = 0;
@@ -239,7 +240,7 @@ TEST_F(VolumeSlider, ARightPressDragsLikeTheLeft) {
 // Nothing in the program calls the volume panel's work point; built on its own, it shows what
 // it does: the value becomes the thumb offset and, the painter's y being unlinked, also y.
 TEST(VolumePanelWorkPoint, PlacesTheThumbWithoutClearingAndWithoutALevel) {
-    SimPlatform sim;
+    SimPlatform sim{resources::embeddedResources()};
     THIMainForm parent(sim);
     parent.width = 244;
     parent.height = 324;

@@ -6,6 +6,7 @@
 #include "elements/init_list.h"
 #include "elements/panel.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 #include "probe.h"
 
 namespace kestrune {
@@ -48,7 +49,7 @@ protected:
 
     Rect boundsOf(const elements::THIWin& w) { return sim.info(w.window()->handle()).bounds; }
 
-    platform::sim::SimPlatform sim;
+    platform::sim::SimPlatform sim{resources::embeddedResources()};
     app::THIMainForm form{sim};
 };
 

@@ -11,6 +11,7 @@
 #include "elements/init_list.h"
 #include "platform/cp1251.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 #include "playlist/test_form.h"
 
 namespace kestrune::display {
@@ -64,7 +65,7 @@ protected:
     platform::Bitmap shot() { return sim.capture(strip().handle); }
     platform::Point onScreen(Rect client, int x, int y) { return {client.left + x, client.top + y}; }
 
-    platform::sim::SimPlatform sim;
+    platform::sim::SimPlatform sim{resources::embeddedResources()};
     playlist::testing::TestForm form{sim};
     elements::THIMultiElementEx host;
     Sink clicks;

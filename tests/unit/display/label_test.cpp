@@ -8,6 +8,7 @@
 #include "display/label.h"
 #include "elements/panel.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 #include "playlist/test_form.h"
 
 namespace kestrune::display {
@@ -64,7 +65,7 @@ protected:
         return sim.info(w.window()->handle()).paintCount;
     }
 
-    platform::sim::SimPlatform sim;
+    platform::sim::SimPlatform sim{resources::embeddedResources()};
     playlist::testing::TestForm form{sim};
     elements::THIPanel panel{sim, &form};
     Sink panelClicks;

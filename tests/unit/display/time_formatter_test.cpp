@@ -9,6 +9,7 @@
 #include "elements/container.h"
 #include "elements/init_list.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 
 namespace kestrune::display {
 namespace {
@@ -73,7 +74,7 @@ protected:
         return positionTexts.values.size() == before ? "<none>" : positionTexts.values.back().toText();
     }
 
-    platform::sim::SimPlatform sim;
+    platform::sim::SimPlatform sim{resources::embeddedResources()};
     TextSink lengthTexts{sim};
     TextSink positionTexts{sim};
     std::unique_ptr<elements::THIMultiElementEx> host;

@@ -5,6 +5,7 @@
 
 #include "elements/timer.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 
 namespace kestrune::elements {
 namespace {
@@ -38,7 +39,7 @@ std::vector<std::int64_t> every(std::int64_t interval, int count, std::int64_t f
 class TimerTicks : public ::testing::Test {
 protected:
     void SetUp() override { setDeliveryEnabled(true); }
-    platform::sim::SimPlatform sim;
+    platform::sim::SimPlatform sim{resources::embeddedResources()};
     platform::TimerService& timers = sim.timers();
     Probe probe{sim};
     TData none;

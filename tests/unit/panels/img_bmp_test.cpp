@@ -8,6 +8,7 @@
 #include "panels/bitmap.h"
 #include "panels/img_bmp.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 
 namespace kestrune::panels {
 namespace {
@@ -59,7 +60,7 @@ protected:
         painter.destination = &track;
         painter.source = &holder;
     }
-    platform::sim::SimPlatform sim;
+    platform::sim::SimPlatform sim{resources::embeddedResources()};
     THIBitmap holder;
     elements::THIImage track{sim, nullptr};
     THIImg_Bmp painter;

@@ -8,6 +8,7 @@
 #include "elements/recorder.h"
 #include "panels/volume.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 
 namespace kestrune::panels {
 namespace {
@@ -35,7 +36,7 @@ TEST(OutputVolume, SetSendsLeftPlusRightTimes65536InThirtyTwoUnsignedBits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        platform::sim::SimPlatform sim;
+        platform::sim::SimPlatform sim{resources::embeddedResources()};
         THIVolume volume(sim.waveOut());
         Source left(c.left.value_or(TData()));
         if (c.left) volume.left = left.link();
@@ -50,7 +51,7 @@ TEST(OutputVolume, SetSendsLeftPlusRightTimes65536InThirtyTwoUnsignedBits) {
 }
 
 TEST(OutputVolume, ReadFiresTheRightChannelThenTheLeft) {
-    platform::sim::SimPlatform sim;
+    platform::sim::SimPlatform sim{resources::embeddedResources()};
     THIVolume volume(sim.waveOut());
     std::vector<Call> log;
     Recorder right(log, "right"), left(log, "left");

@@ -13,6 +13,7 @@
 #include "elements/win.h"
 #include "panels/transport_panel.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 
 namespace kestrune::panels::testing {
 
@@ -85,7 +86,7 @@ protected:
         return out;
     }
 
-    platform::sim::SimPlatform sim;
+    platform::sim::SimPlatform sim{resources::embeddedResources()};
     MainWindow form;
     EventLog events;
     elements::THIMultiElementEx host;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 
 namespace kestrune::platform::sim {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 struct Clock : ::testing::Test {
-    SimPlatform sim;
+    SimPlatform sim{resources::embeddedResources()};
     Log log;
     std::unique_ptr<Timer> make(const std::string& name) {
         return sim.timers().createTimer([this, name] { log.push_back(name + "@" + std::to_string(sim.now())); });
@@ -113,7 +114,7 @@ TEST_F(Clock, DestroyedTimerNeverTicksAndTinyIntervalsAreRaised) {
 }
 
 TEST(MessageLoop, RunsTheDriverAndReturnsWithOrWithoutQuit) {
-    SimPlatform sim({"/ih", "x"});
+    SimPlatform sim(resources::embeddedResources(), {"/ih", "x"});
     EXPECT_EQ(sim.application().arguments(), (std::vector<std::string>{"/ih", "x"}));
     sim.application().runMessageLoop();   // no driver: returns at once
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 
 namespace kestrune::platform::sim {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using Names = std::vector<std::string>;
 
 struct Files : ::testing::Test {
-    SimPlatform sim;
+    SimPlatform sim{resources::embeddedResources()};
     FileSystem& fs = sim.files();
 
     Names list(const std::string& pattern, bool* started = nullptr) {

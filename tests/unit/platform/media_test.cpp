@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 
 namespace kestrune::platform::sim {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 struct MediaModel : ::testing::Test {
-    SimPlatform sim;
+    SimPlatform sim{resources::embeddedResources()};
     Media& mci = sim.media();
     MediaModel() {
         sim.declareMedium("C:\\t\\tone.wav", 2000);
@@ -78,7 +79,7 @@ TEST_F(MediaModel, PlayWithWaitReturnsAtTheEnd) {
 }
 
 TEST(WaveOutModel, DeviceNumbersWorkAsOnWindowsOrFailAsOnWine) {
-    SimPlatform sim;
+    SimPlatform sim{resources::embeddedResources()};
     WaveOut& w = sim.waveOut();
     EXPECT_EQ(w.getVolume(0), 0xFFFFFFFFu);
     EXPECT_TRUE(w.setVolume(0, 0x80008000u));

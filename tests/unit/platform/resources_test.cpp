@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 
 namespace kestrune::platform::sim {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 // Loading by name is the resources contract (tests/contract); here, what the sim's screen
 // shows of it.
 TEST(SimResources, AWindowShowsTheIconOnlyWhenTheGroupExists) {
-    SimPlatform sim;
+    SimPlatform sim{resources::embeddedResources()};
     TopLevelParams params;
     params.iconResource = "RADU";
     auto with = sim.windows().createTopLevel(params);

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 
 namespace kestrune::platform::sim {
 
 struct ScreenFixture : ::testing::Test {
-    SimPlatform sim;
+    SimPlatform sim{resources::embeddedResources()};
     std::vector<std::string> log;
     std::unique_ptr<Window> main;
     std::unique_ptr<Window> panel;     // client 0,0 238x40

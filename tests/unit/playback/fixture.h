@@ -14,6 +14,7 @@
 #include "elements/init_list.h"
 #include "elements/memory.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 #include "playback/playback_network.h"
 #include "playlist/playlist_network.h"
 #include "playlist/test_form.h"
@@ -148,7 +149,7 @@ protected:
         return device ? sim.media().mode(*device) : std::nullopt;
     }
 
-    SimPlatform sim;
+    SimPlatform sim{resources::embeddedResources()};
     playlist::testing::TestForm form{sim};
     std::vector<elements::THIMemory> noVariables;
     std::vector<elements::THIMemory> barVariables = std::vector<elements::THIMemory>(1);

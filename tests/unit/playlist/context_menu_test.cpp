@@ -5,6 +5,7 @@
 #include "elements/timer.h"
 #include "platform/cp1251.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 #include "playlist/popup_menu.h"
 #include "playlist_fixture.h"
 
@@ -47,7 +48,7 @@ TEST_F(ContextMenu, ItemsMeasureFromTheTextModel) {
     const Case cases[] = {{8, 13 + 4, 5}, {12, 20 + 4, 11}, {5, 8 + 4, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.points);
-        platform::sim::SimPlatform own;
+        platform::sim::SimPlatform own{resources::embeddedResources()};
         ThiPopupMenuEx menu(own);
         menu.items1251 = own.resources().loadStringList("Str1");
         menu.font.size = c.points;
@@ -249,7 +250,7 @@ public:
 
 TEST(PopupMenu, FiresTheCaptionThenTheIndexOfAChoiceOnly) {
     elements::setDeliveryEnabled(true);
-    platform::sim::SimPlatform sim;
+    platform::sim::SimPlatform sim{resources::embeddedResources()};
     ThiPopupMenuEx menu(sim);
     menu.items1251 = "One\r\n-\r\nThree";
     Recorder recorder;

@@ -3,6 +3,7 @@
 
 #include "elements/links.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 #include "playlist/file_mask.h"
 #include "playlist/file_search.h"
 #include "sink.h"
@@ -57,7 +58,7 @@ protected:
         search.doSearch(value, 0);
     }
 
-    platform::sim::SimPlatform sim;
+    platform::sim::SimPlatform sim{resources::embeddedResources()};
     THIFileSearch search{sim.files()};
     Sink found, others, ends;
 };
@@ -164,7 +165,7 @@ TEST_F(FolderSearch, FolderLinksAreWalkedUnlessTheyLeadBackOntoTheCurrentPath) {
         {"a link that leads nowhere", {"C:\\M\\a.mp3"}, {{"C:\\M\\gone", "C:\\Gone"}}, {"C:\\M\\a.mp3"}},
     };
     for (const auto& c : cases) {
-        platform::sim::SimPlatform tree;
+        platform::sim::SimPlatform tree{resources::embeddedResources()};
         THIFileSearch walk{tree.files()};
         Sink reported;
         walk.onSearch = reported.link();

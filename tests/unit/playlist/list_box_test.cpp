@@ -3,6 +3,7 @@
 
 #include "elements/links.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 #include "playlist/list_box.h"
 #include "sink.h"
 #include "test_form.h"
@@ -53,7 +54,7 @@ protected:
         return {screen.left + 10, screen.top + (line - lb.topIndex) * h + h / 2};
     }
 
-    SimPlatform sim;
+    SimPlatform sim{resources::embeddedResources()};
     TestForm form{sim};
     THIListBox box{sim, &form};
     Sink doubleClicks, presses;

@@ -12,6 +12,7 @@
 #include "elements/init_list.h"
 #include "elements/links.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 #include "playlist/playlist_network.h"
 #include "test_form.h"
 
@@ -80,7 +81,7 @@ protected:
         return out;
     }
 
-    platform::sim::SimPlatform sim;
+    platform::sim::SimPlatform sim{resources::embeddedResources()};
     CountingPlatform platform{sim};
     TestForm form{sim};
     std::unique_ptr<elements::Standalone<PlaylistNetwork>> network;

@@ -8,6 +8,7 @@
 #include "elements/links.h"
 #include "platform/cp1251.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 #include "playlist/playlist_network.h"
 #include "playlist_fixture.h"
 #include "test_form.h"
@@ -121,7 +122,7 @@ TEST_F(Playlist, ALongDroppedPathArrivesWhole) {
 }
 
 TEST_F(Playlist, DropsReachNothingBeforeTheStartStep) {
-    SimPlatform other;
+    SimPlatform other{resources::embeddedResources()};
     testing::TestForm otherForm{other};
     elements::setDeliveryEnabled(false);
     otherForm.init();
