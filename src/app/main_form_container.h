@@ -1,12 +1,12 @@
 // TClassMainForm_107D66C: the main window's container, which builds, starts and takes down
 // the whole network of the main window.
 //
-// Construction runs with event delivery off. Creation order: the main window element (its
-// start step becomes the init list's first entry, its window is created at once, hidden);
-// then the elements of the other subsystems in their fixed order (a subsystem's drop target
-// appends its own start step here, after the main window's and before any host's); then the
-// window mover, the start fan-out, the time-text fan-out, the three hosts and the output
-// volume, then the playback network, which joins the hosts' points. The hosts' creators are
+// Construction runs with event delivery off. Creation order: the members below. First the
+// main window element (its start step becomes the init list's first entry; its window, hidden,
+// is the first one made); then the playlist's elements (its drop target appends its own start
+// step here, after the main window's and before any host's); then the window mover, the start
+// fan-out, the time-text fan-out, the three hosts and the output volume, then the playback
+// network's elements, which join the hosts' points. The hosts' creators are
 // set in the order time formatter, display panel, transport panel, which is the order the init
 // list builds them in; only then may a subsystem create windows that fill what the panels
 // leave (the list view). Last, the main window's start event is joined to the start

@@ -2,12 +2,11 @@
 // window: the playing position and the track's length with the word "из" between them, and
 // the logo at the right.
 //
-// Creation order: the panel (its window created at once, as a child of the parent window),
-// the face (named by "Str4" for work points and "Str5" for event points), then the current
-// time label, the total time label, the of label and the logo, children of the panel. The
-// four children then receive their settings and create their windows in the order logo, of
-// label, total time label, current time label. They are freed in creation order, the panel
-// last.
+// Creation order: the members below, the panel first (its window is the first made, a child
+// of the parent window), then the face (named by "Str4" for work points and "Str5" for event
+// points) and the four children of the panel, which then receive their settings and create
+// their windows in the order logo, of label, total time label, current time label. They are
+// freed in creation order, the panel last.
 //
 // Outward points:
 //   work 0  "Text"           accepts a value and changes nothing

@@ -8,14 +8,15 @@
 namespace kestrune::elements {
 
 namespace {
-// On from the start of the process: the program entry switches it off before it builds the
-// main form, so element networks built by tests deliver without ceremony.
-bool deliveryOn = true;
+// What keeps firing from reaching anything: delivery switched off (it is on from the start of
+// the process; the program entry switches it off before it builds the main form, so element
+// networks built by tests deliver without ceremony) and a stopped cascade still unwinding.
+// One byte, so firing tests both at once.
+enum : std::uint8_t { kDeliveryOff = 1, kCascadeStopped = 2 };
+std::uint8_t firingBlocked = 0;
 
-// How many firings are under way, one inside the other, and whether the cascade they belong to
-// passed the depth limit.
-int firingDepth = 0;
-bool cascadeStopped = false;
+// How many more firings may nest inside the ones under way; kMaxFiringDepth when none is.
+int depthLeft = kMaxFiringDepth;
 
 // Appends `number` in `base` (10 or 16) at `at`; returns the end.
 char* appendNumber(char* at, std::uintptr_t number, unsigned base) {
@@ -34,7 +35,8 @@ char* appendText(char* at, const char* text) {
     return at;
 }
 
-void reportStoppedCascade(const EventLink& link) {
+[[gnu::noinline]] void stopCascade(const EventLink& link) {
+    firingBlocked |= kCascadeStopped;
     char text[192];   // the longest kind name is under 20 characters
     char* at = appendText(text, "Kestrune: a cascade of events passed ");
     at = appendNumber(at, kMaxFiringDepth, 10);
@@ -47,22 +49,32 @@ void reportStoppedCascade(const EventLink& link) {
     *at++ = '\n';
     platform::debugOutput(std::string_view(text, std::size_t(at - text)));
 }
+
+// A stopped cascade is over once no firing is under way.
+[[gnu::noinline]] bool blockedAfterAll() {
+    if (firingBlocked != kCascadeStopped || depthLeft != kMaxFiringDepth) return true;
+    firingBlocked = 0;
+    return false;
+}
+
 }  // namespace
 
-bool deliveryEnabled() { return deliveryOn; }
+bool deliveryEnabled() { return (firingBlocked & kDeliveryOff) == 0; }
 
-void setDeliveryEnabled(bool on) { deliveryOn = on; }
+void setDeliveryEnabled(bool on) {
+    firingBlocked = on ? std::uint8_t(firingBlocked & ~kDeliveryOff) : std::uint8_t(firingBlocked | kDeliveryOff);
+}
 
 void fire(const EventLink& link, TData& value) {
-    if (!deliveryOn || link.operation == nullptr || cascadeStopped) return;
-    if (firingDepth == kMaxFiringDepth) {
-        cascadeStopped = true;
-        reportStoppedCascade(link);
+    if ((firingBlocked != 0 && blockedAfterAll()) || link.operation == nullptr) return;
+    const int left = depthLeft;
+    if (left == 0) {
+        stopCascade(link);
         return;
     }
-    ++firingDepth;
+    depthLeft = left - 1;
     link.operation(*link.element, value, link.index);
-    if (--firingDepth == 0) cascadeStopped = false;
+    depthLeft = left;
 }
 
 void fire(const EventLink& link, TData&& value) {

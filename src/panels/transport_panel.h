@@ -1,11 +1,10 @@
 // TClassChildPanelEx_1082738: the transport panel, the strip docked at the bottom of the main
 // window: five image buttons, the position bar and the volume panel's host.
 //
-// Creation order: the panel (its window created at once, as a child of the parent window,
-// docked at the bottom; children dock inside its 2-pixel frame), the face, the previous,
-// stop, pause, next and play buttons, the volume-panel host, the position bar, the first-start
-// fan-out. The bar's window comes first (docked at the bottom inside the frame); the buttons'
-// windows follow in the order play, next, pause, stop, previous. Setting the volume-panel
+// Creation order: the members below, the panel first. Its window is the first made (a child
+// of the parent window, docked at the bottom; children dock inside its 2-pixel frame); the
+// bar's window comes next (docked at the bottom inside the frame); the buttons' windows
+// follow in the order play, next, pause, stop, previous. Setting the volume-panel
 // host's creator appends its build step to the init list, which is running while this panel
 // is built, so the volume panel is built right after this constructor has run.
 //

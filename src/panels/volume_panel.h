@@ -1,9 +1,9 @@
 // TClassChildPanelEx_10A8C1C: the volume slider inside the transport panel.
 //
-// Creation: the panel first (its window at once, a child of the transport panel's window,
-// with no frame, so its children's margin is 0), then the face, named by "Str6" (work points),
-// "Str7" (event points) and "Str8" (variable points), then the other members in declaration
-// order. The start timer runs from creation: its one tick, 50 ms later, draws the thumb at
+// Creation: the members below, the panel first (its window is the first made, a child of the
+// transport panel's window, with no frame, so its children's margin is 0), then the face,
+// named by "Str6" (work points), "Str7" (event points) and "Str8" (variable points), then the
+// others. The start timer runs from creation: its one tick, 50 ms later, draws the thumb at
 // the thumb offset 80 and sends the level string "65535" out through event point 0
 // ("gromkost") after storing it in the level memory, which variable point 0 ("gromkosti")
 // reads.
