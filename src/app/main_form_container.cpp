@@ -92,7 +92,7 @@ void TClassMainForm_107D66C::joinLinks() {
 void TClassMainForm_107D66C::setCreators() {
     timeFormatterHost_->setCreator(display::timeFormatterCreator(platform_));
     displayPanelHost_->setCreator(display::displayPanelCreator(platform_, *mainForm_));
-    transportPanelHost_->setCreator(panels::transportPanelCreator(platform_, *mainForm_));
+    transportPanelHost_->setCreator(panels::transportPanelCreator(platform_, *mainForm_, volumeStart_));
 }
 
 void TClassMainForm_107D66C::start() {

@@ -28,6 +28,7 @@
 #include "elements/container.h"
 #include "elements/hub.h"
 #include "panels/volume.h"
+#include "panels/volume_panel.h"
 #include "platform/platform.h"
 #include "playback/playback_network.h"
 #include "playlist/playlist_network.h"
@@ -52,6 +53,8 @@ public:
     elements::THIMultiElementEx& displayPanelHost() { return *displayPanelHost_; }
     elements::THIMultiElementEx& transportPanelHost() { return *transportPanelHost_; }
     panels::THIVolume& outputVolume() { return *outputVolume_; }
+    // Where the volume panel starts; set before start() to start from a kept level.
+    panels::VolumeStart& volumeStart() { return volumeStart_; }
 
 private:
     void setUpMainForm();
@@ -60,6 +63,7 @@ private:
 
     platform::Platform& platform_;
     bool started_ = false;
+    panels::VolumeStart volumeStart_;
 
     elements::Member<THIMainForm> mainForm_;
     playlist::PlaylistNetwork playlist_;

@@ -1,6 +1,7 @@
 #include "app/run_program.h"
 
 #include "app/main_form_container.h"
+#include "app/state_keeper.h"
 #include "platform/cp1251.h"
 
 namespace kestrune::app {
@@ -13,8 +14,11 @@ int runProgram(platform::Platform& platform) {
         return 0;
     }
     TClassMainForm_107D66C form(platform);
+    StateKeeper keeper(platform, form);
     form.start();
+    keeper.restore();
     application.runMessageLoop();
+    keeper.saveNow();
     return 0;
 }
 

@@ -9,7 +9,8 @@ namespace tp = transport_points;
 
 TClassChildPanelEx_1082738::TClassChildPanelEx_1082738(platform::Platform& platform,
                                                        elements::THIMultiElementEx& host,
-                                                       elements::THIWin& parentWindow)
+                                                       elements::THIWin& parentWindow,
+                                                       const VolumeStart& volumeStart)
     : panel_(elements::freedLast, members, platform, &parentWindow), face_(members),
       previousButton_(members, platform, panel_.get()), stopButton_(members, platform, panel_.get()),
       pauseButton_(members, platform, panel_.get()), nextButton_(members, platform, panel_.get()),
@@ -34,7 +35,7 @@ TClassChildPanelEx_1082738::TClassChildPanelEx_1082738(platform::Platform& platf
     firstStartFanOut_->onEvent[0] = elements::eventLink<&elements::THIPanel::doBringToFront>(*panel_);
 
     volumePanelHost_->joinEvent(volume_points::kEventLevel, face_->eventPoint(tp::kEventVolumeLevel));
-    volumePanelHost_->setCreator(volumePanelCreator(platform, *panel_));
+    volumePanelHost_->setCreator(volumePanelCreator(platform, *panel_, volumeStart));
 
     setUpButton(*playButton_, 45, "BITMAP4", "BITMAP5", "BITMAP6", tp::kEventPlay);
     setUpButton(*nextButton_, 85, "BITMAP7", "BITMAP8", "BITMAP9", tp::kEventNext);
@@ -82,8 +83,9 @@ void TClassChildPanelEx_1082738::setUpButton(THIImgBtn& button, int left, const 
 }
 
 elements::THIMultiElementEx::Creator transportPanelCreator(platform::Platform& platform,
-                                                           elements::THIWin& parentWindow) {
-    return elements::creatorFor<TClassChildPanelEx_1082738>(platform, parentWindow);
+                                                           elements::THIWin& parentWindow,
+                                                           const VolumeStart& volumeStart) {
+    return elements::creatorFor<TClassChildPanelEx_1082738>(platform, parentWindow, volumeStart);
 }
 
 }  // namespace kestrune::panels

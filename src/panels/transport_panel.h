@@ -23,6 +23,7 @@
 #include "elements/panel.h"
 #include "panels/img_btn.h"
 #include "panels/scroll_bar_ex.h"
+#include "panels/volume_panel.h"
 #include "platform/platform.h"
 
 namespace kestrune::panels {
@@ -50,7 +51,7 @@ inline constexpr elements::VariablePoint kVariableVolumeLevel{1};   // "Position
 class TClassChildPanelEx_1082738 : public elements::Container {
 public:
     TClassChildPanelEx_1082738(platform::Platform& platform, elements::THIMultiElementEx& host,
-                               elements::THIWin& parentWindow);
+                               elements::THIWin& parentWindow, const VolumeStart& volumeStart = kFullVolumeStart);
 
     elements::THIEditMultiEx& face() { return *face_; }
     elements::THIPanel& panel() { return *panel_; }
@@ -80,9 +81,11 @@ private:
     elements::Member<elements::THIHub> firstStartFanOut_;
 };
 
-// The creation routine the main form gives the transport panel host.
+// The creation routine the main form gives the transport panel host; `volumeStart`, which the
+// volume panel starts from, must outlive it.
 elements::THIMultiElementEx::Creator transportPanelCreator(platform::Platform& platform,
-                                                           elements::THIWin& parentWindow);
+                                                           elements::THIWin& parentWindow,
+                                                           const VolumeStart& volumeStart = kFullVolumeStart);
 
 }  // namespace kestrune::panels
 

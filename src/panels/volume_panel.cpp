@@ -17,7 +17,6 @@ constexpr int kTickMs = 50;
 constexpr int kDragTicks = 40;
 constexpr double kLevelPerPixel = 655.35;
 constexpr std::int32_t kThumbHalfWidth = 10;
-constexpr std::int32_t kThumbOffsetAtStart = 80;
 
 void setImage(elements::THIImage& image, platform::Rect bounds) {
     image.left = bounds.left;
@@ -32,7 +31,8 @@ void setImage(elements::THIImage& image, platform::Rect bounds) {
 
 TClassChildPanelEx_10A8C1C::TClassChildPanelEx_10A8C1C(platform::Platform& platform,
                                                        elements::THIMultiElementEx& host,
-                                                       elements::THIWin& parentWindow)
+                                                       elements::THIWin& parentWindow,
+                                                       const VolumeStart& start)
     : panel_(elements::freedLast, members, platform, &parentWindow), face_(members), levelFormatter_(members),
       track_(members, platform, panel_.get()), thumbPainter_(members), thumbPicture_(members),
       dragTickFanOut_(members, 4), offsetSubtractor_(members), thumbOffset_(members),
@@ -45,14 +45,14 @@ TClassChildPanelEx_10A8C1C::TClassChildPanelEx_10A8C1C(platform::Platform& platf
     setUpTrack();
     setUpCaps();
 
-    levelFormatter_->mask = "65535";
+    levelFormatter_->mask = start.levelText;
     levelFormatter_->count = 2;
     thumbPicture_->loadPicture(platform.resources(), "BITMAP3");
     thumbPainter_->destination = track_.get();
     thumbPainter_->source = thumbPicture_.get();
     offsetSubtractor_->op2Default = TData(kThumbHalfWidth);
     levelMultiplier_->op2Default = TData(kLevelPerPixel);
-    thumbOffset_->defaultValue = TData(kThumbOffsetAtStart);
+    thumbOffset_->defaultValue = TData(start.thumbOffset);
     joinLinks();
 
     face_->setNameLists(platform.resources(), "Str6", "Str7", "Str8", "");
@@ -125,8 +125,17 @@ void TClassChildPanelEx_10A8C1C::joinLinks() {
 }
 
 elements::THIMultiElementEx::Creator volumePanelCreator(platform::Platform& platform,
-                                                        elements::THIWin& parentWindow) {
-    return elements::creatorFor<TClassChildPanelEx_10A8C1C>(platform, parentWindow);
+                                                        elements::THIWin& parentWindow,
+                                                        const VolumeStart& start) {
+    return elements::creatorFor<TClassChildPanelEx_10A8C1C>(platform, parentWindow, start);
+}
+
+VolumeStart volumeStartAt(std::int32_t level) {
+    // Full volume comes only from the start tick, which draws the thumb at the right end; any
+    // other level is one a drag sets, at x = level / 655.35 with the thumb centred on x.
+    if (level == 65535) return kFullVolumeStart;
+    const std::int32_t x = TData(level / kLevelPerPixel).toInt();
+    return {std::to_string(level), x - kThumbHalfWidth};
 }
 
 }  // namespace kestrune::panels

@@ -6,7 +6,7 @@
 // others. The start timer runs from creation: its one tick, 50 ms later, draws the thumb at
 // the thumb offset 80 and sends the level string "65535" out through event point 0
 // ("gromkost") after storing it in the level memory, which variable point 0 ("gromkosti")
-// reads.
+// reads. A kept level from the last run (VolumeStart) replaces the 80 and the "65535".
 //
 // Dragging: any button pressed on the track starts the drag timer afresh (40 ticks of 50 ms);
 // a release over the track stops it. Each tick, in this order: the track is cleared, the
@@ -20,6 +20,9 @@
 // They are freed in creation order, the panel last.
 #ifndef KESTRUNE_PANELS_VOLUME_PANEL_H
 #define KESTRUNE_PANELS_VOLUME_PANEL_H
+
+#include <cstdint>
+#include <string>
 
 #include "elements/arithmetic.h"
 #include "elements/container.h"
@@ -42,10 +45,22 @@ inline constexpr elements::EventPoint kEventLevel{0};       // "gromkost"
 inline constexpr elements::VariablePoint kVariableLevel{0}; // "gromkosti"
 }  // namespace volume_points
 
+// Where the slider starts: the level its start tick sends, as text, and the thumb offset it is
+// drawn at. The defaults are full volume with the thumb flush with the track's right end.
+struct VolumeStart {
+    std::string levelText = "65535";
+    std::int32_t thumbOffset = 80;
+};
+inline const VolumeStart kFullVolumeStart{};
+
+// The start for a kept level of 0 .. 65535: its text, with the thumb where the drag that sets
+// that level leaves it (65535, which only the start tick sends, gives the defaults).
+VolumeStart volumeStartAt(std::int32_t level);
+
 class TClassChildPanelEx_10A8C1C : public elements::Container {
 public:
     TClassChildPanelEx_10A8C1C(platform::Platform& platform, elements::THIMultiElementEx& host,
-                               elements::THIWin& parentWindow);
+                               elements::THIWin& parentWindow, const VolumeStart& start = kFullVolumeStart);
 
     elements::THIEditMultiEx& face() { return *face_; }
     elements::THIPanel& panel() { return *panel_; }
@@ -82,8 +97,10 @@ private:
 };
 
 // The creation routine the transport panel gives its volume-panel host.
+// `start` must outlive the creator.
 elements::THIMultiElementEx::Creator volumePanelCreator(platform::Platform& platform,
-                                                        elements::THIWin& parentWindow);
+                                                        elements::THIWin& parentWindow,
+                                                        const VolumeStart& start = kFullVolumeStart);
 
 }  // namespace kestrune::panels
 

@@ -82,6 +82,13 @@ public:
     // sharing mode, a folder) is left alone: CannotOpen, as when the folder takes no new file.
     // No new file is left behind on any failure.
     virtual WriteResult writeFile(const std::string& path, const std::string& bytes) = 0;
+
+    // The folder the system names for this user's application data (roaming), without a
+    // trailing '\'; nothing when the system names none.
+    virtual std::optional<std::string> applicationDataFolder() = 0;
+    // Makes the folder (its parent must exist); true when a folder is at the path afterwards,
+    // also one that was there before.
+    virtual bool createFolder(const std::string& path) = 0;
 };
 
 }  // namespace kestrune::platform

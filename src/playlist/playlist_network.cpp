@@ -185,6 +185,11 @@ void PlaylistNetwork::link() {
 
 void PlaylistNetwork::createListView() { listView_->init(); }
 
+void PlaylistNetwork::restore(std::vector<std::string> entries) {
+    pathList_->restore(std::move(entries));
+    elements::fire(rebuildView());
+}
+
 elements::EventLink PlaylistNetwork::appendTrack() { return eventLink<&THIHub::doEvent>(*appendHub_, 0); }
 elements::EventLink PlaylistNetwork::clearPlaylist() { return eventLink<&THIHub::doEvent>(*clearHub_, 0); }
 elements::EventLink PlaylistNetwork::clearView() { return eventLink<&THIListBox::doClear>(*listView_); }

@@ -61,6 +61,9 @@ public:
     PlaylistNetwork& operator=(const PlaylistNetwork&) = delete;
 
     void createListView();
+    // A playlist kept from the last run: the path list takes the entries, then the view is
+    // rebuilt from them as after an open. Runs with delivery on, before the user acts.
+    void restore(std::vector<std::string> entries);
 
     // --- What the other networks join to ---
     THIStrList& pathList() { return *pathList_; }           // getCount, array()

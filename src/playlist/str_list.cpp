@@ -8,10 +8,12 @@ using elements::TData;
 
 void THIStrList::doAdd(TData& value, std::uint16_t) {
     entries_.push_back(value.takeFirst().toText());
+    ++generation_;
 }
 
 void THIStrList::doClear(TData&, std::uint16_t) {
     entries_.clear();
+    ++generation_;
 }
 
 void THIStrList::doSave(TData& value, std::uint16_t) {
@@ -23,7 +25,15 @@ void THIStrList::doLoad(TData& value, std::uint16_t) {
     const std::string path = elements::readInput({}, value, TData(fileName)).toText();
     const auto attributes = path.empty() ? std::nullopt : files_.attributes(path);
     if (!attributes || attributes->directory) return;
-    if (auto bytes = files_.readFile(path, kLargestPlaylistFile)) entries_ = playlistFileEntries(*bytes, codePages_);
+    if (auto bytes = files_.readFile(path, kLargestPlaylistFile)) {
+        entries_ = playlistFileEntries(*bytes, codePages_);
+        ++generation_;
+    }
+}
+
+void THIStrList::restore(std::vector<std::string> entries) {
+    entries_ = std::move(entries);
+    ++generation_;
 }
 
 void THIStrList::getCount(TData& out, std::uint16_t) {

@@ -47,6 +47,11 @@ public:
     const ArrayAccess& array() const { return *this; }
 
     const std::vector<std::string>& entries() const { return entries_; }
+    // Puts back a playlist kept from the last run: the entries as they were, no event.
+    void restore(std::vector<std::string> entries);
+    // Counts every change of the entries, so a reader can tell whether they changed since it
+    // last looked without comparing them.
+    std::uint64_t generation() const { return generation_; }
 
 private:
     std::int32_t count() const override;
@@ -55,6 +60,7 @@ private:
     platform::FileSystem& files_;
     platform::CodePages& codePages_;
     std::vector<std::string> entries_;
+    std::uint64_t generation_ = 0;   // every operation that changes entries_ counts here
 };
 
 }  // namespace kestrune::playlist

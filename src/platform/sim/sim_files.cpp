@@ -256,6 +256,7 @@ std::optional<std::string> SimFiles::readFile(const std::string& path, std::uint
 }
 
 WriteResult SimFiles::writeFile(const std::string& path, const std::string& bytes) {
+    if (!changeAllowed()) return WriteResult::CannotOpen;
     auto parsed = parse(path);
     if (!parsed || parsed->names.empty() || parsed->trailingSeparator) return WriteResult::CannotOpen;
     Node* n = find(path);
@@ -273,6 +274,34 @@ WriteResult SimFiles::writeFile(const std::string& path, const std::string& byte
     Node* created = make(path, false);
     created->bytes = bytes;
     return WriteResult::Written;
+}
+
+std::optional<std::string> SimFiles::applicationDataFolder() {
+    if (applicationData_ && !find(*applicationData_)) make(*applicationData_, true);
+    return applicationData_;
+}
+
+bool SimFiles::createFolder(const std::string& path) {
+    if (const Node* n = find(path)) return n->attributes.directory;
+    if (!changeAllowed()) return false;
+    const auto parsed = parse(path);
+    if (!parsed || parsed->names.empty()) return false;
+    const auto cut = path.find_last_of("\\/", path.find_last_not_of("\\/"));
+    const Node* parent = cut == std::string::npos ? nullptr : find(path.substr(0, cut + 1));
+    if (!parent || !parent->attributes.directory || parent->unwritable) return false;
+    make(path, true);
+    return true;
+}
+
+void SimFiles::setApplicationDataFolder(std::optional<std::string> path) { applicationData_ = std::move(path); }
+
+void SimFiles::killAfterChanges(int calls) { changesLeft_ = calls; }
+
+bool SimFiles::changeAllowed() {
+    if (!changesLeft_) return true;
+    if (*changesLeft_ <= 0) return false;
+    --*changesLeft_;
+    return true;
 }
 
 void SimFiles::addFile(const std::string& path, std::string bytes, FileAttributes attributes) {

@@ -21,7 +21,8 @@
 // Faults: an unlistable folder cannot be listed; a file held open by another program (in any
 // sharing mode), a read-only file and a file in an unwritable folder cannot be written
 // (CannotOpen); a write to an unwritable file fails part way (Failed) and leaves its bytes as
-// they were; a file can report a size larger than its bytes.
+// they were; a file can report a size larger than its bytes; a kill stops every change from a
+// given call on.
 #ifndef KESTRUNE_PLATFORM_SIM_SIM_FILES_H
 #define KESTRUNE_PLATFORM_SIM_SIM_FILES_H
 
@@ -37,6 +38,8 @@ namespace kestrune::platform::sim {
 
 class SimFiles : public FileSystem {
 public:
+    static constexpr const char* kApplicationData = "C:\\users\\user\\AppData\\Roaming";
+
     SimFiles();
     ~SimFiles() override;
 
@@ -46,6 +49,8 @@ public:
     using FileSystem::readFile;
     std::optional<std::string> readFile(const std::string& path, std::uint64_t maxBytes) override;
     WriteResult writeFile(const std::string& path, const std::string& bytes) override;
+    std::optional<std::string> applicationDataFolder() override;
+    bool createFolder(const std::string& path) override;
 
     void addFile(const std::string& path, std::string bytes, FileAttributes attributes);
     void addFolder(const std::string& path, FileAttributes attributes);
@@ -61,6 +66,13 @@ public:
     // The size the system reports for the file, as for one far larger than memory (its bytes
     // stay what they are); a read that admits that many bytes gets the bytes.
     void setReportedSize(const std::string& path, std::uint64_t bytes);
+    // The folder the system names for application data: kApplicationData unless a test names
+    // another or none. It is there once asked for, as the system's own folder always is.
+    void setApplicationDataFolder(std::optional<std::string> path);
+    // A program killed at any moment: from the next call on that changes the disk, `calls`
+    // more are carried out and every later one is refused (CannotOpen, false) as if the program
+    // had gone. Nothing the killed program would have written later reaches the disk.
+    void killAfterChanges(int calls);
 
     // Case-insensitive match of a name against a pattern with '*' and '?'.
     static bool matches(const std::string& name, const std::string& pattern);
@@ -73,7 +85,12 @@ private:
     Node* resolve(Node* node, int hops) const;
     Node* make(const std::string& path, bool folder);
 
+    // False once a kill has taken effect.
+    bool changeAllowed();
+
     std::map<char, std::unique_ptr<Node>> drives_;
+    std::optional<std::string> applicationData_ = kApplicationData;
+    std::optional<int> changesLeft_;
     std::uint64_t nextIndex_ = 1;
 };
 

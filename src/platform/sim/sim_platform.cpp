@@ -144,6 +144,10 @@ void SimPlatform::setUnwritable(const std::string& path, bool unwritable) {
 }
 void SimPlatform::setHeldOpen(const std::string& path, bool heldOpen) { state_->files.setHeldOpen(path, heldOpen); }
 void SimPlatform::setReportedSize(const std::string& path, std::uint64_t bytes) { state_->files.setReportedSize(path, bytes); }
+void SimPlatform::setApplicationDataFolder(std::optional<std::string> path) {
+    state_->files.setApplicationDataFolder(std::move(path));
+}
+void SimPlatform::killAfterFileChanges(int calls) { state_->files.killAfterChanges(calls); }
 
 void SimPlatform::declareMedium(const std::string& path, std::uint32_t lengthMs) {
     state_->media.declare(path, lengthMs);

@@ -243,6 +243,10 @@ public:
     void setHeldOpen(const std::string& path, bool heldOpen = true);
     // The size the system reports for a file, as for one far larger than memory.
     void setReportedSize(const std::string& path, std::uint64_t bytes);
+    // The folder the system names for application data (SimFiles::kApplicationData at first).
+    void setApplicationDataFolder(std::optional<std::string> path);
+    // The program is killed: `calls` more changes reach the disk, none after (see sim_files.h).
+    void killAfterFileChanges(int calls);
 
     // --- Code pages (see sim_code_pages.h): legacy 1252 and the manifest honoured at first ---
     void setLegacyCodePage(unsigned page);   // 1252 or 1251

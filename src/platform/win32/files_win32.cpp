@@ -1,6 +1,7 @@
 #include "platform/win32/files_win32.h"
 
 #include <windows.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <string>
@@ -205,6 +206,22 @@ WriteResult Win32FileSystem::writeFile(const std::string& path, const std::strin
     // attributes itself; Wine's gives the target the new file's, so they are put back.
     if (existed) SetFileAttributesW(target.c_str(), oldAttributes);
     return WriteResult::Written;
+}
+
+std::optional<std::string> Win32FileSystem::applicationDataFolder() {
+    char path[MAX_PATH];
+    if (SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK) return std::nullopt;
+    std::string folder = path;
+    while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+    if (folder.empty()) return std::nullopt;
+    return folder;
+}
+
+bool Win32FileSystem::createFolder(const std::string& path) {
+    const std::wstring folder = systemPath(path);
+    if (CreateDirectoryW(folder.c_str(), nullptr)) return true;
+    const DWORD bits = GetFileAttributesW(folder.c_str());
+    return bits != INVALID_FILE_ATTRIBUTES && (bits & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 }  // namespace kestrune::platform::win32

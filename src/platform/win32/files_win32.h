@@ -6,7 +6,8 @@
 // "." and ".." first; on NTFS it is the volume's own order. Symbolic links and junctions carry
 // the reparse-point attribute (Wine gives it to unix symlinks to folders, not to those to
 // files, and lists no dangling one); an identity is GetFileInformationByHandle's volume serial
-// number and file index of what the path reaches, links followed.
+// number and file index of what the path reaches, links followed. The application-data folder
+// is SHGetFolderPath's CSIDL_APPDATA, in the process's code page like every path.
 #ifndef KESTRUNE_PLATFORM_WIN32_FILES_WIN32_H
 #define KESTRUNE_PLATFORM_WIN32_FILES_WIN32_H
 
@@ -22,6 +23,8 @@ public:
     using FileSystem::readFile;
     std::optional<std::string> readFile(const std::string& path, std::uint64_t maxBytes) override;
     WriteResult writeFile(const std::string& path, const std::string& bytes) override;
+    std::optional<std::string> applicationDataFolder() override;
+    bool createFolder(const std::string& path) override;
 };
 
 }  // namespace kestrune::platform::win32

@@ -237,6 +237,29 @@ TEST_F(VolumeSlider, ARightPressDragsLikeTheLeft) {
     EXPECT_TRUE(newSets().empty());
 }
 
+// A level kept from the last run: the start tick sends it, as the same kind of value as the
+// "65535" (a string), with the thumb where the drag that set it left it.
+class KeptVolumeSlider : public VolumeSlider, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        form.volumeStart() = panels::volumeStartAt(GetParam().first);
+        VolumeSlider::SetUp();
+    }
+};
+
+TEST_P(KeptVolumeSlider, StartTickSendsTheKeptLevelWithTheThumbWhereItsDragLeftIt) {
+    const auto [level, thumbLeft] = GetParam();
+    sim.advance(50);
+    EXPECT_EQ(newSets(), std::vector<std::uint32_t>{both(std::uint32_t(level))});
+    EXPECT_EQ(levelRead(), elements::TData(std::to_string(level)));
+    expectThumbAt(thumbLeft);
+}
+
+// x = 50 sets 32768, x = 30 sets 19660 (19660.5 to even), x = 0 sets 0, x = 99 sets 64880.
+INSTANTIATE_TEST_SUITE_P(Levels, KeptVolumeSlider,
+                         ::testing::Values(std::pair{32768, 40}, std::pair{19660, 20}, std::pair{0, -10},
+                                           std::pair{64880, 89}, std::pair{65535, 80}));
+
 // Nothing in the program calls the volume panel's work point; built on its own, it shows what
 // it does: the value becomes the thumb offset and, the painter's y being unlinked, also y.
 TEST(VolumePanelWorkPoint, PlacesTheThumbWithoutClearingAndWithoutALevel) {

@@ -1,0 +1,81 @@
+#include "app/kept_state.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "playlist/playlist_encoding.h"
+#include "playlist/str_list.h"
+
+namespace kestrune::app {
+namespace {
+
+constexpr std::string_view kHeader = "Kestrune state 1";
+constexpr std::string_view kLineEnd = "\r\n";
+
+// The next line without its CR LF; nothing when no CR LF is left.
+std::optional<std::string_view> takeLine(std::string_view& rest) {
+    const auto end = rest.find(kLineEnd);
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end + kLineEnd.size());
+    return line;
+}
+
+// "key N" with N plain decimal in lowest .. highest.
+std::optional<std::int64_t> field(std::string_view line, std::string_view key, std::int64_t lowest, std::int64_t highest) {
+    if (line.size() <= key.size() + 1 || line.substr(0, key.size()) != key || line[key.size()] != ' ') return std::nullopt;
+    const std::string_view digits = line.substr(key.size() + 1);
+    if (digits.size() > 1 && (digits[0] == '0' || (digits[0] == '-' && digits[1] == '0'))) return std::nullopt;
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    if (value < lowest || value > highest) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::string keptStateBytes(const std::vector<std::string>& entries, std::int32_t currentIndex,
+                           std::int32_t selectedLine, std::int32_t level, platform::CodePages& pages) {
+    const std::string list = playlist::playlistFileBytes(entries, pages);
+    std::string bytes;
+    bytes.reserve(list.size() + 96);
+    const auto line = [&bytes](std::string_view text) {
+        bytes += text;
+        bytes += kLineEnd;
+    };
+    line(kHeader);
+    line("index " + std::to_string(currentIndex));
+    line("selected " + std::to_string(selectedLine));
+    line("volume " + std::to_string(level));
+    line("list " + std::to_string(list.size()));
+    bytes += list;
+    return bytes;
+}
+
+std::optional<KeptState> readKeptState(std::string_view bytes, platform::CodePages& pages) {
+    std::string_view rest = bytes;
+    if (takeLine(rest) != kHeader) return std::nullopt;
+    std::optional<std::int64_t> index, selected, level, listSize;
+    if (const auto line = takeLine(rest)) index = field(*line, "index", INT32_MIN, INT32_MAX);
+    if (const auto line = takeLine(rest)) selected = field(*line, "selected", INT32_MIN, INT32_MAX);
+    if (const auto line = takeLine(rest)) level = field(*line, "volume", 0, 65535);
+    if (const auto line = takeLine(rest))
+        listSize = field(*line, "list", 0, std::int64_t(playlist::kLargestPlaylistFile));
+
+    KeptState state;
+    if (level) state.level = std::int32_t(*level);
+    if (!listSize || std::uint64_t(*listSize) != rest.size()) return state;
+    state.entries = playlist::playlistFileEntries(rest, pages);
+    const auto count = std::int64_t(state.entries->size());
+    const auto within = [](std::optional<std::int64_t> at, std::int64_t end) -> std::optional<std::int32_t> {
+        if (!at || *at < -1 || *at >= end) return std::nullopt;
+        return std::int32_t(*at);
+    };
+    // The index starts at 0 also with no entries; a selection needs a line.
+    state.currentIndex = within(index, std::max<std::int64_t>(count, 1));
+    state.selectedLine = within(selected, count);
+    return state;
+}
+
+}  // namespace kestrune::app

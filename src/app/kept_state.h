@@ -1,0 +1,48 @@
+// What the player keeps from one run to the next: the playlist, the current-track index, the
+// selected line and the volume level, as one file, so that the list and the places in it are
+// always a pair: a write replaces the whole file in one step, and the last writer wins whole.
+//
+// The file, every line ending in CR LF:
+//
+//   Kestrune state 1          the format and its version
+//   index -1 .. count-1       the current-track index (0 also in an empty list)
+//   selected -1 .. count-1    the selected line, -1 for none
+//   volume 0 .. 65535         the level the slider last sent
+//   list N                    then exactly N bytes: the playlist file's own bytes
+//
+// Numbers are plain decimal (a '-' only before -1). Reading checks every field on its own: a
+// field that does not read soundly is left out and the others are kept; the index and the
+// selection also need the list, since they are places in it. A file of another format or
+// version gives nothing at all.
+#ifndef KESTRUNE_APP_KEPT_STATE_H
+#define KESTRUNE_APP_KEPT_STATE_H
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/code_pages.h"
+
+namespace kestrune::app {
+
+struct KeptState {
+    std::optional<std::vector<std::string>> entries;
+    std::optional<std::int32_t> currentIndex;
+    std::optional<std::int32_t> selectedLine;
+    std::optional<std::int32_t> level;
+};
+
+// The state file's name inside the program's own folder of the application-data folder.
+inline constexpr const char* kKeptStateFolder = "Kestrune";
+inline constexpr const char* kKeptStateFile = "state.kst";
+
+// A whole state (every field set) as the file's bytes; the entries go in as a playlist file.
+std::string keptStateBytes(const std::vector<std::string>& entries, std::int32_t currentIndex,
+                           std::int32_t selectedLine, std::int32_t level, platform::CodePages& pages);
+std::optional<KeptState> readKeptState(std::string_view bytes, platform::CodePages& pages);
+
+}  // namespace kestrune::app
+
+#endif

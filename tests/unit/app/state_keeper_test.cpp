@@ -1,0 +1,261 @@
+// The player's state from one run to the next in the sim: the list, the place in it and the
+// volume come back; writes settle bursts into one; nothing unreadable is overwritten unasked;
+// a kill at any step leaves a pair that reads.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/kept_state.h"
+#include "app/main_form_container.h"
+#include "app/run_program.h"
+#include "app/state_keeper.h"
+#include "platform/sim/sim_files.h"
+#include "platform/sim/sim_platform.h"
+#include "playlist/str_list.h"
+#include "player_log.h"
+
+namespace kestrune::app {
+namespace {
+
+using platform::Point;
+using platform::sim::SimFiles;
+using platform::sim::SimPlatform;
+
+const std::string kStateFolder = std::string(SimFiles::kApplicationData) + "\\Kestrune";
+const std::string kStatePath = kStateFolder + "\\state.kst";
+constexpr const char* kCaption = "Kestrune v-0.4.6 (By Tavenor)";
+
+// One run of the program as runProgram makes it, with the loop's work in the test's hands.
+class PlayerRun {
+public:
+    explicit PlayerRun(SimPlatform& sim) : sim(sim), form(std::make_unique<TClassMainForm_107D66C>(sim)) {
+        keeper = std::make_unique<StateKeeper>(sim, *form);
+        form->start();
+        keeper->restore();
+    }
+    ~PlayerRun() {
+        if (form) close();
+    }
+    // The close box, the end of the loop, then what the program does on its way out.
+    void close() {
+        sim.closeWindow(form->mainForm().window()->handle());
+        keeper->saveNow();
+        keeper.reset();
+        form.reset();
+        elements::setDeliveryEnabled(true);
+    }
+
+    std::vector<std::string> dropTracks(const std::vector<std::string>& names) {
+        std::vector<std::string> paths;
+        for (const auto& name : names) {
+            paths.push_back("C:\\Music\\" + name);
+            sim.declareMedium(paths.back(), 20000);
+        }
+        EXPECT_TRUE(sim.dropFiles(client({120, 120}), paths));
+        return paths;
+    }
+    Point client(Point p) {
+        const auto c = sim.info(form->mainForm().window()->handle()).screenClient;
+        return {c.left + p.x, c.top + p.y};
+    }
+    platform::NativeHandle listView() { return form->playlist().listView().listBox()->handle(); }
+    Point line(int i) {
+        const auto c = sim.info(listView()).screenClient;
+        return {c.left + 10, c.top + i * 13 + 6};
+    }
+    // The transport strip is the bottom 40 pixels of the client area: the next button 20
+    // pixels square at x 85, y 5; the volume track 100 by 10 at x 120, y 5.
+    Point nextButton() { return strip(85 + 10, 15); }
+    Point volumeTrack(int x) { return strip(120 + x, 10); }
+    Point strip(int x, int y) {
+        const auto c = sim.info(form->mainForm().window()->handle()).screenClient;
+        return {c.left + x, c.top + c.height - 40 + y};
+    }
+    std::vector<std::string> lines() { return sim.listBox(listView()).lines; }
+    int selected() { return sim.listBox(listView()).selected; }
+    std::int32_t currentIndex() {
+        elements::TData v;
+        form->playback().currentTrackIndex().getValue(v, 0);
+        return v.toInt();
+    }
+
+    SimPlatform& sim;
+    std::unique_ptr<TClassMainForm_107D66C> form;
+    std::unique_ptr<StateKeeper> keeper;
+};
+
+class StateKeeperTest : public ::testing::Test {
+protected:
+    // A second run starts on a machine whose disk holds what the first left.
+    void carryOver(SimPlatform& from, SimPlatform& to) {
+        if (auto bytes = from.fileBytes(kStatePath)) to.addFile(kStatePath, *bytes);
+    }
+    std::optional<KeptState> kept(SimPlatform& on) {
+        const auto bytes = on.fileBytes(kStatePath);
+        return bytes ? readKeptState(*bytes, on.codePages()) : std::nullopt;
+    }
+
+    SimPlatform first, second;
+};
+
+TEST_F(StateKeeperTest, TheListThePlaceInItAndTheVolumeComeBackAndNothingPlays) {
+    std::vector<std::string> paths, lines;
+    {
+        PlayerRun run(first);
+        paths = run.dropTracks({"a.mp3", "b.wav", "c.wma"});
+        first.doubleClick(run.line(1));
+        ASSERT_EQ(testing::lastOpened(first), paths[1]);
+        lines = run.lines();
+        first.mouseDown(run.volumeTrack(50));
+        first.advance(150);
+        first.mouseUp(run.volumeTrack(50));
+        ASSERT_EQ(first.waveOutWord(0), 32768u * 65537u);
+    }
+    carryOver(first, second);
+    for (const auto& path : paths) second.declareMedium(path, 20000);
+    PlayerRun run(second);
+    EXPECT_EQ(run.lines(), lines);
+    EXPECT_EQ(run.form->playlist().pathList().entries(), paths);
+    EXPECT_EQ(run.selected(), 1);
+    EXPECT_EQ(run.currentIndex(), 1);
+    second.advance(100);
+    EXPECT_TRUE(second.mediaLog().empty()) << "nothing plays until the user asks";
+    EXPECT_EQ(second.waveOutWord(0), 32768u * 65537u) << "the start tick sends the kept level";
+
+    second.click(run.nextButton());
+    EXPECT_EQ(testing::lastOpened(second), paths[2]) << "next steps on from the kept index";
+}
+
+TEST_F(StateKeeperTest, ABurstOfChangesWritesOnceItSettles) {
+    PlayerRun run(first);
+    for (int i = 0; i < 1000; ++i) {
+        const std::string path = "C:\\Music\\t" + std::to_string(i) + ".mp3";
+        first.declareMedium(path, 1000);
+        first.dropFiles(run.client({120, 120}), {path});
+        first.advance(1);
+    }
+    first.advance(StateKeeper::kWatchMs * 4);
+    EXPECT_GE(run.keeper->writes(), 1);
+    EXPECT_LE(run.keeper->writes(), 3) << "1,000 adds in a second";
+    const auto state = kept(first);
+    ASSERT_TRUE(state && state->entries);
+    EXPECT_EQ(state->entries->size(), 1000u);
+
+    // A folder of files arrives in one drop and is one write.
+    const int before = run.keeper->writes();
+    for (int i = 0; i < 4000; ++i) first.addFile("C:\\Big\\f" + std::to_string(i) + ".mp3");
+    first.dropFiles(run.client({120, 120}), {"C:\\Big"});
+    first.advance(StateKeeper::kWatchMs * 4);
+    EXPECT_EQ(run.keeper->writes(), before + 1);
+    EXPECT_EQ(kept(first)->entries->size(), 5000u);
+
+    first.advance(10000);
+    EXPECT_EQ(run.keeper->writes(), before + 1) << "nothing is written while nothing changes";
+}
+
+TEST_F(StateKeeperTest, ASelectionAndAClearAreKeptToo) {
+    {
+        PlayerRun run(first);
+        run.dropTracks({"a.mp3", "b.mp3"});
+        first.click(run.line(1));
+        first.advance(StateKeeper::kWatchMs * 3);
+        EXPECT_EQ(kept(first)->selectedLine, 1);
+        first.queueMenuAnswer(1);   // "Очистить"
+        first.click(run.line(0), platform::MouseButton::Right);
+    }
+    const auto state = kept(first);
+    ASSERT_TRUE(state && state->entries);
+    EXPECT_TRUE(state->entries->empty()) << "the exit write keeps the clear";
+    EXPECT_EQ(state->selectedLine, -1);
+}
+
+TEST_F(StateKeeperTest, AStateThatCannotBeReadStartsAsAtFirstAndStaysUntilTheUserChangesSomething) {
+    const std::string unreadable[] = {"garbage", "Kestrune state 9\r\n", std::string(100, '\0')};
+    for (const auto& bytes : unreadable) {
+        SimPlatform sim;
+        sim.addFile(kStatePath, bytes);
+        {
+            PlayerRun run(sim);
+            EXPECT_TRUE(run.lines().empty());
+            EXPECT_EQ(run.selected(), -1);
+            sim.advance(StateKeeper::kWatchMs * 4);
+            EXPECT_EQ(sim.waveOutWord(0), 0xFFFFFFFFu);
+        }
+        EXPECT_EQ(sim.fileBytes(kStatePath), bytes) << "not overwritten unasked";
+        {
+            PlayerRun run(sim);
+            run.dropTracks({"a.mp3"});
+        }
+        EXPECT_EQ(kept(sim)->entries, std::vector<std::string>{"C:\\Music\\a.mp3"});
+    }
+}
+
+TEST_F(StateKeeperTest, AnOversizedStateIsPassedOverAndAMissingFolderWritesNothing) {
+    first.addFile(kStatePath, "Kestrune state 1\r\n");
+    first.setReportedSize(kStatePath, playlist::kLargestPlaylistFile + 4096);
+    {
+        PlayerRun run(first);
+        EXPECT_TRUE(run.lines().empty());
+    }
+    second.setApplicationDataFolder(std::nullopt);
+    {
+        PlayerRun run(second);
+        run.dropTracks({"a.mp3"});
+        second.advance(StateKeeper::kWatchMs * 4);
+        EXPECT_EQ(run.keeper->writes(), 0);
+    }
+}
+
+TEST_F(StateKeeperTest, AKillAtAnyStepOfAWriteLeavesTheOldPairOrTheNewOneWhole) {
+    for (int steps = 0; steps < 4; ++steps) {
+        SCOPED_TRACE(steps);
+        SimPlatform sim;
+        PlayerRun run(sim);
+        const auto old = run.dropTracks({"a.mp3", "b.mp3"});
+        sim.click(run.line(1));
+        sim.advance(StateKeeper::kWatchMs * 3);
+        ASSERT_EQ(kept(sim)->entries, old);
+
+        sim.killAfterFileChanges(steps);
+        run.dropTracks({"c.mp3"});
+        sim.click(run.line(2));
+        sim.advance(StateKeeper::kWatchMs * 3);
+        const auto state = kept(sim);
+        ASSERT_TRUE(state && state->entries);
+        const bool isOld = *state->entries == old;
+        EXPECT_TRUE(isOld || state->entries->size() == 3u);
+        EXPECT_EQ(state->selectedLine, isOld ? 1 : 2) << "the selection is the list's own";
+    }
+}
+
+TEST_F(StateKeeperTest, TheProgramEntryKeepsTheStateAcrossRuns) {
+    first.setLoopDriver([](SimPlatform& s) {
+        const auto main = s.findTopLevel(kCaption);
+        ASSERT_TRUE(main);
+        s.declareMedium("C:\\Music\\a.mp3", 1000);
+        const auto c = s.info(*main).screenClient;
+        EXPECT_TRUE(s.dropFiles({c.left + 120, c.top + 120}, {"C:\\Music\\a.mp3"}));
+        s.closeWindow(*main);
+    });
+    EXPECT_EQ(runProgram(first), 0);
+    ASSERT_TRUE(kept(first));
+    EXPECT_EQ(kept(first)->entries, std::vector<std::string>{"C:\\Music\\a.mp3"});
+
+    carryOver(first, second);
+    std::vector<std::string> shown;
+    second.setLoopDriver([&shown](SimPlatform& s) {
+        const auto main = s.findTopLevel(kCaption);
+        ASSERT_TRUE(main);
+        for (auto child : s.info(*main).children)
+            if (s.info(child).kind == platform::sim::WindowKind::ListBox) shown = s.listBox(child).lines;
+        s.closeWindow(*main);
+    });
+    EXPECT_EQ(runProgram(second), 0);
+    EXPECT_EQ(shown, std::vector<std::string>{"a"});
+}
+
+}  // namespace
+}  // namespace kestrune::app
