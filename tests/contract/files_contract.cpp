@@ -106,5 +106,23 @@ TEST_F(FilesContract, AListingMayRecurseFromItsCallback) {
     EXPECT_EQ(found, (std::vector<std::string>{"\\Sub", "\\Sub\\Deeper", "\\Sub\\Deeper\\low.wav", "\\top.mp3"}));
 }
 
+TEST_F(FilesContract, TheApplicationDataFolderIsThereAndFoldersAreMadeOneLevelAtATime) {
+    const auto data = files.applicationDataFolder();
+    ASSERT_TRUE(data);
+    ASSERT_FALSE(data->empty());
+    EXPECT_NE(data->back(), '\\');
+    const auto found = files.attributes(*data);
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(found->directory);
+
+    EXPECT_TRUE(files.createFolder(at("Made")));
+    EXPECT_TRUE(files.attributes(at("made")) && files.attributes(at("made"))->directory);
+    EXPECT_TRUE(files.createFolder(at("MADE"))) << "a folder that is there already";
+    EXPECT_EQ(files.writeFile(at("Made\\state"), "s"), WriteResult::Written);
+    EXPECT_FALSE(files.createFolder(at("Missing\\Deeper"))) << "its parent is not there";
+    EXPECT_FALSE(files.attributes(at("Missing")));
+    EXPECT_FALSE(files.createFolder(at("Made\\state"))) << "a file is at the path";
+}
+
 }  // namespace
 }  // namespace kestrune::contract

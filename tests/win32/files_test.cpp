@@ -281,5 +281,18 @@ TEST_F(FilesTest, ListingsStayOpenSideBySide) {
     EXPECT_FALSE(files.openSearch(path("missing") + "\\*.*"));
 }
 
+// The folder the system names: under Wine the prefix's roaming application data, which the
+// environment names too.
+TEST_F(FilesTest, TheApplicationDataFolderIsTheOneTheSystemNames) {
+    char named[MAX_PATH] = {};
+    ASSERT_GT(GetEnvironmentVariableA("APPDATA", named, MAX_PATH), 0u);
+    std::string expected = named;
+    while (!expected.empty() && expected.back() == '\\') expected.pop_back();
+    const auto folder = files.applicationDataFolder();
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, folder->c_str(), -1, expected.c_str(), -1), CSTR_EQUAL)
+        << *folder << " against " << expected;
+}
+
 }  // namespace
 }  // namespace kestrune::platform::testing
