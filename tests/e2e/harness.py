@@ -388,14 +388,37 @@ def post_message(hwnd, message, wparam=0, lparam=0):
 # Programs
 
 
-class Program:
-    """A Windows program running under Wine; its output goes to a log in its artifact folder."""
+def kept_state_folders():
+    """Kestrune's own folders in the prefix's application data, one a Wine user."""
+    return sorted(Path(os.environ["WINEPREFIX"]).glob("drive_c/users/*/AppData/Roaming/Kestrune"))
 
-    def __init__(self, exe, args=(), cwd=None, log_dir=None):
+
+def kept_state_file():
+    """The state a closed Kestrune left in the prefix (its list, place and volume), or None."""
+    for folder in kept_state_folders():
+        if (folder / "state.kst").exists():
+            return folder / "state.kst"
+    return None
+
+
+def forget_kept_state():
+    for folder in kept_state_folders():
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+class Program:
+    """A Windows program running under Wine; its output goes to a log in its artifact folder.
+
+    Kestrune keeps its list from one run to the next in the prefix; a launch starts without
+    what an earlier one kept unless `keep_state` is set."""
+
+    def __init__(self, exe, args=(), cwd=None, log_dir=None, keep_state=False):
         require_environment()
         exe = Path(exe)
         if not exe.exists():
             raise HarnessError("no such program: %s" % exe)
+        if exe.name.lower() == "kestrune.exe" and not keep_state:
+            forget_kept_state()
         self.name = exe.name
         log_dir = Path(log_dir) if log_dir else Path(tempfile.mkdtemp(prefix="kestrune-e2e-"))
         self.log_path = log_dir / (exe.stem + ".log")
@@ -438,8 +461,8 @@ class E2ETestCase(unittest.TestCase):
         require_environment()
         self.artifacts = artifact_dir(self.id())
 
-    def launch(self, exe=KESTRUNE_EXE, *args, cwd=None):
-        program = Program(exe, args, cwd=cwd, log_dir=self.artifacts)
+    def launch(self, exe=KESTRUNE_EXE, *args, cwd=None, keep_state=False):
+        program = Program(exe, args, cwd=cwd, log_dir=self.artifacts, keep_state=keep_state)
         self.addCleanup(program.kill)
         return program
 
