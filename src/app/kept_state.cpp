@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "playlist/playlist_encoding.h"
 #include "playlist/str_list.h"
@@ -33,22 +34,38 @@ std::optional<std::int64_t> field(std::string_view line, std::string_view key, s
     return value;
 }
 
+void appendLine(std::string& bytes, std::string_view key, std::int64_t value) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    bytes += key;
+    bytes += ' ';
+    bytes.append(digits, std::size_t(end - digits));
+    bytes += kLineEnd;
+}
+
+// The fields in their order, each with its range; the last one is the list's size.
+struct Field {
+    std::string_view key;
+    std::int64_t lowest, highest;
+};
+constexpr Field kFields[] = {
+    {"index", INT32_MIN, INT32_MAX},
+    {"selected", INT32_MIN, INT32_MAX},
+    {"volume", 0, 65535},
+    {"list", 0, std::int64_t(playlist::kLargestPlaylistFile)},
+};
+
 }  // namespace
 
 std::string keptStateBytes(const std::vector<std::string>& entries, std::int32_t currentIndex,
                            std::int32_t selectedLine, std::int32_t level, platform::CodePages& pages) {
     const std::string list = playlist::playlistFileBytes(entries, pages);
+    const std::int64_t values[] = {currentIndex, selectedLine, level, std::int64_t(list.size())};
     std::string bytes;
     bytes.reserve(list.size() + 96);
-    const auto line = [&bytes](std::string_view text) {
-        bytes += text;
-        bytes += kLineEnd;
-    };
-    line(kHeader);
-    line("index " + std::to_string(currentIndex));
-    line("selected " + std::to_string(selectedLine));
-    line("volume " + std::to_string(level));
-    line("list " + std::to_string(list.size()));
+    bytes += kHeader;
+    bytes += kLineEnd;
+    for (std::size_t i = 0; i < std::size(kFields); ++i) appendLine(bytes, kFields[i].key, values[i]);
     bytes += list;
     return bytes;
 }
@@ -56,12 +73,10 @@ std::string keptStateBytes(const std::vector<std::string>& entries, std::int32_t
 std::optional<KeptState> readKeptState(std::string_view bytes, platform::CodePages& pages) {
     std::string_view rest = bytes;
     if (takeLine(rest) != kHeader) return std::nullopt;
-    std::optional<std::int64_t> index, selected, level, listSize;
-    if (const auto line = takeLine(rest)) index = field(*line, "index", INT32_MIN, INT32_MAX);
-    if (const auto line = takeLine(rest)) selected = field(*line, "selected", INT32_MIN, INT32_MAX);
-    if (const auto line = takeLine(rest)) level = field(*line, "volume", 0, 65535);
-    if (const auto line = takeLine(rest))
-        listSize = field(*line, "list", 0, std::int64_t(playlist::kLargestPlaylistFile));
+    std::optional<std::int64_t> values[std::size(kFields)];
+    for (std::size_t i = 0; i < std::size(kFields); ++i)
+        if (const auto line = takeLine(rest)) values[i] = field(*line, kFields[i].key, kFields[i].lowest, kFields[i].highest);
+    const auto& [index, selected, level, listSize] = values;
 
     KeptState state;
     if (level) state.level = std::int32_t(*level);
