@@ -138,8 +138,7 @@ TEST_F(StateKeeperTest, ABurstOfChangesWritesOnceItSettles) {
         first.advance(1);
     }
     first.advance(StateKeeper::kWatchMs * 4);
-    EXPECT_GE(run.keeper->writes(), 1);
-    EXPECT_LE(run.keeper->writes(), 3) << "1,000 adds in a second";
+    EXPECT_EQ(run.keeper->writes(), 1) << "1,000 adds in a second, then one write when they settled";
     const auto state = kept(first);
     ASSERT_TRUE(state && state->entries);
     EXPECT_EQ(state->entries->size(), 1000u);
