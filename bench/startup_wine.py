@@ -43,6 +43,7 @@ def main():
     subjects = [("bare", "bare window", build / "bench" / "bare_window.exe"),
                 ("kestrune", harness.MAIN_CAPTION, harness.KESTRUNE_EXE)]
     try:
+        harness.forget_kept_state()   # a first start: no list kept from an earlier benchmark
         for _, caption, exe in subjects:   # one start each to warm the prefix and the file cache
             timed_start(harness, watcher, caption, exe)
         times = {name: [] for name, _, _ in subjects}
