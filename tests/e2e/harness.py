@@ -466,10 +466,11 @@ class E2ETestCase(unittest.TestCase):
         self.addCleanup(program.kill)
         return program
 
-    def start_player(self, *args, tracks=(), cwd=None):
+    def start_player(self, *args, tracks=(), cwd=None, keep_state=False):
         """Starts Kestrune.exe with these arguments, waits for its main window, drops the
-        tracks (paths, in this order) on the list and waits for their lines; returns a Player."""
-        program = self.launch(KESTRUNE_EXE, *args, cwd=cwd)
+        tracks (paths, in this order) on the list and waits for their lines; returns a Player.
+        With `keep_state` it starts with what the last closed one kept, else as at first."""
+        program = self.launch(KESTRUNE_EXE, *args, cwd=cwd, keep_state=keep_state)
         player = Player(program, wait_window(MAIN_CAPTION, process=program))
         if tracks:
             player.drop(*tracks)
