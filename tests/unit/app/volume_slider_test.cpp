@@ -258,7 +258,8 @@ TEST_P(KeptVolumeSlider, StartTickSendsTheKeptLevelWithTheThumbWhereItsDragLeftI
 // x = 50 sets 32768, x = 30 sets 19660 (19660.5 to even), x = 0 sets 0, x = 99 sets 64880.
 INSTANTIATE_TEST_SUITE_P(Levels, KeptVolumeSlider,
                          ::testing::Values(std::pair{32768, 40}, std::pair{19660, 20}, std::pair{0, -10},
-                                           std::pair{64880, 89}, std::pair{65535, 80}));
+                                           std::pair{64880, 89}, std::pair{65535, 80}),
+                         [](const auto& info) { return "level" + std::to_string(info.param.first); });
 
 // Nothing in the program calls the volume panel's work point; built on its own, it shows what
 // it does: the value becomes the thumb offset and, the painter's y being unlinked, also y.
