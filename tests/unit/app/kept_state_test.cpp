@@ -7,6 +7,7 @@
 
 #include "app/kept_state.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 
 namespace kestrune::app {
 namespace {
@@ -15,7 +16,7 @@ using Entries = std::vector<std::string>;
 
 class KeptStateTest : public ::testing::Test {
 protected:
-    platform::sim::SimPlatform sim;
+    platform::sim::SimPlatform sim{resources::embeddedResources()};
     platform::CodePages& pages = sim.codePages();
 
     std::string bytes(const Entries& entries, std::int32_t index, std::int32_t selected, std::int32_t level) {

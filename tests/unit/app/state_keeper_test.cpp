@@ -14,6 +14,7 @@
 #include "app/state_keeper.h"
 #include "platform/sim/sim_files.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 #include "playlist/str_list.h"
 #include "player_log.h"
 
@@ -98,7 +99,7 @@ protected:
         return bytes ? readKeptState(*bytes, on.codePages()) : std::nullopt;
     }
 
-    SimPlatform first, second;
+    SimPlatform first{resources::embeddedResources()}, second{resources::embeddedResources()};
 };
 
 TEST_F(StateKeeperTest, TheListThePlaceInItAndTheVolumeComeBackAndNothingPlays) {
@@ -174,7 +175,7 @@ TEST_F(StateKeeperTest, ASelectionAndAClearAreKeptToo) {
 TEST_F(StateKeeperTest, AStateThatCannotBeReadStartsAsAtFirstAndStaysUntilTheUserChangesSomething) {
     const std::string unreadable[] = {"garbage", "Kestrune state 9\r\n", std::string(100, '\0')};
     for (const auto& bytes : unreadable) {
-        SimPlatform sim;
+        SimPlatform sim{resources::embeddedResources()};
         sim.addFile(kStatePath, bytes);
         {
             PlayerRun run(sim);
@@ -211,7 +212,7 @@ TEST_F(StateKeeperTest, AnOversizedStateIsPassedOverAndAMissingFolderWritesNothi
 TEST_F(StateKeeperTest, AKillAtAnyStepOfAWriteLeavesTheOldPairOrTheNewOneWhole) {
     for (int steps = 0; steps < 4; ++steps) {
         SCOPED_TRACE(steps);
-        SimPlatform sim;
+        SimPlatform sim{resources::embeddedResources()};
         PlayerRun run(sim);
         const auto old = run.dropTracks({"a.mp3", "b.mp3"});
         sim.click(run.line(1));
