@@ -57,6 +57,10 @@ public:
     // may be open at once.
     virtual std::unique_ptr<FolderSearch> openSearch(const std::string& pattern) = 0;
 
+    // `path` made whole against the current folder, as the system does it ("." and ".."
+    // resolved, '/' turned to '\'); a full path comes back in that tidy form.
+    virtual std::string fullPath(const std::string& path) = 0;
+
     // The identity of what `path` reaches (a trailing '\' allowed); nothing when it cannot be
     // opened.
     virtual std::optional<FileIdentity> identity(const std::string& path) = 0;

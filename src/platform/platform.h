@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/drop_target.h"
 #include "platform/files.h"
+#include "platform/handover.h"
 #include "platform/media.h"
 #include "platform/popup_menu.h"
 #include "platform/resources.h"
@@ -31,6 +32,7 @@ public:
     virtual Dialogs& dialogs() = 0;
     virtual Menus& menus() = 0;
     virtual DropTargets& drops() = 0;
+    virtual Handovers& handovers() = 0;
     virtual Resources& resources() = 0;
     virtual CodePages& codePages() = 0;
 };

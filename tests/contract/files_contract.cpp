@@ -35,6 +35,19 @@ protected:
     }
 };
 
+TEST_F(FilesContract, AFullPathIsMadeTidyAndARelativeOneWholeAgainstTheCurrentFolder) {
+    EXPECT_EQ(files.fullPath(folder), folder);
+    EXPECT_EQ(files.fullPath(folder + "\\a\\..\\.\\b/c.mp3"), folder + "\\b\\c.mp3");
+    EXPECT_EQ(files.fullPath(at("Песня с пробелами.mp3")), at("Песня с пробелами.mp3"));
+    const std::string current = files.fullPath(".");
+    ASSERT_GE(current.size(), 3u);
+    EXPECT_EQ(current[1], ':');
+    const std::string base = current.back() == '\\' ? current : current + "\\";
+    EXPECT_EQ(files.fullPath("x.mp3"), base + "x.mp3");
+    EXPECT_EQ(files.fullPath("sub\\..\\x.mp3"), base + "x.mp3");
+    EXPECT_EQ(files.fullPath("\\x.mp3"), current.substr(0, 2) + "\\x.mp3") << "the current drive's root";
+}
+
 TEST_F(FilesContract, NamesAreFoundWithoutRegardToCaseAndKeepTheirOwn) {
     ASSERT_EQ(files.writeFile(at("Song One.MP3"), "abc"), WriteResult::Written);
     driver->makeFolder(at("sub"));

@@ -204,6 +204,20 @@ SimFiles::Node* SimFiles::make(const std::string& path, bool folder) {
     return n;
 }
 
+std::string SimFiles::fullPath(const std::string& path) {
+    const auto separator = [](char c) { return c == '\\' || c == '/'; };
+    const bool drive = path.size() >= 2 && path[1] == ':';
+    std::string joined = path;
+    if (!drive && !path.empty() && separator(path[0])) joined = currentFolder_.substr(0, 2) + path;
+    else if (!drive && !path.empty()) joined = currentFolder_ + "\\" + path;
+    const auto parsed = parse(joined);
+    if (!parsed) return path;
+    std::string full = std::string(1, parsed->drive) + ":";
+    for (const auto name : parsed->names) full += "\\" + std::string(name);
+    if (parsed->names.empty() || parsed->trailingSeparator) full += "\\";
+    return full;
+}
+
 std::optional<FileAttributes> SimFiles::attributes(const std::string& path) {
     // A link's own attributes, unless a trailing separator asks for the folder behind it.
     bool trailing = false;

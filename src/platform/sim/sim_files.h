@@ -45,6 +45,9 @@ public:
 
     std::optional<FileAttributes> attributes(const std::string& path) override;
     std::unique_ptr<FolderSearch> openSearch(const std::string& pattern) override;
+    // Relative paths are made whole against the current folder ("C:\" at first); a path
+    // with a drive and no separator after it ("D:x") against that drive's root.
+    std::string fullPath(const std::string& path) override;
     std::optional<FileIdentity> identity(const std::string& path) override;
     using FileSystem::readFile;
     std::optional<std::string> readFile(const std::string& path, std::uint64_t maxBytes) override;
@@ -59,6 +62,7 @@ public:
     void addFolderLink(const std::string& path, const std::string& target);
     void remove(const std::string& path);
     std::optional<std::string> fileBytes(const std::string& path) const;
+    void setCurrentFolder(std::string folder) { currentFolder_ = std::move(folder); }
     void setListingOrder(const std::string& folder, std::vector<std::string> names);
     void setUnlistable(const std::string& folder, bool on);
     void setUnwritable(const std::string& path, bool on);
@@ -92,6 +96,7 @@ private:
     std::optional<std::string> applicationData_ = kApplicationData;
     std::optional<int> changesLeft_;
     std::uint64_t nextIndex_ = 1;
+    std::string currentFolder_ = "C:\\";
 };
 
 }  // namespace kestrune::platform::sim

@@ -8,6 +8,7 @@
 #include "platform/sim/sim_dialogs.h"
 #include "platform/sim/sim_drops.h"
 #include "platform/sim/sim_files.h"
+#include "platform/sim/sim_handovers.h"
 #include "platform/sim/sim_media.h"
 #include "platform/sim/sim_menus.h"
 #include "platform/sim/sim_resources.h"
@@ -24,7 +25,8 @@ struct SimPlatform::State {
           dialogs(clock, files),
           menus(screen, clock),
           drops(screen),
-          application(platform, std::move(arguments)) {}
+          application(platform, std::move(arguments)),
+          handovers(screen, codePages) {}
 
     SimClock clock;
     SimResources resources;
@@ -37,6 +39,7 @@ struct SimPlatform::State {
     SimDrops drops;
     SimApplication application;
     SimCodePages codePages;
+    SimHandovers handovers;
 };
 
 SimPlatform::SimPlatform(ResourceTable resources, std::vector<std::string> arguments)
@@ -55,15 +58,26 @@ FileSystem& SimPlatform::files() { return state_->files; }
 Dialogs& SimPlatform::dialogs() { return state_->dialogs; }
 Menus& SimPlatform::menus() { return state_->menus; }
 DropTargets& SimPlatform::drops() { return state_->drops; }
+Handovers& SimPlatform::handovers() { return state_->handovers; }
 Resources& SimPlatform::resources() { return state_->resources; }
 CodePages& SimPlatform::codePages() { return state_->codePages; }
 void SimPlatform::setLegacyCodePage(unsigned page) { state_->codePages.setLegacyCodePage(page); }
 void SimPlatform::setManifestHonoured(bool honoured) { state_->codePages.setManifestHonoured(honoured); }
 
-void SimPlatform::advance(int ms) { state_->clock.advance(ms); }
+void SimPlatform::advance(int ms) {
+    state_->handovers.deliverPending();
+    state_->clock.advance(ms);
+}
 std::int64_t SimPlatform::now() const { return state_->clock.now(); }
 int SimPlatform::runningTimers() const { return state_->clock.runningTimers(); }
 void SimPlatform::setReversedTies(bool reversed) { state_->clock.setReversedTies(reversed); }
+
+void SimPlatform::joinSession(SimPlatform& running) { state_->handovers.joinSession(running.state_->handovers); }
+bool SimPlatform::sendHandoverMessage(std::uint32_t tag, const std::string& body) {
+    return state_->handovers.receive(tag, body);
+}
+void SimPlatform::setHandoversAnswered(bool answered) { state_->handovers.setAnswering(answered); }
+void SimPlatform::setCurrentFolder(const std::string& folder) { state_->files.setCurrentFolder(folder); }
 
 void SimPlatform::setLoopDriver(std::function<void(SimPlatform&)> driver) {
     state_->application.setLoopDriver(std::move(driver));

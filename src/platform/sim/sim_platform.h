@@ -170,6 +170,7 @@ public:
     Dialogs& dialogs() override;
     Menus& menus() override;
     DropTargets& drops() override;
+    Handovers& handovers() override;
     Resources& resources() override;
     CodePages& codePages() override;
 
@@ -247,6 +248,18 @@ public:
     void setApplicationDataFolder(std::optional<std::string> path);
     // The program is killed: `calls` more changes reach the disk, none after (see sim_files.h).
     void killAfterFileChanges(int calls);
+
+    // The folder relative paths are made whole against ("C:\" at first).
+    void setCurrentFolder(const std::string& folder);
+
+    // --- Launches (see sim_handovers.h) ---
+    // This launch runs beside `running`: its hand-overs go to the window that listens there.
+    void joinSession(SimPlatform& running);
+    // A message of handover_message.h sent to the window of this launch that listens, as any
+    // program may send one; its answer.
+    bool sendHandoverMessage(std::uint32_t tag, const std::string& body);
+    // Off: the listening window of this launch answers no hand-over, as a window that hangs.
+    void setHandoversAnswered(bool answered);
 
     // --- Code pages (see sim_code_pages.h): legacy 1252 and the manifest honoured at first ---
     void setLegacyCodePage(unsigned page);   // 1252 or 1251

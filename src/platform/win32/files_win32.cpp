@@ -133,6 +133,12 @@ std::unique_ptr<FolderSearch> Win32FileSystem::openSearch(const std::string& pat
     return std::make_unique<Win32FolderSearch<WIN32_FIND_DATAA>>(handle, found);
 }
 
+std::string Win32FileSystem::fullPath(const std::string& path) {
+    if (path.empty()) return path;
+    const auto full = fullWidePath(wideFromAnsi(path));
+    return full ? ansiFromWide(*full) : path;
+}
+
 std::optional<FileIdentity> Win32FileSystem::identity(const std::string& path) {
     // No access asked for, so a folder others hold open still answers; backup semantics are
     // what lets CreateFile open a folder at all.

@@ -19,6 +19,7 @@ class Win32FileSystem final : public FileSystem {
 public:
     std::optional<FileAttributes> attributes(const std::string& path) override;
     std::unique_ptr<FolderSearch> openSearch(const std::string& pattern) override;
+    std::string fullPath(const std::string& path) override;
     std::optional<FileIdentity> identity(const std::string& path) override;
     using FileSystem::readFile;
     std::optional<std::string> readFile(const std::string& path, std::uint64_t maxBytes) override;

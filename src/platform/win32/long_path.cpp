@@ -14,19 +14,22 @@ bool hasDriveLetter(const std::wstring& path) {
 
 }  // namespace
 
+std::optional<std::wstring> fullWidePath(const std::wstring& path) {
+    std::wstring full(path.size() + 1, L'\0');
+    DWORD length = GetFullPathNameW(path.c_str(), DWORD(full.size()), full.data(), nullptr);
+    if (length >= full.size()) {   // too small: the length asked for counts the terminator
+        full.assign(length, L'\0');
+        length = GetFullPathNameW(path.c_str(), DWORD(full.size()), full.data(), nullptr);
+    }
+    if (length == 0 || length >= full.size()) return std::nullopt;
+    full.resize(length);
+    return full;
+}
+
 std::optional<std::wstring> extendedLengthPath(const std::string& ansiPath) {
     const std::wstring wide = wideFromAnsi(ansiPath);
     if (wide.size() < MAX_PATH || !hasDriveLetter(wide)) return std::nullopt;
-
-    std::wstring full(wide.size() + 1, L'\0');
-    DWORD length = GetFullPathNameW(wide.c_str(), DWORD(full.size()), full.data(), nullptr);
-    if (length >= full.size()) {   // too small: the length asked for counts the terminator
-        full.assign(length, L'\0');
-        length = GetFullPathNameW(wide.c_str(), DWORD(full.size()), full.data(), nullptr);
-    }
-    if (length == 0 || length >= full.size()) return L"\\\\?\\" + wide;
-    full.resize(length);
-    return L"\\\\?\\" + full;
+    return L"\\\\?\\" + fullWidePath(wide).value_or(wide);
 }
 
 }  // namespace kestrune::platform::win32

@@ -18,6 +18,10 @@ namespace kestrune::platform::win32 {
 // full path with a drive letter; nothing when the ANSI calls are to take it as it is.
 std::optional<std::wstring> extendedLengthPath(const std::string& ansiPath);
 
+// `path` made full against the current folder by GetFullPathNameW, of any length; nothing when
+// the system cannot.
+std::optional<std::wstring> fullWidePath(const std::wstring& path);
+
 }  // namespace kestrune::platform::win32
 
 #endif

@@ -181,6 +181,7 @@ LRESULT NativeWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     LRESULT reflected = 0;
     if (reflectToChild(message, wParam, lParam, reflected)) return reflected;
+    if (hook_ && hook_->onMessage(message, wParam, lParam, reflected)) return reflected;
 
     switch (message) {
     case WM_ERASEBKGND:

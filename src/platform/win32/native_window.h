@@ -36,6 +36,16 @@ public:
 
     // Dropped files reach this handler while it is set (the drop target owns the HDROP).
     void setDropHandler(std::function<void(HDROP)> handler) { drop_ = std::move(handler); }
+    // A service's own messages (the hand-over's) reach this hook first while it is set; it
+    // returns true, with the message's result, for one it took.
+    class MessageHook {
+    public:
+        virtual bool onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
+
+    protected:
+        ~MessageHook() = default;
+    };
+    void setMessageHook(MessageHook* hook) { hook_ = hook; }
 
     // The Window operations; WindowOf forwards the interface to these.
     NativeHandle nativeHandle() const { return NativeHandle(reinterpret_cast<INT_PTR>(hwnd_)); }
@@ -106,6 +116,7 @@ private:
     Rgb background_;
     HBRUSH brush_;
     std::function<void(HDROP)> drop_;
+    MessageHook* hook_ = nullptr;
 };
 
 // A platform window interface (Window, ListBox, Button) implemented over a NativeWindow.

@@ -10,6 +10,7 @@
 #include "platform/win32/dialogs_win32.h"
 #include "platform/win32/drop_target_win32.h"
 #include "platform/win32/files_win32.h"
+#include "platform/win32/handovers_win32.h"
 #include "platform/win32/media_win32.h"
 #include "platform/win32/popup_menu_win32.h"
 #include "platform/win32/resources_win32.h"
@@ -32,6 +33,7 @@ public:
     Dialogs& dialogs() override { return dialogs_; }
     Menus& menus() override { return menus_; }
     DropTargets& drops() override { return drops_; }
+    Handovers& handovers() override { return handovers_; }
     Resources& resources() override { return resources_; }
     CodePages& codePages() override { return codePages_; }
 
@@ -49,6 +51,7 @@ private:
     Win32DropTargets drops_;
     Win32Resources resources_;
     Win32CodePages codePages_;
+    Win32Handovers handovers_;   // after the code pages it converts with
 };
 
 }  // namespace kestrune::platform::win32

@@ -33,6 +33,7 @@ public:
     platform::Dialogs& dialogs() override { return *this; }
     platform::Menus& menus() override { return sim_.menus(); }
     platform::DropTargets& drops() override { return sim_.drops(); }
+    platform::Handovers& handovers() override { return sim_.handovers(); }
     platform::Resources& resources() override { return sim_.resources(); }
     platform::CodePages& codePages() override { return sim_.codePages(); }
 

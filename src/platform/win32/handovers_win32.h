@@ -1,0 +1,30 @@
+// Hand-overs through WM_COPYDATA (handover_message.h). A listening top-level window carries
+// the property kHandoverProperty; a later launch finds the first such window of our class on
+// the desktop (the user's session), lets it take the foreground and sends it the message with
+// SendMessageTimeout, which gives up on a window that does not answer in time. The window
+// checks the message, copies the paths, answers TRUE and posts itself kHandoverDelivery, whose
+// handling hands the paths on; anything malformed is answered FALSE.
+#ifndef KESTRUNE_PLATFORM_WIN32_HANDOVERS_WIN32_H
+#define KESTRUNE_PLATFORM_WIN32_HANDOVERS_WIN32_H
+
+#include "platform/code_pages.h"
+#include "platform/handover.h"
+
+namespace kestrune::platform::win32 {
+
+inline constexpr const wchar_t* kHandoverProperty = L"KestruneHandover";
+
+class Win32Handovers final : public Handovers {
+public:
+    explicit Win32Handovers(CodePages& codePages) : codePages_(codePages) {}
+    bool handOver(const std::vector<std::string>& paths, int timeoutMs) override;
+    std::unique_ptr<HandoverRegistration> listen(
+        Window& window, std::function<void(const std::vector<std::string>&)> paths) override;
+
+private:
+    CodePages& codePages_;   // paths travel in UTF-8 inside the UTF-16 message
+};
+
+}  // namespace kestrune::platform::win32
+
+#endif
