@@ -31,6 +31,8 @@ TClassMainForm_107D66C::TClassMainForm_107D66C(platform::Platform& platform)
                 playback::PlaybackNetwork::Hosts{*timeFormatterHost_, *displayPanelHost_, *transportPanelHost_}) {
     setUpMainForm();
     joinLinks();
+    // A start from outside takes the double click's road to the line it selected.
+    playlist_.outsidePaths().onPlay = playlist_.listView().onDblClick;
     setCreators();
     playlist_.createListView();
     mainForm_->onStart = elements::eventLink<&elements::THIHub::doEvent>(*startFanOut_, 0);
@@ -101,6 +103,11 @@ void TClassMainForm_107D66C::start() {
     mainForm_->show();
     elements::setDeliveryEnabled(true);
     elements::runInitList();
+    if (platform::Window* window = mainForm_->window()) playlist_.outsidePaths().listen(*window);
+}
+
+void TClassMainForm_107D66C::openPaths(const std::vector<std::string>& paths) {
+    if (started_) playlist_.outsidePaths().open(paths);
 }
 
 }  // namespace kestrune::app

@@ -15,12 +15,17 @@
 // start() shows the window, switches delivery on and runs the init list: the start event
 // (whose targets in the transport panel do not exist yet, so the hosts drop the calls), any
 // drop target's registration, then the time formatter, the display panel, the transport panel
-// and, right after it, the volume panel.
+// and, right after it, the volume panel. Last, the window starts taking hand-overs from later
+// launches. openPaths() then adds paths from outside (the command line's) and plays the first
+// entry added by the double click's road, which a hand-over takes too.
 //
 // The elements are freed in creation order, the main window element last. A container that
 // never started discards the init list, so no step outlives its element.
 #ifndef KESTRUNE_APP_MAIN_FORM_CONTAINER_H
 #define KESTRUNE_APP_MAIN_FORM_CONTAINER_H
+
+#include <string>
+#include <vector>
 
 #include "app/main_form.h"
 #include "app/move_window.h"
@@ -42,6 +47,8 @@ public:
 
     // Shows the window and runs the start steps; called once.
     void start();
+    // Paths from outside, after start(): each takes the drop road, the first entry added plays.
+    void openPaths(const std::vector<std::string>& paths);
 
     THIMainForm& mainForm() { return *mainForm_; }
     playlist::PlaylistNetwork& playlist() { return playlist_; }

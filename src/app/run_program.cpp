@@ -6,6 +6,13 @@
 
 namespace kestrune::app {
 
+std::vector<std::string> launchPaths(const std::vector<std::string>& arguments, platform::FileSystem& files) {
+    std::vector<std::string> paths;
+    for (const auto& argument : arguments)
+        if (argument.find_first_not_of(' ') != std::string::npos) paths.push_back(files.fullPath(argument));
+    return paths;
+}
+
 int runProgram(platform::Platform& platform) {
     platform::Application& application = platform.application();
     const auto& arguments = application.arguments();
@@ -13,10 +20,13 @@ int runProgram(platform::Platform& platform) {
         application.messageBox(platform::win1251("Сделано в HiAsm."), platform::win1251("HiAsm Info"));
         return 0;
     }
+    const std::vector<std::string> paths = launchPaths(arguments, platform.files());
+    if (!paths.empty() && platform.handovers().handOver(paths, kHandoverWaitMs)) return 0;
     TClassMainForm_107D66C form(platform);
     StateKeeper keeper(platform, form);
     form.start();
     keeper.restore();
+    form.openPaths(paths);
     application.runMessageLoop();
     keeper.saveNow();
     return 0;

@@ -55,7 +55,13 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
       loadHub_(members, 3),
       menuTrigger_(members, 2),
       popupMenu_(members, platform),
-      itemSwitch_(members, 5) {
+      itemSwitch_(members, 5),
+      kindSplitter_(members),
+      playlistFileTest_(members),
+      playlistPathReader_(members),
+      playlistReader_(members, platform.files(), platform.codePages()),
+      droppedFileReader_(members),
+      outsidePaths_(members, platform.handovers()) {
     // The list view's settings; its window comes with createListView().
     THIListBox& view = *listView_;
     view.left = 0;
@@ -115,6 +121,10 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
     popupMenu_->font = elements::TFontRec{};   // "MS Sans Serif", 8, regular, black, charset 1
     popupMenu_->ownerForm = &form;
 
+    kindSplitter_->extensionWithoutDot = true;
+    playlistFileTest_->comparison = THIIf_else::Comparison::Equal;
+    playlistFileTest_->op2Default = TData("plsg");
+
     link();
 }
 
@@ -142,7 +152,22 @@ void PlaylistNetwork::link() {
     existingFileSwitch_->onTrue = eventLink<&THIDoData::doData>(*droppedReader_);
     existingFileSwitch_->onFalse = eventLink<&THIFormatStr::doFormat>(*folderFormatter_);
     droppedReader_->data = dataLink<&THIMemory::getValue>(*droppedMemory_);
-    droppedReader_->onData = eventLink<&THIHub::doEvent>(*addFanIn_, 0);
+    droppedReader_->onData = eventLink<&THIFilePart::doPart>(*kindSplitter_);
+    // A dropped playlist file joins its entries to the list as they were read; any other file
+    // takes the candidate road.
+    kindSplitter_->onExtension = eventLink<&THIIf_else::doCompare>(*playlistFileTest_);
+    playlistFileTest_->onTrue = eventLink<&THIDoData::doData>(*playlistPathReader_);
+    playlistFileTest_->onFalse = eventLink<&THIDoData::doData>(*droppedFileReader_);
+    playlistPathReader_->data = dataLink<&THIMemory::getValue>(*droppedMemory_);
+    playlistPathReader_->onData = eventLink<&THIPlaylistReader::doRead>(*playlistReader_);
+    playlistReader_->onEntry = appendTrack();
+    droppedFileReader_->data = dataLink<&THIMemory::getValue>(*droppedMemory_);
+    droppedFileReader_->onData = eventLink<&THIHub::doEvent>(*addFanIn_, 0);
+
+    // Paths from outside take the drop road; the first entry they add is selected.
+    outsidePaths_->count = dataLink<&THIStrList::getCount>(*pathList_);
+    outsidePaths_->onPath = eventLink<&THIHub::doEvent>(*dropHub_);
+    outsidePaths_->onSelect = eventLink<&THIListBox::doSelect>(*listView_);
 
     addDialog_->onExecute = eventLink<&THIHub::doEvent>(*addFanIn_, 1);
 

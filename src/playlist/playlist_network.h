@@ -13,7 +13,10 @@
 // Appending fills the path list first, then the line; clearing empties the view first.
 //
 // Roads, each running to its end before the next item or event:
-//   drop item p   -> memory p; exists? file: candidate road; else: scan p + "\"
+//   drop item p   -> memory p; exists? file: extension exactly "plsg"? its entries appended
+//                    as read, untested; otherwise the candidate road; else: scan p + "\"
+//   outside paths -> each takes the drop road in turn; then, if the list grew, the first
+//                    entry added is selected and played (the main form joins onPlay)
 //   add dialog OK -> candidate road
 //   scan finds f  -> candidate road
 //   candidate p   -> extension after the last '.', equal to exactly "mp3", "wav", "wma" or
@@ -45,6 +48,8 @@
 #include "playlist/file_tools.h"
 #include "playlist/list_box.h"
 #include "playlist/open_dialog.h"
+#include "playlist/outside_paths.h"
+#include "playlist/playlist_reader.h"
 #include "playlist/popup_menu.h"
 #include "playlist/save_dialog.h"
 #include "playlist/str_list.h"
@@ -74,6 +79,7 @@ public:
     THISDialog& saveDialog() { return *saveDialog_; }       // doExecute
     THIODialog& playlistOpenDialog() { return *playlistOpenDialog_; }   // doExecute
     ThiPopupMenuEx& popupMenu() { return *popupMenu_; }
+    THIOutsidePaths& outsidePaths() { return *outsidePaths_; }
 
     elements::EventLink appendTrack();     // a full path
     elements::EventLink clearPlaylist();   // list view, then path list
@@ -119,6 +125,13 @@ private:
     elements::Member<elements::THIIndexToChanel> menuTrigger_;
     elements::Member<ThiPopupMenuEx> popupMenu_;
     elements::Member<elements::THIIndexToChanel> itemSwitch_;
+    // Playlist files dropped or opened from outside, and the paths from outside.
+    elements::Member<elements::THIFilePart> kindSplitter_;
+    elements::Member<elements::THIIf_else> playlistFileTest_;
+    elements::Member<elements::THIDoData> playlistPathReader_;
+    elements::Member<THIPlaylistReader> playlistReader_;
+    elements::Member<elements::THIDoData> droppedFileReader_;
+    elements::Member<THIOutsidePaths> outsidePaths_;
 };
 
 }  // namespace kestrune::playlist

@@ -1,6 +1,7 @@
 #include "playlist/str_list.h"
 
 #include "playlist/playlist_encoding.h"
+#include "playlist/playlist_reader.h"
 
 namespace kestrune::playlist {
 
@@ -23,10 +24,8 @@ void THIStrList::doSave(TData& value, std::uint16_t) {
 
 void THIStrList::doLoad(TData& value, std::uint16_t) {
     const std::string path = elements::readInput({}, value, TData(fileName)).toText();
-    const auto attributes = path.empty() ? std::nullopt : files_.attributes(path);
-    if (!attributes || attributes->directory) return;
-    if (auto bytes = files_.readFile(path, kLargestPlaylistFile)) {
-        entries_ = playlistFileEntries(*bytes, codePages_);
+    if (auto read = readPlaylistFile(files_, codePages_, path)) {
+        entries_ = *std::move(read);
         ++generation_;
     }
 }
