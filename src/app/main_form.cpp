@@ -1,5 +1,10 @@
 #include "app/main_form.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <vector>
+
 #include "app/move_window.h"
 #include "elements/init_list.h"
 
@@ -27,6 +32,7 @@ std::unique_ptr<platform::Window> THIMainForm::createWindow(platform::Window*) {
     params.taskbarEntry = taskbarEntry;
     params.topmost = stayOnTop;
     params.toolWindow = toolWindow;
+    params.mediaHotKeys = mediaHotKeys;
     return platform().windows().createTopLevel(params);
 }
 
@@ -34,11 +40,47 @@ platform::WindowEvents THIMainForm::makeEvents() {
     platform::WindowEvents events = THIWin::makeEvents();
     events.closeQuery = [] { return true; };
     events.closed = [this] { accepted(); };
+    events.mediaKey = [this](platform::MediaKey key) {
+        if (keyboard) keyboard->mediaKey(key);
+    };
     return events;
 }
 
 void THIMainForm::show() {
-    if (window()) window()->setVisible(visible);
+    if (!window()) return;
+    window()->setVisible(visible);
+    std::vector<THIWin*> focusable;
+    collectFocusable(focusable);
+    if (!focusable.empty()) focusable.front()->focus();
+}
+
+bool THIMainForm::keyDown(const platform::KeyPress& key, elements::THIWin& origin) {
+    if (key.virtualKey == platform::keys::kTab && !key.ctrl && !key.alt) {
+        moveFocus(origin, key.shift);
+        return true;
+    }
+    return keyboard && keyboard->keyDown(key, &origin == keyboard->listView);
+}
+
+void THIMainForm::moveFocus(elements::THIWin& from, bool backwards) {
+    std::vector<THIWin*> candidates;
+    collectFocusable(candidates);
+    // Screen order: by the top edge, then the left; backwards, the order read from the end.
+    auto place = [backwards](const THIWin* w) {
+        const platform::Point p = w->window()->clientToScreen({0, 0});
+        const std::int64_t key = std::int64_t(p.y) * 65536 + p.x;
+        return backwards ? -key : key;
+    };
+    const bool fromListed = std::find(candidates.begin(), candidates.end(), &from) != candidates.end();
+    const std::int64_t here = fromListed ? place(&from) : INT64_MIN;
+    THIWin* next = nullptr;    // the nearest after `here`
+    THIWin* first = nullptr;   // round the end: the very first
+    for (THIWin* w : candidates) {
+        const std::int64_t key = place(w);
+        if (key > here && (!next || key < place(next))) next = w;
+        if (!first || key < place(first)) first = w;
+    }
+    if (THIWin* target = next ? next : first) target->focus();
 }
 
 void THIMainForm::accepted() {

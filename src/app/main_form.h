@@ -10,6 +10,12 @@
 // switches event delivery off and posts the quit message, so the message loop ends with
 // nothing more reaching the network.
 //
+// Keys: shown, the form gives the focus to the first focusable element (the list view). Tab
+// and Shift+Tab move it to the next and previous focusable element in screen order (top to
+// bottom, then left to right), round the end; every other key that reaches the form, and each
+// media key, goes to `keyboard`. With mediaHotKeys the window takes the media keys also while
+// another program has the focus, where the system lets it.
+//
 // The form's window is the program's: when the form goes, taking its window with it, it posts
 // the quit message too, so the loop never runs on without a main window.
 #ifndef KESTRUNE_APP_MAIN_FORM_H
@@ -17,6 +23,7 @@
 
 #include <string>
 
+#include "app/keyboard.h"
 #include "elements/win.h"
 
 namespace kestrune::app {
@@ -37,11 +44,14 @@ public:
     bool stayOnTop = false;
     bool toolWindow = false;
     bool dragByClientArea = false;
+    bool mediaHotKeys = false;
+    THIKeyboard* keyboard = nullptr;
 
     elements::EventLink onStart;
     elements::EventLink onClose;
 
     void show();
+    bool keyDown(const platform::KeyPress& key, elements::THIWin& origin) override;
 
 protected:
     std::unique_ptr<platform::Window> createWindow(platform::Window* parentWindow) override;
@@ -50,6 +60,7 @@ protected:
 
 private:
     void accepted();
+    void moveFocus(elements::THIWin& from, bool backwards);
 };
 
 }  // namespace kestrune::app

@@ -28,13 +28,15 @@ TClassMainForm_107D66C::TClassMainForm_107D66C(platform::Platform& platform)
       startFanOut_(members, 2), timeTextFanOut_(members, 2), timeFormatterHost_(members),
       displayPanelHost_(members), transportPanelHost_(members), outputVolume_(members, platform.waveOut()),
       playback_(members, platform, playlist_,
-                playback::PlaybackNetwork::Hosts{*timeFormatterHost_, *displayPanelHost_, *transportPanelHost_}) {
+                playback::PlaybackNetwork::Hosts{*timeFormatterHost_, *displayPanelHost_, *transportPanelHost_}),
+      keyboard_(members) {
     setUpMainForm();
     joinLinks();
     // A start from outside takes the double click's road to the line it selected.
     playlist_.outsidePaths().onPlay = playlist_.listView().onDblClick;
     setCreators();
     playlist_.createListView();
+    joinKeyboard();
     mainForm_->onStart = elements::eventLink<&elements::THIHub::doEvent>(*startFanOut_, 0);
 }
 
@@ -62,6 +64,7 @@ void TClassMainForm_107D66C::setUpMainForm() {
     f.stayOnTop = false;
     f.toolWindow = false;
     f.dragByClientArea = false;
+    f.mediaHotKeys = true;
     f.visible = true;
     f.enabled = true;
     f.init();
@@ -89,6 +92,30 @@ void TClassMainForm_107D66C::joinLinks() {
     timeFormatterHost_->joinEvent(display::time_points::kPositionText,
                                   elements::eventLink<&elements::THIHub::doEvent>(*timeTextFanOut_));
     timeTextFanOut_->onEvent[0] = displayPanelHost_->workPoint(display::display_points::kTime);
+}
+
+void TClassMainForm_107D66C::joinKeyboard() {
+    using elements::THIMultiElementEx;
+    THIKeyboard& k = *keyboard_;
+    THIMultiElementEx& transport = *transportPanelHost_;
+    playback::THIMediaPlayer& player = playback_.mediaPlayer();
+    // A button's click is the transport panel's event point; the keys fire the same points.
+    k.onPlay = transport.raising(tp::kEventPlay);
+    k.onPause = transport.raising(tp::kEventPause);
+    k.onStop = transport.raising(tp::kEventStop);
+    k.onNext = transport.raising(tp::kEventNext);
+    k.onPrevious = transport.raising(tp::kEventPrevious);
+    k.onBarPosition = transport.workPoint(tp::kWorkPosition);
+    k.onBarRelease = transport.raising(tp::kEventMouseUp);
+    k.onListEnter = playlist_.listView().onDblClick;
+    k.onMenuItem = playlist_.popupMenu().onItem;
+    k.onRemove = elements::eventLink<&playback::THIEntryRemover::doRemove>(playback_.entryRemover());
+    k.playerActive = elements::dataLink<&playback::THIMediaPlayer::getActive>(player);
+    k.position = elements::dataLink<&playback::THIMediaPlayer::getPosition>(player);
+    k.length = elements::dataLink<&playback::THIMediaPlayer::getLength>(player);
+    k.listView = &playlist_.listView();
+    k.menu = &playlist_.popupMenu();
+    mainForm_->keyboard = keyboard_.get();
 }
 
 void TClassMainForm_107D66C::setCreators() {

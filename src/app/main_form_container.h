@@ -9,8 +9,9 @@
 // network's elements, which join the hosts' points. The hosts' creators are
 // set in the order time formatter, display panel, transport panel, which is the order the init
 // list builds them in; only then may a subsystem create windows that fill what the panels
-// leave (the list view). Last, the main window's start event is joined to the start
-// fan-out.
+// leave (the list view). Then the keyboard, joined to the points the buttons, the list view,
+// the position bar and the menu use. Last, the main window's start event is joined to the
+// start fan-out.
 //
 // start() shows the window, switches delivery on and runs the init list: the start event
 // (whose targets in the transport panel do not exist yet, so the hosts drop the calls), any
@@ -27,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "app/keyboard.h"
 #include "app/main_form.h"
 #include "app/move_window.h"
 #include "display/display_panel.h"
@@ -62,11 +64,13 @@ public:
     panels::THIVolume& outputVolume() { return *outputVolume_; }
     // Where the volume panel starts; set before start() to start from a kept level.
     panels::VolumeStart& volumeStart() { return volumeStart_; }
+    THIKeyboard& keyboard() { return *keyboard_; }
 
 private:
     void setUpMainForm();
     void setCreators();
     void joinLinks();
+    void joinKeyboard();
 
     platform::Platform& platform_;
     bool started_ = false;
@@ -83,6 +87,8 @@ private:
     elements::Member<panels::THIVolume> outputVolume_;
     // Joined to the hosts' points, so made once they exist.
     playback::PlaybackNetwork playback_;
+    // Joined to what the buttons, the list view and the menu are joined to.
+    elements::Member<THIKeyboard> keyboard_;
 };
 
 }  // namespace kestrune::app

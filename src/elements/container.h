@@ -183,6 +183,9 @@ public:
 
     // Called by the face.
     void fireEvent(TData& value, std::uint16_t index);
+    // A link that raises event point `point` as the face does (for a road that stands in for a
+    // click inside the container).
+    EventLink raising(EventPoint point) { return eventLink<&THIMultiElementEx::fireEvent>(*this, point.index); }
 
 private:
     Creator creator_;

@@ -92,7 +92,22 @@ platform::WindowEvents THIWin::makeEvents() {
     events.mouseDown = [this](platform::MouseButton b, platform::Point p) { mouseDown(b, p); };
     events.mouseUp = [this](platform::MouseButton b, platform::Point p) { mouseUp(b, p); };
     events.mouseMove = [this](platform::Point p) { mouseMove(p); };
+    events.keyDown = [this](const platform::KeyPress& key) { return keyDown(key, *this); };
     return events;
+}
+
+bool THIWin::keyDown(const platform::KeyPress& key, THIWin& origin) {
+    return parent_ != nullptr && parent_->keyDown(key, origin);
+}
+
+void THIWin::focus() {
+    if (window_) window_->setFocus();
+}
+
+void THIWin::collectFocusable(std::vector<THIWin*>& out) {
+    if (!window_ || !window_->visible() || !enabled) return;
+    if (focusable()) out.push_back(this);
+    for (THIWin* child : children_) child->collectFocusable(out);
 }
 
 void THIWin::paint(platform::Canvas&) {}

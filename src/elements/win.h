@@ -15,6 +15,11 @@
 // and height fields. Removing a child does not lay the others out again: children go away
 // only when the whole window goes.
 //
+// Keys: a key pressed while an element's window has the focus goes to its keyDown, which by
+// default hands it to the parent element, so a key that no kind on the way takes reaches the
+// top-level form; true means taken (the window's own handling of the key is skipped). The
+// elements a user can give the focus to say so through focusable().
+//
 // Colours are 32-bit values: an RGB word (red in the lowest byte), or a system colour, a
 // negative value with the system colour's index in its low byte.
 #ifndef KESTRUNE_ELEMENTS_WIN_H
@@ -100,6 +105,13 @@ public:
 
     // Creates the platform window with the settings above; see the contract at the top.
     void init();
+
+    // See Keys at the top. `origin` is the element whose window has the focus.
+    virtual bool keyDown(const platform::KeyPress& key, THIWin& origin);
+    virtual bool focusable() const { return false; }
+    void focus();
+    // This element and its descendants that are focusable and shown, in creation order.
+    void collectFocusable(std::vector<THIWin*>& out);
 
     platform::Window* window() const { return window_.get(); }
     THIWin* parentElement() const { return parent_; }

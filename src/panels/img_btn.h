@@ -8,6 +8,7 @@
 // Picture by state: held down (as the push button shows it) the held picture; otherwise, with
 // the pointer over it, the hover picture; otherwise, focused or not, the normal picture. Each
 // is drawn unscaled at the top-left corner; the background colour shows where none reaches.
+// Focused, once the keyboard has been used, the system adds its focus rectangle over that.
 #ifndef KESTRUNE_PANELS_IMG_BTN_H
 #define KESTRUNE_PANELS_IMG_BTN_H
 
@@ -28,6 +29,7 @@ public:
     void loadPictures(std::string_view normal, std::string_view hover, std::string_view held);
 
     bool hovered() const { return hovered_; }
+    bool focusable() const override { return true; }
 
 protected:
     std::unique_ptr<platform::Window> createWindow(platform::Window* parentWindow) override;

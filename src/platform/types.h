@@ -55,6 +55,26 @@ enum class SystemColour { ButtonFace, ButtonHighlight, ButtonShadow, Highlight, 
 
 enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
 
+// A key as the system names it (a virtual-key code) with the modifiers held at its press.
+struct KeyPress {
+    int virtualKey = 0;
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+    friend bool operator==(const KeyPress&, const KeyPress&) = default;
+};
+
+// Virtual-key codes the program gives a meaning to.
+namespace keys {
+inline constexpr int kTab = 0x09, kReturn = 0x0D, kSpace = 0x20, kEnd = 0x23, kHome = 0x24, kLeft = 0x25,
+                     kUp = 0x26, kRight = 0x27, kDown = 0x28, kInsert = 0x2D, kDelete = 0x2E, kApps = 0x5D,
+                     kF10 = 0x79, kMediaNext = 0xB0, kMediaPrevious = 0xB1, kMediaStop = 0xB2,
+                     kMediaPlayPause = 0xB3;
+}  // namespace keys
+
+// The transport keys of a keyboard or remote, as the system reports them to a player.
+enum class MediaKey { PlayPause, Stop, Next, Previous };
+
 // A font as the elements describe it. `charset` is the GDI charset number (1 = default).
 struct FontParams {
     std::string face = "MS Sans Serif";

@@ -28,6 +28,14 @@ struct WindowEvents {
     // The window held the mouse capture and no longer does: it released it, another window
     // took it, or the system ended it. Runs once per loss, also for the window's own release.
     std::function<void()> captureLost;
+    // A key pressed (or repeated while held) while this window has the keyboard focus; true
+    // keeps it from the window's own handling (a list box's arrows, a push button's Space).
+    // A key the callback leaves is handled as the system does: a media key becomes the top-level
+    // window's mediaKey.
+    std::function<bool(const KeyPress&)> keyDown;
+    // Top-level: a media key pressed while one of its windows has the focus (the system's
+    // application command) or, with `mediaHotKeys`, while any window has it.
+    std::function<void(MediaKey)> mediaKey;
     std::function<bool()> closeQuery;                      // top-level: false refuses the close
     std::function<void()> closed;                          // top-level: the close was accepted
 };
@@ -62,6 +70,11 @@ public:
     // Confines the pointer to this window's screen rectangle until unconfinePointer().
     virtual void confinePointer() = 0;
     virtual void unconfinePointer() = 0;
+
+    // The keyboard focus. A top-level window gives it back, when activated again, to the
+    // child of its own that had it when it was deactivated.
+    virtual void setFocus() = 0;
+    virtual bool hasFocus() const = 0;
 };
 
 struct TopLevelParams {
@@ -77,6 +90,9 @@ struct TopLevelParams {
     bool taskbarEntry = true;
     bool topmost = false;
     bool toolWindow = false;
+    // The media keys reach this window's mediaKey whichever window has the focus, as the
+    // system's hot keys, for each key no other program holds already.
+    bool mediaHotKeys = false;
 };
 
 struct ChildParams {
@@ -95,6 +111,11 @@ public:
     virtual void clear() = 0;
     // -1 removes the selection; any other index out of range is refused and changes nothing.
     virtual void selectLine(int index) = 0;
+    // Removes line `index` (an index out of range changes nothing). What is selected afterwards
+    // is the system's affair: a caller that cares selects a line itself.
+    virtual void removeLine(int index) = 0;
+    // Line `index`'s rectangle in client coordinates, also when it is scrolled out of view.
+    virtual Rect lineArea(int index) const = 0;
     virtual int selectedIndex() const = 0;                  // -1 when none
     virtual std::string lineText(int index) const = 0;      // empty when out of range
     virtual int count() const = 0;
@@ -110,6 +131,9 @@ struct ListBoxParams {
     bool integralHeight = false;
 };
 
+// A focused push button shows the system's dotted focus rectangle over its paint, 2 pixels
+// in from its edge, once the keyboard has been used in its top-level window; until then, as
+// for a user of the mouse alone, it shows only what its paint callback draws.
 class Button : public Window {
 public:
     virtual bool pressed() const = 0;   // held down, as a push button shows it

@@ -101,4 +101,9 @@ void THIMediaPlayer::watchTick() {
     elements::fire(onEndPlay, elements::TData());
 }
 
+void THIMediaPlayer::getActive(elements::TData& out, std::uint16_t) {
+    const std::optional<MediaMode> mode = device_ ? media_.mode(*device_) : std::nullopt;
+    out = elements::TData(std::int32_t(mode == MediaMode::Playing || mode == MediaMode::Paused));
+}
+
 }  // namespace kestrune::playback

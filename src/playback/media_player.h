@@ -13,6 +13,7 @@
 //   doPosition  with a length above 0: seek to the value and play on from there; watch on
 //   getPosition, getLength   the device's answer in milliseconds, 0 with no device or when
 //               the query fails
+//   getActive   1 while the device reads playing or paused, else 0
 //   onEndPlay   raised by the watch, no value
 //
 // Device differences, decided from what the device answers, never from the platform:
@@ -64,6 +65,7 @@ public:
 
     void getPosition(elements::TData& out, std::uint16_t index);
     void getLength(elements::TData& out, std::uint16_t index);
+    void getActive(elements::TData& out, std::uint16_t index);
 
     bool watching() const { return watch_->running(); }
     std::optional<platform::MediaDevice> device() const { return device_; }

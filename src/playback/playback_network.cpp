@@ -20,10 +20,12 @@ PlaybackNetwork::PlaybackNetwork(elements::Members& members, platform::Platform&
       stepFanIn_(members, 2), trackReader_(members), trackPathSource_(members), trackStartFanOut_(members, 5),
       lengthReader_(members), lengthFanOut_(members, 2), selectedTextReader_(members),
       positionTimer_(members, platform.timers(), 1000, true, 0), positionReader_(members),
-      positionFanOut_(members, 2), seekFanOut_(members, 2), seekReader_(members) {
+      positionFanOut_(members, 2), seekFanOut_(members, 2), seekReader_(members),
+      entryRemover_(members) {
     setUpTrackChoice();
     linkTrackChoice(playlist, hosts);
     linkPositionRoad(hosts);
+    linkRemoval(playlist);
 }
 
 void PlaybackNetwork::setUpTrackChoice() {
@@ -111,6 +113,17 @@ void PlaybackNetwork::linkPositionRoad(Hosts hosts) {
     seekFanOut_->onEvent[1] = eventLink<&THIDoData::doData>(*seekReader_);
     seekReader_->data = transport.variablePoint(tp::kVariablePosition);
     seekReader_->onData = eventLink<&THIMediaPlayer::doPosition>(*mediaPlayer_);
+}
+
+void PlaybackNetwork::linkRemoval(playlist::PlaylistNetwork& playlist) {
+    THIEntryRemover& remover = *entryRemover_;
+    remover.selectedIndex = dataLink<&playlist::THIListBox::getIndex>(playlist.listView());
+    remover.currentIndex = dataLink<&elements::THIMemory::getValue>(*currentIndex_);
+    remover.onRemoveEntry = eventLink<&playlist::THIStrList::doDelete>(playlist.pathList());
+    remover.onRemoveLine = eventLink<&playlist::THIListBox::doDelete>(playlist.listView());
+    remover.onIndex = eventLink<&elements::THIMemory::doValue>(*currentIndex_);
+    currentIndex_->onData = eventLink<&THIEntryRemover::doIndexWritten>(remover);
+    previousSubtractor_->op2 = dataLink<&THIEntryRemover::getPreviousStep>(remover);
 }
 
 }  // namespace kestrune::playback

@@ -20,6 +20,10 @@
 //
 // Position: every 1000 ms the player's position goes to the bar, then to the time formatter.
 // A press on the bar stops the timer; the release starts it and seeks to the bar's position.
+//
+// Removing the selected entry (the entry remover, made last): the path list and the list view
+// lose it, and the current-track index goes on naming the same tracks (see entry_remover.h);
+// a track chosen afterwards closes the gap of a removed current entry.
 #ifndef KESTRUNE_PLAYBACK_PLAYBACK_NETWORK_H
 #define KESTRUNE_PLAYBACK_PLAYBACK_NETWORK_H
 
@@ -37,6 +41,7 @@
 #include "panels/transport_panel.h"
 #include "platform/platform.h"
 #include "playback/array_rw.h"
+#include "playback/entry_remover.h"
 #include "playback/media_player.h"
 #include "playlist/playlist_network.h"
 
@@ -64,11 +69,13 @@ public:
     THIMediaPlayer& mediaPlayer() { return *mediaPlayer_; }
     elements::THIMemory& currentTrackIndex() { return *currentIndex_; }
     elements::THITimer& positionTimer() { return *positionTimer_; }
+    THIEntryRemover& entryRemover() { return *entryRemover_; }
 
 private:
     void setUpTrackChoice();
     void linkTrackChoice(playlist::PlaylistNetwork& playlist, Hosts hosts);
     void linkPositionRoad(Hosts hosts);
+    void linkRemoval(playlist::PlaylistNetwork& playlist);
 
     elements::Member<THIMediaPlayer> mediaPlayer_;
     elements::Member<elements::THIMemory> currentIndex_;
@@ -93,6 +100,8 @@ private:
     elements::Member<elements::THIHub> positionFanOut_;
     elements::Member<elements::THIHub> seekFanOut_;
     elements::Member<elements::THIDoData> seekReader_;
+    // Removing an entry.
+    elements::Member<THIEntryRemover> entryRemover_;
 };
 
 }  // namespace kestrune::playback

@@ -1,5 +1,7 @@
 #include "playlist/list_box.h"
 
+#include <algorithm>
+
 namespace kestrune::playlist {
 
 using elements::TData;
@@ -43,6 +45,14 @@ void THIListBox::doSelect(TData& value, std::uint16_t) {
     // The control refuses an index out of range and keeps its selection; here such an index
     // removes it.
     listBox_->selectLine(line >= 0 && line < listBox_->count() ? line : -1);
+}
+
+void THIListBox::doDelete(TData& value, std::uint16_t) {
+    const std::int32_t line = value.takeFirst().toInt();
+    if (!listBox_ || line < 0 || line >= listBox_->count()) return;
+    listBox_->removeLine(line);
+    const int count = listBox_->count();
+    listBox_->selectLine(count == 0 ? -1 : std::min(int(line), count - 1));
 }
 
 void THIListBox::getIndex(TData& out, std::uint16_t) {

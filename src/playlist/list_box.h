@@ -5,8 +5,12 @@
 // and scrolls it into view, anything else removes the selection; neither raises an event.
 // The selection otherwise changes only by the user. Reading before init() gives -1 and empty.
 //
+// Delete takes out line i (an integer; out of range, nothing) and selects the line that took
+// its place, or the new last line, or none when no line is left.
+//
 // Events: onDblClick (no value) on a double click with any button; onMouseDown with the
-// button number (0 left, 1 right, 2 middle). No key starts anything.
+// button number (0 left, 1 right, 2 middle). The element itself starts nothing on a key; the
+// keys it does not take pass to its parent (see THIWin).
 #ifndef KESTRUNE_PLAYLIST_LIST_BOX_H
 #define KESTRUNE_PLAYLIST_LIST_BOX_H
 
@@ -31,6 +35,9 @@ public:
     void doAdd(elements::TData& value, std::uint16_t index);
     void doClear(elements::TData& value, std::uint16_t index);
     void doSelect(elements::TData& value, std::uint16_t index);
+    void doDelete(elements::TData& value, std::uint16_t index);
+
+    bool focusable() const override { return true; }
 
     // The selected line's index, -1 when none.
     void getIndex(elements::TData& out, std::uint16_t index);

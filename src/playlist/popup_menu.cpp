@@ -68,7 +68,9 @@ void ThiPopupMenuEx::drawItem(int index, Canvas& canvas, Rect area, bool highlig
                 rgbOf(font.colour));
 }
 
-void ThiPopupMenuEx::doPopUp(TData&, std::uint16_t) {
+void ThiPopupMenuEx::doPopUp(TData&, std::uint16_t) { popUpAt(platform_.windows().cursorPos()); }
+
+void ThiPopupMenuEx::popUpAt(platform::Point screen) {
     if (!menu_) {
         captions_ = elements::splitStringList(items1251);
         std::vector<platform::MenuItem> items;
@@ -81,7 +83,7 @@ void ThiPopupMenuEx::doPopUp(TData&, std::uint16_t) {
         menu_ = platform_.menus().createPopupMenu(std::move(items), std::move(painter));
     }
     const platform::Window* owner = ownerForm != nullptr ? ownerForm->window() : nullptr;
-    const auto chosen = menu_->showAt(platform_.windows().cursorPos(), owner != nullptr ? owner->handle() : 0);
+    const auto chosen = menu_->showAt(screen, owner != nullptr ? owner->handle() : 0);
     if (!chosen || *chosen < 0 || std::size_t(*chosen) >= captions_.size() || isSeparator(captions_[std::size_t(*chosen)]))
         return;
     elements::fire(onCaption, TData(captions_[std::size_t(*chosen)]));

@@ -49,6 +49,8 @@ public:
     elements::EventLink onItem;
 
     void doPopUp(elements::TData& value, std::uint16_t index);
+    // As doPopUp, with the menu's top-left corner at `screen` instead of the pointer.
+    void popUpAt(platform::Point screen);
 
     // Darkens each of red, green and blue by `amount`, down to 0 at the least.
     static platform::Rgb darkened(platform::Rgb colour, int amount);

@@ -12,6 +12,11 @@ void THIStrList::doAdd(TData& value, std::uint16_t) {
     ++generation_;
 }
 
+void THIStrList::doDelete(TData& value, std::uint16_t) {
+    const std::int32_t index = value.takeFirst().toInt();
+    if (index >= 0 && std::size_t(index) < entries_.size()) entries_.erase(entries_.begin() + index);
+}
+
 void THIStrList::doClear(TData&, std::uint16_t) {
     entries_.clear();
     ++generation_;

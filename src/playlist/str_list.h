@@ -1,6 +1,6 @@
 // THIStrList: the ordered list of strings behind the playlist (one full path per entry).
 //
-// Add and clear are reached through event links; the count through a data link; the entries
+// Add, delete (entry i, an integer; out of range, nothing) and clear are reached through event links; the count through a data link; the entries
 // through array(), which other elements read by index.
 //
 // Save and load take the file name by the input rule (the default name is empty, so the
@@ -37,6 +37,7 @@ public:
 
     // Appends the incoming value as text.
     void doAdd(elements::TData& value, std::uint16_t index);
+    void doDelete(elements::TData& value, std::uint16_t index);
     void doClear(elements::TData& value, std::uint16_t index);
     void doSave(elements::TData& value, std::uint16_t index);
     void doLoad(elements::TData& value, std::uint16_t index);

@@ -56,6 +56,9 @@ public:
     // Press, release, second press, release, quickly: a double click for a window that takes
     // them, two presses for one that does not.
     virtual void doubleClick(platform::Point screen) = 0;
+    // The user's hand on the keyboard: `virtualKey` pressed and released, with the modifiers
+    // of `modifiers` held around it; it reaches the window with the focus.
+    virtual void key(int virtualKey, platform::KeyPress modifiers = {}) = 0;
     // The shell drops files at a screen point: false when no window there takes drops.
     virtual bool dropFiles(platform::Point screen, const std::vector<std::string>& paths) = 0;
 

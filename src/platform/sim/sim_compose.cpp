@@ -52,11 +52,28 @@ void SimScreen::paintPending(WindowNode& n) {
             }
             auto paint = n.events.paint;
             if (paint) paint(canvas);
+            if (n.kind == WindowKind::Button) drawFocusCue(n, area);
         }
     }
     auto children = n.children;
     for (NativeHandle h : children)
         if (WindowNode* child = node(h)) paintPending(*child);
+}
+
+void SimScreen::drawFocusCue(WindowNode& button, Rect area) {
+    const WindowNode* top = node(topLevelOf(button.handle));
+    if (focus_ != button.handle || !top || !top->keyboardCues) return;
+    // Every other pixel of a rectangle 2 pixels in from the edge, inverted, as the system's
+    // dotted focus rectangle; only within `area`, the part just painted afresh.
+    Bitmap& p = button.picture;
+    const Rect cue{2, 2, p.width - 4, p.height - 4};
+    for (int y = cue.top; y < cue.bottom(); ++y) {
+        for (int x = cue.left; x < cue.right(); ++x) {
+            const bool edge = x == cue.left || x == cue.right() - 1 || y == cue.top || y == cue.bottom() - 1;
+            if (!edge || (x + y) % 2 != 0 || !area.contains({x, y})) continue;
+            p.pixels[std::size_t(y) * std::size_t(p.width) + std::size_t(x)] ^= 0x00FFFFFFu;
+        }
+    }
 }
 
 void SimScreen::paintParentBeneath(const WindowNode& n, Canvas& canvas) {

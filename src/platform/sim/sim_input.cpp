@@ -1,12 +1,21 @@
 // Input as a user makes it, routed as the system routes it.
 #include <algorithm>
+#include <optional>
 
 #include "platform/sim/sim_screen.h"
 
 namespace kestrune::platform::sim {
 namespace {
 
-constexpr int kVkSpace = 0x20, kVkEnd = 0x23, kVkHome = 0x24, kVkUp = 0x26, kVkDown = 0x28;
+std::optional<MediaKey> mediaKeyOf(int virtualKey) {
+    switch (virtualKey) {
+    case keys::kMediaPlayPause: return MediaKey::PlayPause;
+    case keys::kMediaStop: return MediaKey::Stop;
+    case keys::kMediaNext: return MediaKey::Next;
+    case keys::kMediaPrevious: return MediaKey::Previous;
+    default: return std::nullopt;
+    }
+}
 
 Point minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
 Point originOf(Rect r) { return {r.left, r.top}; }
@@ -106,14 +115,16 @@ void SimScreen::mouseDown(Point screen, MouseButton button) {
     n = node(target);
     if (!n || button != MouseButton::Left) return;
     if (n->kind == WindowKind::Button) {
-        // The push button keeps the mouse until the release.
+        // The push button keeps the mouse until the release, and takes the focus.
         heldButton_ = target;
         setCapture(target);
         n->pressed = true;
         invalidate(*n);
+        setFocus(target);
     } else if (n->kind == WindowKind::ListBox && local.y >= 0) {
         int line = n->topIndex + local.y / itemHeight(*n);
         if (line < int(n->lines.size())) selectLine(*n, line);
+        setFocus(target);
     }
 }
 
@@ -194,12 +205,42 @@ bool SimScreen::closeWindow(NativeHandle h) {
     return true;
 }
 
-void SimScreen::keyDown(NativeHandle window, int virtualKey) {
+NativeHandle SimScreen::mediaHotKeyOwner() const {
+    for (const auto& [handle, n] : nodes_)
+        if (n->parent == 0 && n->style && n->style->mediaHotKeys) return handle;
+    return 0;
+}
+
+void SimScreen::deliverMediaKey(NativeHandle window, MediaKey key) {
+    WindowNode* top = node(topLevelOf(window));
+    if (!top) return;
+    auto media = top->events.mediaKey;
+    if (media) media(key);
+}
+
+void SimScreen::keyDown(NativeHandle window, const KeyPress& key) {
+    const std::optional<MediaKey> media = mediaKeyOf(key.virtualKey);
+    if (NativeHandle owner = media ? mediaHotKeyOwner() : 0) {
+        deliverMediaKey(owner, *media);   // a hot key never reaches the focus
+        return;
+    }
     WindowNode* n = node(window);
     if (!n) return;
+    if (WindowNode* top = node(topLevelOf(window)); top && !top->keyboardCues) {
+        top->keyboardCues = true;
+        if (WindowNode* f = node(focus_); f && f->kind == WindowKind::Button) invalidate(*f);
+    }
+    auto handler = n->events.keyDown;
+    if (handler && handler(key)) return;
+    n = node(window);
+    if (!n) return;
+    if (media) {
+        deliverMediaKey(window, *media);   // the application command, up to the top level
+        return;
+    }
     if (n->kind == WindowKind::Button) {
         // Space holds a push button as a press does; its release clicks it.
-        if (virtualKey == kVkSpace && !n->pressed) {
+        if (key.virtualKey == keys::kSpace && !n->pressed) {
             n->pressed = true;
             invalidate(*n);
         }
@@ -208,11 +249,14 @@ void SimScreen::keyDown(NativeHandle window, int virtualKey) {
     if (n->kind != WindowKind::ListBox || n->lines.empty()) return;
     const int last = int(n->lines.size()) - 1;
     int sel = n->selected;
-    switch (virtualKey) {
-        case kVkUp: sel = sel <= 0 ? 0 : sel - 1; break;
-        case kVkDown: sel = sel < 0 ? 0 : std::min(sel + 1, last); break;
-        case kVkHome: sel = 0; break;
-        case kVkEnd: sel = last; break;
+    switch (key.virtualKey) {
+        // A list of one column moves by lines for the left and right arrows too.
+        case keys::kUp:
+        case keys::kLeft: sel = sel <= 0 ? 0 : sel - 1; break;
+        case keys::kDown:
+        case keys::kRight: sel = sel < 0 ? 0 : std::min(sel + 1, last); break;
+        case keys::kHome: sel = 0; break;
+        case keys::kEnd: sel = last; break;
         default: return;
     }
     selectLine(*n, sel);
@@ -220,7 +264,7 @@ void SimScreen::keyDown(NativeHandle window, int virtualKey) {
 
 void SimScreen::keyUp(NativeHandle window, int virtualKey) {
     WindowNode* n = node(window);
-    if (!n || n->kind != WindowKind::Button || virtualKey != kVkSpace || !n->pressed || heldButton_ == window) return;
+    if (!n || n->kind != WindowKind::Button || virtualKey != keys::kSpace || !n->pressed || heldButton_ == window) return;
     n->pressed = false;
     invalidate(*n);
     auto click = n->events.click;

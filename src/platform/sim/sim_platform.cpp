@@ -1,5 +1,7 @@
 #include "platform/sim/sim_platform.h"
 
+#include <utility>
+
 #include <cstdlib>
 
 #include "platform/sim/sim_application.h"
@@ -124,7 +126,25 @@ bool SimPlatform::closeWindow(NativeHandle topLevel) { return state_->screen.clo
 bool SimPlatform::dropFiles(Point screen, const std::vector<std::string>& paths) {
     return state_->drops.drop(screen, paths);
 }
-void SimPlatform::keyDown(NativeHandle window, int virtualKey) { state_->screen.keyDown(window, virtualKey); }
+void SimPlatform::keyDown(NativeHandle window, int virtualKey, KeyPress modifiers) {
+    modifiers.virtualKey = virtualKey;
+    state_->screen.keyDown(window, modifiers);
+}
+void SimPlatform::pressKey(int virtualKey, KeyPress modifiers) {
+    const NativeHandle target = state_->screen.focus();
+    // The modifiers are keys of their own, pressed first: Shift, Ctrl, Alt.
+    KeyPress held;
+    const std::pair<bool KeyPress::*, int> modifierKeys[] = {
+        {&KeyPress::shift, 0x10}, {&KeyPress::ctrl, 0x11}, {&KeyPress::alt, 0x12}};
+    for (const auto& [flag, key] : modifierKeys) {
+        if (!(modifiers.*flag)) continue;
+        held.*flag = true;
+        keyDown(target, key, held);
+    }
+    keyDown(target, virtualKey, held);
+    keyUp(target, virtualKey);
+}
+NativeHandle SimPlatform::focusWindow() const { return state_->screen.focus(); }
 void SimPlatform::keyUp(NativeHandle window, int virtualKey) { state_->screen.keyUp(window, virtualKey); }
 void SimPlatform::setFontInstalled(const std::string& face, bool installed) {
     state_->screen.setFontInstalled(face, installed);

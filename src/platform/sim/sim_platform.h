@@ -220,10 +220,22 @@ public:
     // The shell drops `paths` at a screen point: the registered top-level window under it gets
     // each path in order. Returns false when no registered window is there.
     bool dropFiles(Point screen, const std::vector<std::string>& paths);
-    // A key pressed and released while `window` has the keyboard focus: up/down, Home and End
-    // move a list box's selection; Space holds a push button down and its release clicks it.
-    void keyDown(NativeHandle window, int virtualKey);
+    // A key pressed, and released, while `window` has the keyboard focus. The window's keyDown
+    // callback sees it first and may take it. Pressing a key in a top-level window (or one of
+    // its children) shows the focus cues there from then on. A media key is a hot key of the
+    // first top-level window that asked for them (`mediaHotKeys`), wherever the focus is;
+    // otherwise one the callback leaves goes to the top-level window's mediaKey. Other keys
+    // the callback leaves: up, down, left and right, Home and End move a list box's
+    // selection; Space holds a push button down and its release clicks it.
+    void keyDown(NativeHandle window, int virtualKey, KeyPress modifiers = {});
     void keyUp(NativeHandle window, int virtualKey);
+    // A key pressed and released as the user types it: it reaches the window with the focus,
+    // with the modifiers held, each of them pressed (and reported as a key) before it.
+    void pressKey(int virtualKey, KeyPress modifiers = {});
+    // The window with the keyboard focus: the foreground window, or the child of it that a
+    // left press on a list box or push button, or setFocus(), gave it to; 0 for none. A
+    // top-level window that becomes the foreground again gets back the child that had it.
+    NativeHandle focusWindow() const;
 
     // --- Pictures ---
     Bitmap capture(NativeHandle handle);   // the client area, children included

@@ -1,6 +1,7 @@
 #include "platform/sim/sim_screen.h"
 
 #include <algorithm>
+#include <utility>
 #include <stdexcept>
 
 #include "platform/sim/sim_canvas.h"
@@ -144,8 +145,20 @@ void SimScreen::raiseTopLevelOf(NativeHandle h) {
     NativeHandle top = topLevelOf(h);
     if (WindowNode* n = node(top)) {
         raise(*n);
+        if (foreground_ == top) return;
+        // The focus leaves with the old foreground window and comes back with the new one.
+        if (WindowNode* old = node(foreground_); old && topLevelOf(focus_) == foreground_ && focus_ != foreground_)
+            old->lastFocus = focus_;
         foreground_ = top;
+        setFocus(n->lastFocus && topLevelOf(n->lastFocus) == top ? n->lastFocus : top);
     }
+}
+
+void SimScreen::setFocus(NativeHandle h) {
+    if (focus_ == h) return;
+    const NativeHandle old = std::exchange(focus_, h);
+    for (NativeHandle changed : {old, h})
+        if (WindowNode* n = node(changed); n && n->kind == WindowKind::Button) invalidate(*n);
 }
 
 void SimScreen::setCapture(NativeHandle h) {
@@ -198,7 +211,7 @@ void SimScreen::destroy(NativeHandle h) {
     for (NativeHandle c : children) destroy(c);
     auto& siblings = n->parent == 0 ? topLevels_ : node(n->parent)->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), h), siblings.end());
-    for (NativeHandle* held : {&capture_, &moving_, &hover_, &heldButton_, &closeBoxDown_, &foreground_})
+    for (NativeHandle* held : {&capture_, &moving_, &hover_, &heldButton_, &closeBoxDown_, &foreground_, &focus_})
         if (*held == h) *held = 0;
     nodes_.erase(h);
     destroyed_.push_back(h);

@@ -55,6 +55,10 @@ struct WindowNode {
     int topIndex = 0;
 
     bool pressed = false;                 // push button held down under the pointer
+
+    NativeHandle lastFocus = 0;           // top-level: the child that had the focus when it
+                                          // stopped being the foreground window
+    bool keyboardCues = false;            // top-level: a key has been pressed in it
 };
 
 class SimScreen : public WindowSystem {
@@ -119,8 +123,10 @@ public:
     void mouseUp(Point screen, MouseButton button);
     void doubleClick(Point screen, MouseButton button);
     bool closeWindow(NativeHandle h);
-    void keyDown(NativeHandle window, int virtualKey);
+    void keyDown(NativeHandle window, const KeyPress& key);
     void keyUp(NativeHandle window, int virtualKey);
+    void setFocus(NativeHandle h);
+    NativeHandle focus() const { return focus_; }
 
     // Pictures (sim_compose.cpp).
     Bitmap capture(NativeHandle h);
@@ -140,6 +146,10 @@ private:
     void composeOuter(WindowNode& n, Bitmap& dst, Point origin, Rect clip);
     void composeClient(WindowNode& n, Bitmap& dst, Point origin, Rect clip);
     void drawFrame(const WindowNode& n, Bitmap& dst, Point origin, Rect clip);
+    void drawFocusCue(WindowNode& button, Rect area);
+    // The top-level window that holds the media keys as hot keys (the first that asked), or 0.
+    NativeHandle mediaHotKeyOwner() const;
+    void deliverMediaKey(NativeHandle window, MediaKey key);
 
     SimResources& resources_;
     std::map<NativeHandle, std::unique_ptr<WindowNode>> nodes_;
@@ -156,6 +166,7 @@ private:
     NativeHandle heldButton_ = 0;
     NativeHandle closeBoxDown_ = 0;
     NativeHandle foreground_ = 0;
+    NativeHandle focus_ = 0;
     std::vector<SystemCommandRecord> commands_;
     std::vector<NativeHandle> destroyed_;
     std::vector<std::string> missingFaces_;   // lower case

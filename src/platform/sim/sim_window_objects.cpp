@@ -1,5 +1,7 @@
 #include "platform/sim/sim_window_objects.h"
 
+#include <algorithm>
+
 #include "platform/sim/sim_screen.h"
 
 namespace kestrune::platform::sim {
@@ -85,6 +87,10 @@ public:
         if (auto* n = node()) screen_.confine(*n);
     }
     void unconfinePointer() override { screen_.unconfine(); }
+    void setFocus() override {
+        if (node()) screen_.setFocus(handle_);
+    }
+    bool hasFocus() const override { return screen_.focus() == handle_; }
 
 protected:
     WindowNode* node() { return screen_.node(handle_); }
@@ -113,6 +119,22 @@ public:
     }
     void selectLine(int index) override {
         if (auto* n = node()) screen_.selectLine(*n, index);
+    }
+    void removeLine(int index) override {
+        auto* n = node();
+        if (!n || index < 0 || index >= int(n->lines.size())) return;
+        n->lines.erase(n->lines.begin() + index);
+        if (n->selected == index) n->selected = -1;
+        else if (n->selected > index) --n->selected;
+        const int lastTop = std::max(0, int(n->lines.size()) - std::max(1, screen_.visibleLines(*n)));
+        n->topIndex = std::min(n->topIndex, lastTop);
+        screen_.invalidate(*n);
+    }
+    Rect lineArea(int index) const override {
+        auto* n = node();
+        if (!n) return {};
+        const int h = screen_.itemHeight(*n);
+        return {0, (index - n->topIndex) * h, screen_.clientInOuter(*n).width, h};
     }
     int selectedIndex() const override {
         auto* n = node();

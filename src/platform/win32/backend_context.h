@@ -41,6 +41,10 @@ struct BackendContext {
     HWND messageWindow = nullptr;
     std::function<void(UINT_PTR)> onTimer;
     MenuMessages* activeMenu = nullptr;
+    // Wine sends a media key's WM_APPCOMMAND before the key's own WM_KEYDOWN (Windows makes
+    // the command from the key that nobody took): the key of a command just delivered, so that
+    // its WM_KEYDOWN is not taken for a second press.
+    int appCommandKey = 0;
 
     // Owner-drawn menu items reach the menu being tracked, whichever of our windows owns it.
     bool routeMenuMessage(UINT message, LPARAM lParam);

@@ -61,6 +61,16 @@ void ListBoxWindow::clear() { SendMessageA(hwnd(), LB_RESETCONTENT, 0, 0); }
 
 void ListBoxWindow::selectLine(int index) { SendMessageA(hwnd(), LB_SETCURSEL, WPARAM(index), 0); }
 
+void ListBoxWindow::removeLine(int index) {
+    if (index >= 0 && index < count()) SendMessageA(hwnd(), LB_DELETESTRING, WPARAM(index), 0);
+}
+
+Rect ListBoxWindow::lineArea(int index) const {
+    RECT r{};
+    if (SendMessageA(hwnd(), LB_GETITEMRECT, WPARAM(index), LPARAM(&r)) == LB_ERR) return {};
+    return {int(r.left), int(r.top), int(r.right - r.left), int(r.bottom - r.top)};
+}
+
 int ListBoxWindow::selectedIndex() const {
     const LRESULT index = SendMessageA(hwnd(), LB_GETCURSEL, 0, 0);
     return index == LB_ERR ? -1 : int(index);

@@ -32,6 +32,8 @@ public:
     void addLine(std::string_view ansiText) override;
     void clear() override;
     void selectLine(int index) override;
+    void removeLine(int index) override;
+    Rect lineArea(int index) const override;
     int selectedIndex() const override;
     std::string lineText(int index) const override;
     int count() const override;

@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <utility>
+
 #include "platform/win32/gdi_canvas.h"
 #include "platform/win32/wide_text.h"
 
@@ -9,6 +11,8 @@ namespace kestrune::platform::win32 {
 namespace {
 
 constexpr const wchar_t* kBindingProperty = L"Kestrune.Window";
+// Set on a top-level window once a key has been pressed in it.
+constexpr const wchar_t* kCuesProperty = L"Kestrune.KeyboardCues";
 
 template <class F, class... Args>
 void fire(const F& callback, Args&&... args) {
@@ -137,6 +141,42 @@ bool NativeWindow::deliverMouse(UINT message, WPARAM, LPARAM lParam) {
     }
 }
 
+std::optional<MediaKey> NativeWindow::mediaKeyOfVirtualKey(int virtualKey) {
+    switch (virtualKey) {
+    case VK_MEDIA_PLAY_PAUSE: return MediaKey::PlayPause;
+    case VK_MEDIA_STOP: return MediaKey::Stop;
+    case VK_MEDIA_NEXT_TRACK: return MediaKey::Next;
+    case VK_MEDIA_PREV_TRACK: return MediaKey::Previous;
+    default: return std::nullopt;
+    }
+}
+
+bool NativeWindow::keyboardCuesShown(HWND window) {
+    return GetPropW(GetAncestor(window, GA_ROOT), kCuesProperty) != nullptr;
+}
+
+bool NativeWindow::deliverKey(int virtualKey) {
+    HWND root = GetAncestor(hwnd_, GA_ROOT);
+    if (!GetPropW(root, kCuesProperty)) {
+        SetPropW(root, kCuesProperty, HANDLE(1));
+        // Windows keeps a hide-focus state of its own (Wine does not): clear it as the dialog
+        // manager does on a key, so that both agree.
+        SendMessageW(root, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        if (HWND focus = GetFocus()) InvalidateRect(focus, nullptr, FALSE);
+    }
+    const KeyPress key{virtualKey, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0};
+    const int echo = std::exchange(context_.appCommandKey, 0);
+    if (auto handler = events_.keyDown; handler && handler(key)) return true;
+    const std::optional<MediaKey> media = mediaKeyOfVirtualKey(virtualKey);
+    if (!media) return false;
+    if (echo != virtualKey) deliverMediaKey(*media);
+    return true;
+}
+
+void NativeWindow::deliverMediaKey(MediaKey key) {
+    if (NativeWindow* top = fromHandle(GetAncestor(hwnd_, GA_ROOT))) fire(top->events_.mediaKey, key);
+}
+
 void NativeWindow::paintContent(HDC dc, Size size) {
     GdiCanvas canvas(dc, size, context_.fonts);
     canvas.fillRect({0, 0, size.width, size.height}, background_);
@@ -197,6 +237,10 @@ LRESULT NativeWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             EndPaint(window, &ps);
             return 0;
         }
+        break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (deliverKey(int(wParam))) return 0;
         break;
     case WM_DROPFILES:
         if (auto handler = drop_) {
@@ -297,5 +341,9 @@ void NativeWindow::confinePointer() {
 }
 
 void NativeWindow::unconfinePointer() { ClipCursor(nullptr); }
+
+void NativeWindow::setFocus() { SetFocus(hwnd_); }
+
+bool NativeWindow::hasFocus() const { return hwnd_ && GetFocus() == hwnd_; }
 
 }  // namespace kestrune::platform::win32

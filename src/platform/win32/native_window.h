@@ -16,6 +16,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,13 @@ public:
     void releaseMouse();
     void confinePointer();
     void unconfinePointer();
+    void setFocus();
+    bool hasFocus() const;
+
+    // The media key that `virtualKey` stands for, if any.
+    static std::optional<MediaKey> mediaKeyOfVirtualKey(int virtualKey);
+    // Focus cues: hidden in a top-level window and its children until a key is pressed there.
+    static bool keyboardCuesShown(HWND window);
 
 protected:
     NativeWindow(BackendContext& context, Rgb background);
@@ -102,6 +110,10 @@ private:
     // Mouse messages become callbacks; true when the message was one.
     bool deliverMouse(UINT message, WPARAM wParam, LPARAM lParam);
     bool reflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // A key down in this window; true when it is taken (the control's own handling skipped).
+    bool deliverKey(int virtualKey);
+    // The top-level window this one belongs to gets `key` as its mediaKey.
+    void deliverMediaKey(MediaKey key);
     // Background and paint callback onto `dc`, whose origin is this window's client corner.
     void paintContent(HDC dc, Size size);
     bool paintParentBeneath(HDC dc);
@@ -143,6 +155,8 @@ public:
     void releaseMouse() override { NativeWindow::releaseMouse(); }
     void confinePointer() override { NativeWindow::confinePointer(); }
     void unconfinePointer() override { NativeWindow::unconfinePointer(); }
+    void setFocus() override { NativeWindow::setFocus(); }
+    bool hasFocus() const override { return NativeWindow::hasFocus(); }
 
 protected:
     using NativeWindow::NativeWindow;

@@ -27,6 +27,11 @@ bool PushButton::onReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         drawingPressed_ = (item.itemState & ODS_SELECTED) ? 1 : 0;
         paintInto(item.hDC, {int(r.left), int(r.top), int(r.right - r.left), int(r.bottom - r.top)});
         drawingPressed_ = -1;
+        if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT) && keyboardCuesShown(hwnd())) {
+            RECT cue = r;
+            InflateRect(&cue, -2, -2);
+            DrawFocusRect(item.hDC, &cue);
+        }
         result = TRUE;
         return true;
     }

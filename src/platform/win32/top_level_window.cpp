@@ -3,6 +3,15 @@
 #include "platform/win32/wide_text.h"
 
 namespace kestrune::platform::win32 {
+namespace {
+
+// Hot key identifiers are ours to choose below 0xC000; index i stands for MediaKey i, and so
+// does key i of the list.
+constexpr int kHotKeyBase = 0x4B00;
+constexpr UINT kMediaHotKeys[] = {VK_MEDIA_PLAY_PAUSE, VK_MEDIA_STOP, VK_MEDIA_NEXT_TRACK, VK_MEDIA_PREV_TRACK};
+constexpr UINT kNoRepeat = 0x4000;   // MOD_NOREPEAT: one WM_HOTKEY per press
+
+}  // namespace
 
 TopLevelStyles topLevelStyles(const TopLevelParams& params) {
     DWORD style = WS_CAPTION | WS_CLIPCHILDREN;
@@ -36,10 +45,16 @@ TopLevelWindow::TopLevelWindow(BackendContext& context, const TopLevelParams& pa
         if (bigIcon_) SendMessageW(hwnd(), WM_SETICON, ICON_BIG, LPARAM(bigIcon_));
         if (smallIcon_) SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, LPARAM(smallIcon_));
     }
+    if (params.mediaHotKeys) {
+        for (int i = 0; i < 4; ++i)
+            if (RegisterHotKey(hwnd(), kHotKeyBase + i, kNoRepeat, kMediaHotKeys[i])) hotKeys_ |= 1u << i;
+    }
 }
 
 TopLevelWindow::~TopLevelWindow() {
     NativeWindow::setEvents({});
+    for (int i = 0; i < 4; ++i)
+        if (hotKeys_ & (1u << i)) UnregisterHotKey(hwnd(), kHotKeyBase + i);
     if (hwnd()) DestroyWindow(hwnd());   // before the icons it shows go
     if (bigIcon_) DestroyIcon(bigIcon_);
     if (smallIcon_) DestroyIcon(smallIcon_);
@@ -51,6 +66,41 @@ LRESULT TopLevelWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (auto query = events().closeQuery; query && !query()) return 0;
         if (auto closed = events().closed) closed();
         return 0;
+    }
+    switch (message) {
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (focus && IsChild(hwnd(), focus)) lastFocus_ = focus;
+        }
+        break;
+    case WM_SETFOCUS:
+        if (lastFocus_ && IsChild(hwnd(), lastFocus_)) {
+            SetFocus(lastFocus_);
+            return 0;
+        }
+        break;
+    case WM_APPCOMMAND: {
+        // A child's default handling hands the command to its parent, up to here.
+        const int command = GET_APPCOMMAND_LPARAM(lParam);
+        const int index = command == APPCOMMAND_MEDIA_PLAY_PAUSE ? 0
+                        : command == APPCOMMAND_MEDIA_STOP ? 1
+                        : command == APPCOMMAND_MEDIA_NEXTTRACK ? 2
+                        : command == APPCOMMAND_MEDIA_PREVIOUSTRACK ? 3 : -1;
+        if (index < 0) break;
+        if (GET_DEVICE_LPARAM(lParam) == FAPPCOMMAND_KEY) context().appCommandKey = int(kMediaHotKeys[index]);
+        if (auto media = events().mediaKey) media(MediaKey(index));
+        return TRUE;
+    }
+    case WM_HOTKEY: {
+        const int index = int(wParam) - kHotKeyBase;
+        if (index >= 0 && index < 4) {
+            if (auto media = events().mediaKey) media(MediaKey(index));
+            return 0;
+        }
+        break;
+    }
+    default: break;
     }
     return NativeWindow::onMessage(message, wParam, lParam);
 }

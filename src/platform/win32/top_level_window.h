@@ -6,6 +6,10 @@
 // 3 pixels on every side, and the caption sits under the top frame, so the client origin is
 // (3, 22) from the outer corner. The simulation's frame model uses the same figures.
 //
+// Focus: deactivated, the window remembers which of its children had the focus, and gives it
+// back when it gets the focus again. With mediaHotKeys it registers the four media keys as hot
+// keys (each one that no other program holds) and hands WM_HOTKEY on as mediaKey.
+//
 // Closing: WM_CLOSE asks closeQuery, then tells closed; the window itself lives on until its
 // object is destroyed. Whoever owns the main window decides when to quit the loop; should the
 // main window be destroyed while the loop runs, its WM_DESTROY posts the quit.
@@ -33,6 +37,8 @@ protected:
 private:
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
+    HWND lastFocus_ = nullptr;      // the child that had the focus when the window was deactivated
+    unsigned hotKeys_ = 0;          // bit i: hot key i of kMediaHotKeys is registered
 };
 
 }  // namespace kestrune::platform::win32

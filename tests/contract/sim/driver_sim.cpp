@@ -32,6 +32,7 @@ public:
     void makeFolder(const std::string& path) override { sim_.addFolder(path); }
 
     void mouseMove(platform::Point screen) override { sim_.mouseMove(screen); }
+    void key(int virtualKey, platform::KeyPress modifiers) override { sim_.pressKey(virtualKey, modifiers); }
     void mouseDown(platform::Point screen, platform::MouseButton button) override { sim_.mouseDown(screen, button); }
     void mouseUp(platform::Point screen, platform::MouseButton button) override { sim_.mouseUp(screen, button); }
     void doubleClick(platform::Point screen) override { sim_.doubleClick(screen); }

@@ -143,6 +143,18 @@ public:
         }
     }
 
+    void key(int virtualKey, platform::KeyPress modifiers) override {
+        std::vector<WORD> held;
+        if (modifiers.shift) held.push_back(VK_SHIFT);
+        if (modifiers.ctrl) held.push_back(VK_CONTROL);
+        if (modifiers.alt) held.push_back(VK_MENU);
+        for (WORD k : held) sendKey(k, true);
+        sendKey(WORD(virtualKey), true);
+        sendKey(WORD(virtualKey), false);
+        for (auto k = held.rbegin(); k != held.rend(); ++k) sendKey(*k, false);
+        pass(50);
+    }
+
     // As the shell does it: the window under the point, or the nearest one above it, takes the
     // drop only with WS_EX_ACCEPTFILES, and gets the paths in one HDROP.
     bool dropFiles(platform::Point screen, const std::vector<std::string>& paths) override {
@@ -287,6 +299,15 @@ private:
         input.mi.dwFlags = flags[int(button)][down ? 1 : 0];
         SendInput(1, &input, sizeof(input));
         pass(40);
+    }
+
+    void sendKey(WORD virtualKey, bool down) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = virtualKey;
+        input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+        SendInput(1, &input, sizeof(input));
+        pass(20);
     }
 
     static bool waitGone(HWND window) {

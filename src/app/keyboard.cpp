@@ -1,0 +1,81 @@
+#include "app/keyboard.h"
+
+#include <algorithm>
+
+namespace kestrune::app {
+
+using elements::TData;
+namespace keys = platform::keys;
+
+namespace {
+
+// The menu's items, by index.
+constexpr std::int32_t kMenuAdd = 0, kMenuSave = 3, kMenuOpen = 4;
+
+bool plain(const platform::KeyPress& key) { return !key.ctrl && !key.alt && !key.shift; }
+bool withCtrl(const platform::KeyPress& key) { return key.ctrl && !key.alt && !key.shift; }
+
+}  // namespace
+
+bool THIKeyboard::keyDown(const platform::KeyPress& key, bool onList) {
+    if (!elements::deliveryEnabled()) return false;
+    if (onList && plain(key)) {
+        switch (key.virtualKey) {
+        case keys::kReturn: elements::fire(onListEnter); return true;
+        case keys::kSpace: elements::fire(onPause); return true;
+        case keys::kLeft: seekBy(-kSeekStep); return true;
+        case keys::kRight: seekBy(kSeekStep); return true;
+        case keys::kDelete: elements::fire(onRemove); return true;
+        default: break;
+        }
+    }
+    if (withCtrl(key) && (key.virtualKey == 'O' || key.virtualKey == 'S')) {
+        elements::fire(onMenuItem, TData(key.virtualKey == 'O' ? kMenuOpen : kMenuSave));
+        return true;
+    }
+    if (plain(key) && key.virtualKey == keys::kInsert) {
+        elements::fire(onMenuItem, TData(kMenuAdd));
+        return true;
+    }
+    const bool menuKey = (plain(key) && key.virtualKey == keys::kApps) ||
+                         (key.shift && !key.ctrl && !key.alt && key.virtualKey == keys::kF10);
+    if (menuKey) {
+        openMenu();
+        return true;
+    }
+    return false;
+}
+
+void THIKeyboard::mediaKey(platform::MediaKey key) {
+    if (!elements::deliveryEnabled()) return;
+    switch (key) {
+    case platform::MediaKey::PlayPause:
+        elements::fire(elements::read(playerActive).toInt() != 0 ? onPause : onPlay);
+        break;
+    case platform::MediaKey::Stop: elements::fire(onStop); break;
+    case platform::MediaKey::Next: elements::fire(onNext); break;
+    case platform::MediaKey::Previous: elements::fire(onPrevious); break;
+    }
+}
+
+void THIKeyboard::seekBy(std::int32_t step) {
+    const std::int32_t end = std::max<std::int32_t>(0, elements::read(length).toInt());
+    const std::int64_t target = std::int64_t(elements::read(position).toInt()) + step;
+    elements::fire(onBarPosition, TData(std::int32_t(std::clamp<std::int64_t>(target, 0, end))));
+    elements::fire(onBarRelease, TData(std::int32_t(platform::MouseButton::Left)));
+}
+
+void THIKeyboard::openMenu() {
+    if (!menu || !listView || !listView->window()) return;
+    platform::ListBox* box = listView->listBox();
+    const platform::Size client = box->clientSize();
+    const int selected = box->selectedIndex();
+    platform::Point corner{0, 0};
+    if (selected >= 0) {
+        const platform::Rect line = box->lineArea(selected);
+        if (line.top >= 0 && line.top < client.height) corner = {line.left, line.top};
+    }
+    menu->popUpAt(box->clientToScreen(corner));
+}
+
+}  // namespace kestrune::app

@@ -1,0 +1,64 @@
+// THIKeyboard: what the keys do, each by the road the mouse already takes, so that a key and
+// the click it stands for cannot drift apart.
+//
+// keyDown(key, onList) gets every key the focused element and its parents left (THIWin), with
+// whether the focus is on the list view; it returns whether it took the key:
+//   on the list:  Enter     onListEnter (the list view's double click)
+//                 Space     onPause (the pause button; a focused button takes Space itself)
+//                 Left      onBarPosition with the player's position less 5000, clamped to
+//                 Right     0 .. length (plus 5000 for Right), then onBarRelease: the bar's
+//                           release road seeks there and plays, also from a pause
+//                 Delete    onRemove (the selected entry)
+//   anywhere:     Ctrl+O, Ctrl+S, Insert   onMenuItem with 4, 3, 0 (the menu's "Открыть",
+//                           "Сохранить", "Добавить"), as choosing the item does
+//                 Shift+F10, the menu key  the context menu at the selected line's top-left
+//                           corner, or the list view's when no line is selected or it is
+//                           scrolled out of sight
+// mediaKey(key): play/pause is onPause while the player is active (playing or paused), onPlay
+// otherwise; stop, next and previous are onStop, onNext, onPrevious.
+// Nothing is done while event delivery is off.
+#ifndef KESTRUNE_APP_KEYBOARD_H
+#define KESTRUNE_APP_KEYBOARD_H
+
+#include "elements/links.h"
+#include "platform/types.h"
+#include "playlist/list_box.h"
+#include "playlist/popup_menu.h"
+
+namespace kestrune::app {
+
+// How far Left and Right move the position, in milliseconds.
+inline constexpr std::int32_t kSeekStep = 5000;
+
+class THIKeyboard : public elements::Element {
+public:
+    elements::EventLink onListEnter;
+    elements::EventLink onPlay;
+    elements::EventLink onPause;
+    elements::EventLink onStop;
+    elements::EventLink onNext;
+    elements::EventLink onPrevious;
+    elements::EventLink onBarPosition;
+    elements::EventLink onBarRelease;
+    elements::EventLink onRemove;
+    elements::EventLink onMenuItem;
+
+    elements::DataLink playerActive;
+    elements::DataLink position;
+    elements::DataLink length;
+
+    // The context menu's anchor and the menu itself.
+    playlist::THIListBox* listView = nullptr;
+    playlist::ThiPopupMenuEx* menu = nullptr;
+
+    bool keyDown(const platform::KeyPress& key, bool onList);
+    void mediaKey(platform::MediaKey key);
+
+private:
+    void seekBy(std::int32_t step);
+    void openMenu();
+};
+
+}  // namespace kestrune::app
+
+#endif

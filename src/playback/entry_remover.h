@@ -1,0 +1,43 @@
+// THIEntryRemover: takes the selected entry out of the playlist while the current-track index
+// goes on naming the same tracks.
+//
+//   doRemove         r = the selected index (selectedIndex); nothing when r < 0. Fires
+//                    onRemoveEntry with r (the path list), then onRemoveLine with r (the list
+//                    view, which selects the line that took its place), then writes the index
+//                    k (currentIndex) through onIndex: k - 1 when r <= k, k otherwise.
+//   getPreviousStep  what "previous" takes from the index: 1, or 0 while the entry the index
+//                    named has been removed. Then the index names the entry before the gap,
+//                    so next plays the entry that took the removed one's place and previous the
+//                    one before it; at r = 0 the index is -1 and previous plays nothing.
+//   doIndexWritten   the current-track index was written (its memory's output): by anyone but
+//                    this element, a track was chosen and the gap is closed.
+#ifndef KESTRUNE_PLAYBACK_ENTRY_REMOVER_H
+#define KESTRUNE_PLAYBACK_ENTRY_REMOVER_H
+
+#include <cstdint>
+
+#include "elements/links.h"
+
+namespace kestrune::playback {
+
+class THIEntryRemover : public elements::Element {
+public:
+    elements::DataLink selectedIndex;
+    elements::DataLink currentIndex;
+
+    elements::EventLink onRemoveEntry;
+    elements::EventLink onRemoveLine;
+    elements::EventLink onIndex;
+
+    void doRemove(elements::TData& value, std::uint16_t index);
+    void doIndexWritten(elements::TData& value, std::uint16_t index);
+    void getPreviousStep(elements::TData& out, std::uint16_t index);
+
+private:
+    bool gap_ = false;
+    bool writing_ = false;
+};
+
+}  // namespace kestrune::playback
+
+#endif
