@@ -134,6 +134,8 @@ Outcome outcomeOf(const Gesture& before, const Gesture& act) {
     return o;
 }
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 class KeyTable : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyTable, TheKeyDoesWhatTheMouseDoes) {
@@ -311,6 +313,10 @@ struct RemovalCase {
     const char* next;             // the entry "next" then plays
     const char* previous;         // and "previous"; nullptr: nothing starts
 };
+
+void PrintTo(const RemovalCase& c, std::ostream* os) {
+    *os << "line " << c.removed << " removed while line " << c.playing << " plays";
+}
 
 class Removal : public ::testing::TestWithParam<RemovalCase> {
 protected:
