@@ -32,6 +32,7 @@ inline constexpr std::int32_t kSeekStep = 5000;
 
 class THIKeyboard : public elements::Element {
 public:
+    const char* kind() const override { return "THIKeyboard"; }
     elements::EventLink onListEnter;
     elements::EventLink onPlay;
     elements::EventLink onPause;

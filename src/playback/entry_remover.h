@@ -22,6 +22,7 @@ namespace kestrune::playback {
 
 class THIEntryRemover : public elements::Element {
 public:
+    const char* kind() const override { return "THIEntryRemover"; }
     elements::DataLink selectedIndex;
     elements::DataLink currentIndex;
 
