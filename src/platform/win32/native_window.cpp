@@ -152,11 +152,15 @@ std::optional<MediaKey> NativeWindow::mediaKeyOfVirtualKey(int virtualKey) {
 }
 
 bool NativeWindow::keyboardCuesShown(HWND window) {
-    return GetPropW(GetAncestor(window, GA_ROOT), kCuesProperty) != nullptr;
+    // A user who has the system show keyboard cues always sees them from the start.
+    BOOL always = FALSE;
+    SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &always, 0);
+    return always || GetPropW(GetAncestor(window, GA_ROOT), kCuesProperty) != nullptr;
 }
 
 bool NativeWindow::deliverKey(int virtualKey) {
-    HWND root = GetAncestor(hwnd_, GA_ROOT);
+    HWND self = hwnd_;   // the handler may destroy this object
+    HWND root = GetAncestor(self, GA_ROOT);
     if (!GetPropW(root, kCuesProperty)) {
         SetPropW(root, kCuesProperty, HANDLE(1));
         // Windows keeps a hide-focus state of its own (Wine does not): clear it as the dialog
@@ -166,7 +170,13 @@ bool NativeWindow::deliverKey(int virtualKey) {
     }
     const KeyPress key{virtualKey, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0};
     const int echo = std::exchange(context_.appCommandKey, 0);
-    if (auto handler = events_.keyDown; handler && handler(key)) return true;
+    if (auto handler = events_.keyDown; handler && handler(key)) {
+        // The character the loop's TranslateMessage made of the key goes too, so that a list
+        // box does not search its lines for a Space that was taken.
+        MSG character;
+        PeekMessageW(&character, self, WM_CHAR, WM_CHAR, PM_REMOVE);
+        return true;
+    }
     const std::optional<MediaKey> media = mediaKeyOfVirtualKey(virtualKey);
     if (!media) return false;
     if (echo != virtualKey) deliverMediaKey(*media);

@@ -74,7 +74,8 @@ public:
 
     // The media key that `virtualKey` stands for, if any.
     static std::optional<MediaKey> mediaKeyOfVirtualKey(int virtualKey);
-    // Focus cues: hidden in a top-level window and its children until a key is pressed there.
+    // Focus cues: hidden in a top-level window and its children until a key is pressed there
+    // (unless the system is set to show keyboard cues always).
     static bool keyboardCuesShown(HWND window);
 
 protected:

@@ -134,8 +134,6 @@ Outcome outcomeOf(const Gesture& before, const Gesture& act) {
     return o;
 }
 
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
-
 class KeyTable : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyTable, TheKeyDoesWhatTheMouseDoes) {
@@ -314,10 +312,6 @@ struct RemovalCase {
     const char* previous;         // and "previous"; nullptr: nothing starts
 };
 
-void PrintTo(const RemovalCase& c, std::ostream* os) {
-    *os << "line " << c.removed << " removed while line " << c.playing << " plays";
-}
-
 class Removal : public ::testing::TestWithParam<RemovalCase> {
 protected:
     // Five entries a to e; returns the player after the removal.
@@ -366,7 +360,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RemovalCase{2, 3, {"a", "b", "c", "e"}, 3, "e", "b"},     // after it
                       RemovalCase{0, 0, {"b", "c", "d", "e"}, 0, "b", nullptr}, // the current, at 0
                       RemovalCase{4, 4, {"a", "b", "c", "d"}, 3, "a", "d"},     // the current, last: wraps
-                      RemovalCase{2, 4, {"a", "b", "c", "d"}, 3, "d", "b"}));   // the last, after it
+                      RemovalCase{2, 4, {"a", "b", "c", "d"}, 3, "d", "b"}),    // the last, after it
+    [](const ::testing::TestParamInfo<RemovalCase>& info) {
+        return "line" + std::to_string(info.param.removed) + "WhileLine" + std::to_string(info.param.playing) + "Plays";
+    });
 
 TEST(Keyboard, RemovingAroundAGapKeepsNamingTheSameTracksUntilATrackIsChosen) {
     Player p(5);
