@@ -151,11 +151,11 @@ std::optional<MediaKey> NativeWindow::mediaKeyOfVirtualKey(int virtualKey) {
     }
 }
 
+// Kept here rather than read from the system: Wine keeps no hide-focus state (WM_CHANGEUISTATE
+// changes nothing there) and reports SPI_GETKEYBOARDCUES as on, which would show the cue to a
+// user of the mouse from the start.
 bool NativeWindow::keyboardCuesShown(HWND window) {
-    // A user who has the system show keyboard cues always sees them from the start.
-    BOOL always = FALSE;
-    SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &always, 0);
-    return always || GetPropW(GetAncestor(window, GA_ROOT), kCuesProperty) != nullptr;
+    return GetPropW(GetAncestor(window, GA_ROOT), kCuesProperty) != nullptr;
 }
 
 bool NativeWindow::deliverKey(int virtualKey) {

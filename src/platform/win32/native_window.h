@@ -74,8 +74,7 @@ public:
 
     // The media key that `virtualKey` stands for, if any.
     static std::optional<MediaKey> mediaKeyOfVirtualKey(int virtualKey);
-    // Focus cues: hidden in a top-level window and its children until a key is pressed there
-    // (unless the system is set to show keyboard cues always).
+    // Focus cues: hidden in a top-level window and its children until a key is pressed there.
     static bool keyboardCuesShown(HWND window);
 
 protected:
