@@ -12,6 +12,7 @@
 #include "app/main_form_container.h"
 #include "platform/cp1251.h"
 #include "platform/sim/sim_platform.h"
+#include "resources/embedded.h"
 #include "player_log.h"
 
 namespace kestrune::app {
@@ -25,7 +26,7 @@ using platform::Point;
 
 // One running player with its own sim, with tracks a, b, c, ... of 20 seconds each listed.
 struct Player {
-    platform::sim::SimPlatform sim;
+    platform::sim::SimPlatform sim{resources::embeddedResources()};
     std::unique_ptr<TClassMainForm_107D66C> form;
     std::vector<std::string> paths;
 
