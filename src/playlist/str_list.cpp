@@ -14,7 +14,9 @@ void THIStrList::doAdd(TData& value, std::uint16_t) {
 
 void THIStrList::doDelete(TData& value, std::uint16_t) {
     const std::int32_t index = value.takeFirst().toInt();
-    if (index >= 0 && std::size_t(index) < entries_.size()) entries_.erase(entries_.begin() + index);
+    if (index < 0 || std::size_t(index) >= entries_.size()) return;
+    entries_.erase(entries_.begin() + index);
+    ++generation_;
 }
 
 void THIStrList::doClear(TData&, std::uint16_t) {

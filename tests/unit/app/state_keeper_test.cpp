@@ -259,3 +259,31 @@ TEST_F(StateKeeperTest, TheProgramEntryKeepsTheStateAcrossRuns) {
 
 }  // namespace
 }  // namespace kestrune::app
+
+namespace kestrune::app {
+namespace {
+
+TEST_F(StateKeeperTest, ALineTakenOutWithDeleteIsKeptOut) {
+    std::vector<std::string> paths;
+    {
+        PlayerRun run(first);
+        paths = run.dropTracks({"a.mp3", "b.wav", "c.wma"});
+        first.doubleClick(run.line(0));
+        first.click(run.line(1));
+        first.advance(3 * StateKeeper::kWatchMs);
+        // Line 1 goes and line 2 takes its place, selected: only the entries change.
+        first.pressKey(platform::keys::kDelete);
+        first.advance(3 * StateKeeper::kWatchMs);
+        ASSERT_TRUE(kept(first));
+        EXPECT_EQ(kept(first)->entries, (std::vector<std::string>{paths[0], paths[2]})) << "written once it settled";
+        EXPECT_EQ(kept(first)->currentIndex, 0);
+        EXPECT_EQ(kept(first)->selectedLine, 1);
+    }
+    carryOver(first, second);
+    PlayerRun run(second);
+    EXPECT_EQ(run.form->playlist().pathList().entries(), (std::vector<std::string>{paths[0], paths[2]}));
+    EXPECT_EQ(run.lines().size(), 2u);
+}
+
+}  // namespace
+}  // namespace kestrune::app
