@@ -23,8 +23,9 @@ What it offers:
 Waiting: a step never sleeps for a guessed time; it waits for something the program shows (a
 window, a line count, a sound edge, a file) through wait_until, whose one time-out (TIMEOUT,
 30 s, or KESTRUNE_E2E_TIMEOUT) only bounds how long a program that never shows it is waited
-for. Wine may lose a click sent at once after a window first shows, so wait_window waits a
-settle time (one second by default) after the window is first seen.
+for. Input goes to a window once the display shows it: wait_window waits until the X server
+has the window's X window mapped (on_display), since Wine may mark a window visible before it
+maps it, and the display hands a click to whatever it shows under the pointer.
 
 The inspector's answers are told apart: WindowGone (the window went away), WindowBusy (its
 program did not answer within the time-out), and HarnessError for a tool that failed, which is
@@ -220,6 +221,8 @@ class Window:
         self.visible = data["visible"]
         self.enabled = data["enabled"]
         self.foreground = data.get("foreground", False)
+        # The X window that shows a top-level window on the display (0 for none).
+        self.xwindow = data.get("xwindow", 0)
         self.rect = Rect.of(data["window"])
         self.client = Rect.of(data["client"])
         self.style = data["style"]
@@ -344,8 +347,17 @@ def find_window(caption=None, cls=None, visible=True):
     return None
 
 
-def wait_window(caption=None, cls=None, timeout=None, settle=1.0, process=None, visible=True):
-    """Waits for a top-level window and returns it once it has been shown for `settle` seconds.
+def on_display(window):
+    """Whether the X server shows the top-level window: its X window is mapped and viewable."""
+    if not window.xwindow:
+        return False
+    done = _run(["xwininfo", "-id", str(window.xwindow)], check=False)
+    return done.returncode == 0 and b"Map State: IsViewable" in done.stdout
+
+
+def wait_window(caption=None, cls=None, timeout=None, settle=True, process=None, visible=True):
+    """Waits for a top-level window and returns it, read again once the display shows it (with
+    settle, as by default: then input sent to it reaches it).
 
     With a process (a Program), fails early when that process ends before its window shows."""
     def shown():
@@ -360,7 +372,7 @@ def wait_window(caption=None, cls=None, timeout=None, settle=1.0, process=None, 
 
     window = wait_until(shown, seen, timeout)
     if settle:
-        time.sleep(settle)
+        wait_until(lambda: on_display(window), "the display to show %r" % window, timeout)
         window = window.refreshed()
     return window
 
@@ -821,16 +833,22 @@ def _analyse(samples, rate, window, last_half=False):
         chunk = samples[start:start + step]
         power = sum(v * v for v in chunk) / len(chunk)
         level = 10 * math.log10(power) - 20 * math.log10(32768) if power > 0 else SILENCE_DB
-        # A pure tone crosses zero twice a period: enough to tell test tones apart.
-        crossings, sounding = 0, 0
+        # A pure tone crosses zero twice a period: enough to tell test tones apart. Counted
+        # over the samples that sound: those of loud blocks but for digital silence, which a
+        # sound server starved of time writes where the stream runs dry (the stream then goes
+        # on where it stopped).
+        crossings, sounding, last = 0, 0, 0
         for b in range(0, len(chunk), block):
             part = chunk[b:b + block]
-            if sum(v * v for v in part) / len(part) > floor:
-                sounding += len(part)
-                # Each sample against the one before it, the block's first against the last of
-                # the block before.
-                pairs = chunk[max(b - 1, 0):b + block]
-                crossings += sum(1 for a, c in zip(pairs, pairs[1:]) if (a < 0) != (c < 0))
+            if sum(v * v for v in part) / len(part) <= floor:
+                last = 0
+                continue
+            for v in part:
+                if v:
+                    sounding += 1
+                    if last and (v < 0) != (last < 0):
+                        crossings += 1
+                    last = v
         out.append((level, crossings / 2 / (sounding / rate) if sounding else 0.0))
     return out
 

@@ -66,7 +66,7 @@ class ContextMenuTest(E2ETestCase):
 
     def open_menu(self, box, name="menu"):
         self.right_press(box)
-        return Menu(self, wait_window(cls=MENU_CLASS, settle=0.5), name)
+        return Menu(self, wait_window(cls=MENU_CLASS), name)
 
     def choose(self, box, item):
         menu = self.open_menu(box)
@@ -97,7 +97,7 @@ class ContextMenuTest(E2ETestCase):
         x, y = box.client_point(30, 24)   # over line 1
         press(x, y, 3)
         try:
-            menu_window = wait_window(cls=MENU_CLASS, settle=0.5)   # open on the press
+            menu_window = wait_window(cls=MENU_CLASS)   # open on the press
         finally:
             release(3)
         self.assertEqual((menu_window.rect.left, menu_window.rect.top), (x, y), "opens at the pointer")
@@ -200,7 +200,7 @@ class ContextMenuTest(E2ETestCase):
         type_text(wine_path(playlist))
         key("Return")
         # The dialog asks before replacing an existing file; the first button says yes.
-        confirm = wait_window(cls="#32770", settle=0.5)
+        confirm = wait_window(cls="#32770")
         if confirm.hwnd != dialog.hwnd:
             key("Return")
         wait_gone(dialog.hwnd)

@@ -1,14 +1,20 @@
 """The harness's own tools, proven on the probe window (tests/e2e/tools/probe_window.cpp),
 whose window, list box, colours and sound are fixed, so a fault here is the harness's."""
 
+import array
+import math
+import time
 import unittest
+import wave
 
-from harness import (DROP_ACCEPTED, DROP_NO_TARGET, DROP_REFUSED, MEDIA, PROBE_EXE, E2ETestCase, Rect, click,
-                     drop, drop_on, key, wait_gone, wait_until, wait_window, wine_path)
+from harness import (DROP_ACCEPTED, DROP_NO_TARGET, DROP_REFUSED, MEDIA, PROBE_EXE, E2ETestCase, Rect, Recording,
+                     WindowBusy, WindowGone, click, drop, drop_on, inspector, key, post_message, top_windows, tree,
+                     wait_gone, wait_until, wait_window, window_text, wine_path)
 
 PROBE_CAPTION = "Kestrune probe"
 STRIP_COLOUR = (10, 200, 30)
 STRIP_HEIGHT = 40
+BUSY_MESSAGE = 0x0401   # WM_USER + 1: the probe's thread sleeps for wParam milliseconds
 
 
 class ProbeCase(E2ETestCase):
@@ -31,6 +37,31 @@ class InspectorTest(ProbeCase):
         self.assertEqual(box.listbox.lines, ["alpha", "beta", "gamma"])
         self.assertEqual((box.listbox.current, box.listbox.selected), (-1, []))
         self.assertEqual(box.rect.top, window.client.top + STRIP_HEIGHT)
+
+    def test_a_busy_window_is_told_from_a_gone_one(self):
+        program, window = self.start_probe()
+        box = window.find(cls="ListBox")
+        post_message(window.hwnd, BUSY_MESSAGE, 15000)
+        # Busy: its questions time out, each command says so, and list marks it unanswered
+        # rather than reading an empty list box.
+        with self.assertRaises(WindowBusy):
+            tree(window.hwnd, timeout=0)
+        with self.assertRaises(WindowBusy):
+            inspector("count", box.hwnd)
+        listed = [w for w in top_windows() if w.hwnd == window.hwnd]
+        self.assertEqual([w.answered for w in listed], [False])
+        with self.assertRaises(WindowBusy):
+            listed[0].find(cls="ListBox").listbox
+        # Done with its work, it answers again; tree waits for that.
+        self.assertEqual(tree(window.hwnd).find(cls="ListBox").listbox.lines, ["alpha", "beta", "gamma"])
+
+        window.close()
+        self.assertEqual(program.wait(), 0)
+        wait_gone(window.hwnd)
+        for question in ((tree, window.hwnd), (window_text, box.hwnd), (inspector, "count", box.hwnd),
+                         (post_message, window.hwnd, BUSY_MESSAGE)):
+            with self.subTest(question=question[0].__name__), self.assertRaises(WindowGone):
+                question[0](*question[1:])
 
     def test_close_ends_the_program_with_its_own_exit_code(self):
         for code in (0, 7):
@@ -91,6 +122,37 @@ class ScreenshotTest(ProbeCase):
         self.assertEqual(image.pixel(cx + window.client.width - 1, cy + STRIP_HEIGHT - 1), STRIP_COLOUR)
         self.assertNotEqual(image.pixel(cx + 5, cy + STRIP_HEIGHT + 5), STRIP_COLOUR)
         self.assertEqual(image.count(STRIP_COLOUR), window.client.width * STRIP_HEIGHT)
+
+
+def tone_wav(path, parts, rate=44100):
+    """A 16-bit stereo WAV of (Hz, seconds) parts, 0 Hz for digital silence, each tone going on
+    from the phase where the last one stopped, as a stream a sound server left dry goes on."""
+    samples, phase = array.array("h"), 0.0
+    for pitch, seconds in parts:
+        for _ in range(int(rate * seconds)):
+            value = int(16384 * math.sin(phase)) if pitch else 0
+            samples.extend((value, value))
+            phase += 2 * math.pi * pitch / rate if pitch else 0.0
+    with wave.open(str(path), "wb") as out:
+        out.setnchannels(2)
+        out.setsampwidth(2)
+        out.setframerate(rate)
+        out.writeframes(samples.tobytes())
+    return path
+
+
+class RecordingTest(E2ETestCase):
+    def test_tones_read_their_own_pitch_where_they_start_stop_or_drop_out_inside_a_half_second(self):
+        # A tone starting 0.3 s into a half second, with gaps of 5 and 24 ms as a starved sound
+        # server leaves, then another tone right after it and silence.
+        dropouts = [(440, 0.4), (0, 0.005), (440, 0.3), (0, 0.024), (440, 0.3), (0, 0.005), (440, 1.0)]
+        path = tone_wav(self.artifacts / "tones.wav", [(0, 0.8)] + dropouts + [(660, 1.5), (0, 1.0)])
+        recording = Recording(path)
+        self.assertEqual([pitch for pitch, _, _ in recording.tones()], [440, 660], recording.tones())
+        for pitch in recording.pitches[1:5]:   # the tone's first half second too, the gaps' all
+            self.assertAlmostEqual(pitch, 440, delta=440 * 0.01, msg=recording.pitches)
+        self.assertEqual(recording.spans(), [(0.5, 4.5)])
+        self.assertAlmostEqual(recording.duration, 5.334, delta=0.01)
 
 
 class SoundTest(ProbeCase):

@@ -93,7 +93,7 @@ class HostileTreesTest(E2ETestCase):
         x, y = box.client_point(30, 8)
         press(x, y, 3)
         release(3)
-        menu = context_menu.Menu(self, wait_window(cls=context_menu.MENU_CLASS, settle=0.5), "menu")
+        menu = context_menu.Menu(self, wait_window(cls=context_menu.MENU_CLASS), "menu")
         click(*menu.point(item))
         wait_gone(menu.window.hwnd)
 

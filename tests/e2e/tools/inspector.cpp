@@ -255,7 +255,11 @@ std::optional<std::string> windowJson(Questions& questions, HWND window, int dep
     out += ", \"text\": " + quoted(utf8(windowText(window)));
     out += ", \"visible\": " + std::string(IsWindowVisible(window) ? "true" : "false");
     out += ", \"enabled\": " + std::string(IsWindowEnabled(window) ? "true" : "false");
-    if (!child) out += ", \"foreground\": " + std::string(GetForegroundWindow() == window ? "true" : "false");
+    if (!child) {
+        out += ", \"foreground\": " + std::string(GetForegroundWindow() == window ? "true" : "false");
+        // Wine's X11 driver keeps the X window that shows a top-level window in this property.
+        out += ", \"xwindow\": " + std::to_string(reinterpret_cast<UINT_PTR>(GetPropW(window, L"__wine_x11_whole_window")));
+    }
     out += ",\n" + indent + " \"window\": " + rectJson(outer) + ", \"client\": " + rectJson(client);
     out += ",\n" + indent + " \"style\": " + std::to_string(style) + ", \"style_names\": " +
            bitNames(style, styleBits, child);

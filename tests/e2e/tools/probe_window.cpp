@@ -9,7 +9,9 @@
 // strip of solid RGB 10,200,30 fills the top 40 client pixels; a list box with lines "alpha",
 // "beta", "gamma" fills the rest. Each dropped path is appended to the list box as one line.
 // --play plays the WAV file once, asynchronously, as soon as the window shows. Closing the
-// window ends the program with the exit code given (0 by default).
+// window ends the program with the exit code given (0 by default). A posted WM_USER + 1 with
+// wParam N keeps the window's thread busy for N milliseconds, answering nothing meanwhile, as a
+// program busy with long work does.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -22,6 +24,7 @@ namespace {
 constexpr int stripHeight = 40;
 constexpr COLORREF stripColour = RGB(10, 200, 30);
 constexpr int listId = 100;
+constexpr UINT busyMessage = WM_USER + 1;
 
 int exitCode = 0;
 HWND list = nullptr;
@@ -63,6 +66,9 @@ LRESULT CALLBACK probeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         DragFinish(drop);
         return 0;
     }
+    case busyMessage:
+        Sleep(static_cast<DWORD>(wParam));
+        return 0;
     case WM_DESTROY:
         PostQuitMessage(exitCode);
         return 0;
