@@ -76,6 +76,10 @@ class WindowBusy(HarnessError):
     """The window's program did not answer the inspector within the time-out."""
 
 
+class ToolStalled(HarnessError):
+    """A tool (the inspector, xdotool, the drop tool) did not end within the time-out."""
+
+
 # The one time-out of every wait: how long a program that does not show what a step waits for
 # is given before the step fails. A generous bound, never a guess of how fast things go: a
 # step that sees what it waits for goes on at once.
@@ -141,7 +145,7 @@ def _run(command, timeout=None, check=True, env=None):
             code = subprocess.run(command, stdin=subprocess.DEVNULL, stdout=out, stderr=err,
                                   timeout=TIMEOUT if timeout is None else timeout, env=env).returncode
         except subprocess.TimeoutExpired as error:
-            raise HarnessError("did not end within %s s: %s" % (error.timeout, " ".join(map(str, command)))) from error
+            raise ToolStalled("did not end within %s s: %s" % (error.timeout, " ".join(map(str, command)))) from error
         out.seek(0)
         err.seek(0)
         result = Completed(code, out.read(), err.read().decode("utf-8", "replace").strip())

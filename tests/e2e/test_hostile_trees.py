@@ -12,7 +12,7 @@ from collections import Counter
 from pathlib import Path
 
 import test_context_menu as context_menu
-from harness import (answer_file_dialog, DROP_ACCEPTED, MAIN_CAPTION, MEDIA, E2ETestCase, HarnessError, WindowBusy,
+from harness import (answer_file_dialog, DROP_ACCEPTED, MAIN_CAPTION, MEDIA, E2ETestCase, HarnessError, ToolStalled, WindowBusy,
                      click, drop_on, inspector, press, release, wait_gone, wait_window, wine_path)
 
 
@@ -45,8 +45,11 @@ class HostileTreesTest(E2ETestCase):
             try:
                 if int(inspector("count", box.hwnd)) >= count:
                     break
-            except WindowBusy:
-                pass   # a program busy with a long walk answers no message until it is done
+            except (WindowBusy, ToolStalled):
+                # A program busy with a long walk answers no message until it is done, and an
+                # inspector started meanwhile may not even end within the time-out (seen
+                # during the 1,800-folder walk); the lines read afterwards are the verdict.
+                pass
             time.sleep(0.02)
         return box.refreshed().listbox.lines
 

@@ -125,11 +125,14 @@ class PlaybackTest(E2ETestCase):
             player.play_line(0)
             recorder.wait_tone(440, seconds=2.0)
             bar = player.bar
+            # The thumb (10 pixels wide) moves right while the track plays, about a pixel a
+            # tenth of a second: grabbed at its right end, it is still under the pointer when
+            # the press comes a moment after the picture.
             thumb = thumb_left(self.screenshot(bar.rect, "before"))
-            press(*bar.client_point(thumb + 2, 5))
-            for x in range(thumb + 12, 115, 10):
+            press(*bar.client_point(thumb + 8, 5))
+            for x in range(thumb + 18, 121, 10):
                 move(*bar.client_point(x, 5))
-            move(*bar.client_point(114, 5))
+            move(*bar.client_point(120, 5))
             release()
             released = recorder.elapsed()
             recorder.wait_elapsed(released + 2.5)
