@@ -83,12 +83,11 @@ class HostileTreesTest(E2ETestCase):
         self.assertEqual(self.player.wait_lines(1), ["中文歌 🎵"])
         with self.recorder("cjk") as recorder:
             self.player.play_line(0)
-            recorder.wait_tone(550, seconds=1.0)
-            recorder.wait_silence(since=recorder.elapsed())
+            # Heard for two seconds of its three; alone in the list, it plays again after it.
+            recorder.wait_tone(550, seconds=2.0)
         tones = recorder.recording.tones()
-        self.assertEqual(len(tones), 1, "heard %r" % recorder.recording)
-        pitch, start, end = tones[0]
-        self.assertAlmostEqual(pitch, 550, delta=550 * 0.03)
+        self.assertTrue(tones and all(abs(pitch - 550) <= 550 * 0.03 for pitch, _, _ in tones), "heard %r" % tones)
+        _, start, end = tones[0]
         self.assertGreaterEqual(end - start, 2.0, "heard %r" % recorder.recording)
         self.assert_alive(program, window)
 

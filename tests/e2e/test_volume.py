@@ -74,7 +74,9 @@ class HeardVolume(E2ETestCase):
                     pressed = recorder.elapsed()
                     press(*player.volume.client_point(50, 5))
                     try:
-                        recorder.wait_silence(since=pressed)   # held to the track's end
+                        # Held to the track's end; alone in the list, it plays again after a
+                        # gap of some tenths of a second, which the recording stops short of.
+                        recorder.wait_silence(since=pressed, seconds=0.2)
                     finally:
                         release()
                 heard = recorder.recording
