@@ -783,7 +783,7 @@ SOUND_DB = -40.0
 # The analysis keeps every fifth sample of the first channel: 8,820 a second from the sink's
 # 44,100, plenty for the test tones (330 to 770 Hz).
 DECIMATION = 5
-# Pitch is counted over the stretches of a window that sound, in blocks of 5 ms: a tone that
+# Pitch is read over the stretches of a window that sound, in blocks of 5 ms: a tone that
 # starts, ends or drops out inside a window reads its own pitch there, not a part of it.
 BLOCK = 0.005
 
@@ -837,23 +837,20 @@ def _analyse(samples, rate, window, last_half=False):
         chunk = samples[start:start + step]
         power = sum(v * v for v in chunk) / len(chunk)
         level = 10 * math.log10(power) - 20 * math.log10(32768) if power > 0 else SILENCE_DB
-        # A pure tone crosses zero twice a period: enough to tell test tones apart. Counted
-        # over the samples that sound: those of loud blocks but for digital silence, which a
-        # sound server starved of time writes where the stream runs dry (the stream then goes
-        # on where it stopped).
-        crossings, sounding, last = 0, 0, 0
+        # The pitch of a pure tone from its periods: the times between rising zero crossings,
+        # placed between samples by straight lines, and the median of them, so that a stretch
+        # the sound chain garbled under load does not change it. Only the samples that sound
+        # count: those of loud blocks but for digital silence, which a sound server starved of
+        # time writes where the stream runs dry (the stream then goes on where it stopped).
+        sounding = []
         for b in range(0, len(chunk), block):
             part = chunk[b:b + block]
-            if sum(v * v for v in part) / len(part) <= floor:
-                last = 0
-                continue
-            for v in part:
-                if v:
-                    sounding += 1
-                    if last and (v < 0) != (last < 0):
-                        crossings += 1
-                    last = v
-        out.append((level, crossings / 2 / (sounding / rate) if sounding else 0.0))
+            if sum(v * v for v in part) / len(part) > floor:
+                sounding.extend(v for v in part if v)
+        rises = [i - 1 + sounding[i - 1] / (sounding[i - 1] - sounding[i])
+                 for i in range(1, len(sounding)) if sounding[i - 1] < 0 < sounding[i]]
+        periods = [b - a for a, b in zip(rises, rises[1:])]
+        out.append((level, rate / statistics.median(periods) if periods else 0.0))
     return out
 
 
@@ -862,8 +859,9 @@ class Recording:
 
     levels[i] is the RMS level of the samples from i/2 s to (i+1)/2 s of the recording's own
     time line; digital silence reads SILENCE_DB. pitches[i] is the pitch of the same half second
-    in Hz, counted from zero crossings where it sounds, so a tone that starts, ends or drops out
-    inside the half second reads its own pitch (meaningful for one pure tone at a time)."""
+    in Hz, from the median time between rising zero crossings where it sounds, so a tone that
+    starts, ends or drops out inside the half second reads its own pitch (meaningful for one
+    pure tone at a time)."""
 
     window = 0.5
 
