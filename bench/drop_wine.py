@@ -91,15 +91,14 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--sizes", default="10000,40000")
-    parser.add_argument("--exe", help="another Kestrune.exe to measure (an older build, say)")
+    wine_rig.add_exe_option(parser)
     args = parser.parse_args()
 
     build = wine_rig.build_windows_tools()
     wine_rig.build_native_drop_tool()
     environment = wine_rig.start_environment()
     import harness   # reads the environment when it is used
-    if args.exe:
-        harness.KESTRUNE_EXE = Path(args.exe).resolve()
+    wine_rig.use_exe(harness, args)
 
     work = Path(tempfile.mkdtemp(prefix="kestrune-bench-"))
     watcher = build / "bench" / "list_watch.exe"

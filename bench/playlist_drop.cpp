@@ -4,43 +4,20 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 #include <string>
 
-#include "elements/init_list.h"
-#include "elements/links.h"
-#include "elements/win.h"
-#include "platform/sim/sim_platform.h"
+#include "playlist_rig.h"
 #include "resources/embedded.h"
-#include "playlist/playlist_network.h"
 
 namespace {
 
 using namespace kestrune;
 using Clock = std::chrono::steady_clock;
+using bench::seconds;
 
 constexpr int kFolders = 100;
 constexpr int kFilesPerFolder = 100;
 const char* const kExtensions[] = {"mp3", "wav", "wma", "MP3", "txt"};   // four in five pass
-
-class BenchForm : public elements::THIWin {
-public:
-    explicit BenchForm(platform::Platform& p) : THIWin(p, nullptr) {
-        left = 20;
-        top = 105;
-        width = 244;
-        height = 324;
-    }
-
-protected:
-    std::unique_ptr<platform::Window> createWindow(platform::Window*) override {
-        platform::TopLevelParams params;
-        params.outer = settingsBounds();
-        params.caption1251 = "bench";
-        return platform().windows().createTopLevel(params);
-    }
-    void windowCreated() override { window()->setVisible(true); }
-};
 
 int buildTree(platform::sim::SimPlatform& sim) {
     int accepted = 0;
@@ -73,23 +50,8 @@ int bareWalk(platform::FileSystem& files, const std::string& folder) {
 struct Rig {
     platform::sim::SimPlatform sim{resources::embeddedResources()};
     int expected = buildTree(sim);
-    BenchForm form{sim};
-    std::unique_ptr<elements::Standalone<playlist::PlaylistNetwork>> network;
-    platform::Point at;
-
-    Rig() {
-        elements::setDeliveryEnabled(false);
-        form.init();
-        network = std::make_unique<elements::Standalone<playlist::PlaylistNetwork>>(sim, form);
-        network->createListView();
-        elements::setDeliveryEnabled(true);
-        elements::runInitList();
-        const auto client = sim.info(form.window()->handle()).screenClient;
-        at = {client.left + client.width / 2, client.top + client.height / 2};
-    }
+    bench::PlaylistRig playlist{sim};
 };
-
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Time to the last line listed; the bare walk of the same tree is timed beside it, so the
 // ratio counter compares the two on the same machine and the same round.
@@ -102,9 +64,9 @@ void dropTreeToLastLine(benchmark::State& state) {
         const auto t0 = Clock::now();
         walked = bareWalk(rig.sim.files(), "C:\\Tree\\");
         const auto t1 = Clock::now();
-        rig.sim.dropFiles(rig.at, {"C:\\Tree"});
+        rig.sim.dropFiles(rig.playlist.listCentre(), {"C:\\Tree"});
         const auto t2 = Clock::now();
-        listed = rig.network->listView().listBox()->count();
+        listed = rig.playlist.listedLines();
         state.SetIterationTime(seconds(t2 - t1));
         dropTotal += seconds(t2 - t1);
         walkTotal += seconds(t1 - t0);

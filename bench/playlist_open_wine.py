@@ -7,7 +7,7 @@ Return that starts its read) to the moment the list box answers with every line 
 (bench/wine/list_watch.c asks from inside Wine). A one-line playlist opened the same way shows
 what the dialog and the keystroke cost on their own. Prints the medians and their ratio.
 
-    bench/playlist_open_wine.py [--lines 100000] [--rounds 3]
+    bench/playlist_open_wine.py [--lines 100000] [--rounds 3] [--exe OTHER.exe]
 
 Needs nothing set up: it builds what it runs and starts a private environment when the shell
 has none.
@@ -79,11 +79,13 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--lines", type=int, default=100000)
     parser.add_argument("--rounds", type=int, default=3)
+    wine_rig.add_exe_option(parser)
     args = parser.parse_args()
 
     build = wine_rig.build_windows_tools()
     environment = wine_rig.start_environment()
     import harness   # reads the environment when it is used
+    wine_rig.use_exe(harness, args)
 
     work = Path(tempfile.mkdtemp(prefix="kestrune-bench-open-"))
     watcher = build / "bench" / "list_watch.exe"

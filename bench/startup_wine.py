@@ -13,7 +13,6 @@ environment when the shell has none.
 
 import argparse
 import subprocess
-from pathlib import Path
 
 import wine_rig
 
@@ -30,14 +29,13 @@ def timed_start(harness, watcher, caption, exe):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--rounds", type=int, default=15)
-    parser.add_argument("--exe", help="another Kestrune.exe to measure (an older build, say)")
+    wine_rig.add_exe_option(parser)
     args = parser.parse_args()
 
     build = wine_rig.build_windows_tools()
     environment = wine_rig.start_environment()
     import harness   # reads the environment when it is used
-    if args.exe:
-        harness.KESTRUNE_EXE = Path(args.exe).resolve()
+    wine_rig.use_exe(harness, args)
 
     watcher = build / "bench" / "start_watch.exe"
     subjects = [("bare", "bare window", build / "bench" / "bare_window.exe"),

@@ -14,6 +14,16 @@ sys.path.insert(0, str(ROOT / "tests" / "e2e"))
 SIZE_LIMIT = 262144
 
 
+def add_exe_option(parser):
+    parser.add_argument("--exe", help="another Kestrune.exe to measure (an older build, say)")
+
+
+def use_exe(harness, args):
+    """Points the harness at the Kestrune.exe --exe named, if it named one."""
+    if args.exe:
+        harness.KESTRUNE_EXE = Path(args.exe).resolve()
+
+
 def start_environment():
     """Uses the environment the shell has, or starts one; returns its folder when started."""
     if all(os.environ.get(n) for n in ("DISPLAY", "WINEPREFIX", "KESTRUNE_SINK", "XDG_RUNTIME_DIR")):

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "elements/real_text.h"
 
@@ -39,7 +40,7 @@ double TData::toReal() const {
     return 0.0;
 }
 
-std::string TData::toText() const {
+std::string TData::toText() const& {
     switch (kind_) {
     case Kind::Int: return std::to_string(int_);
     case Kind::Real: return shortestRealText(real_);
@@ -47,6 +48,11 @@ std::string TData::toText() const {
     case Kind::Empty: break;
     }
     return {};
+}
+
+std::string TData::toText() && {
+    if (kind_ == Kind::String) return std::move(text_);
+    return std::as_const(*this).toText();
 }
 
 bool TData::isZeroOrEmpty() const {

@@ -45,7 +45,9 @@ public:
 
     std::int32_t toInt() const;
     double toReal() const;
-    std::string toText() const;
+    std::string toText() const&;
+    // The same text; a string value gives its text up instead of copying it.
+    std::string toText() &&;
 
     // Zero or empty: integer 0, real 0.0, empty string, or empty.
     bool isZeroOrEmpty() const;

@@ -2,26 +2,42 @@
 
 namespace kestrune::elements {
 
-THIFilePart::Parts THIFilePart::split(const std::string& path) const {
-    Parts parts;
-    const std::size_t separator = path.find_last_of(":\\");
-    const std::size_t nameStart = separator == std::string::npos ? 0 : separator + 1;
-    parts.folder = path.substr(0, nameStart);
-    parts.name = path.substr(nameStart);
-    if (!nameWithExtension) {
-        const std::size_t dot = parts.name.rfind('.');
-        if (dot != std::string::npos) parts.name.erase(dot);
+THIFilePart::Cuts THIFilePart::cuts(const std::string& path) const {
+    // One walk back from the end finds the last '.' of the whole text and the last separator.
+    std::size_t dot = std::string::npos;
+    std::size_t nameStart = path.size();
+    for (; nameStart > 0; --nameStart) {
+        const char c = path[nameStart - 1];
+        if (c == ':' || c == '\\') break;
+        if (c == '.' && dot == std::string::npos) dot = nameStart - 1;
     }
-    const std::size_t dot = path.rfind('.');
-    if (dot != std::string::npos) parts.extension = path.substr(extensionWithoutDot ? dot + 1 : dot);
-    return parts;
+    if (dot == std::string::npos && nameStart > 0) dot = path.rfind('.', nameStart - 1);
+    Cuts at;
+    at.nameStart = nameStart;
+    at.nameEnd = !nameWithExtension && dot != std::string::npos && dot >= nameStart ? dot : path.size();
+    at.extensionStart = dot == std::string::npos ? path.size() : extensionWithoutDot ? dot + 1 : dot;
+    return at;
 }
 
+THIFilePart::Parts THIFilePart::split(const std::string& path) const {
+    const Cuts at = cuts(path);
+    return {path.substr(0, at.nameStart), path.substr(at.nameStart, at.nameEnd - at.nameStart),
+            path.substr(at.extensionStart)};
+}
+
+// A part is cut only when its output is joined; the name, fired after the folder, is made in
+// the incoming text's own buffer.
 void THIFilePart::doPart(TData& value, std::uint16_t) {
-    Parts parts = split(value.takeFirst().toText());
-    fire(onFolder, TData(std::move(parts.folder)));
-    fire(onName, TData(std::move(parts.name)));
-    fire(onExtension, TData(std::move(parts.extension)));
+    std::string path = value.takeFirst().toText();
+    const Cuts at = cuts(path);
+    std::string extension = onExtension.joined() ? path.substr(at.extensionStart) : std::string();
+    fire(onFolder, TData(onFolder.joined() ? path.substr(0, at.nameStart) : std::string()));
+    if (onName.joined()) {
+        path.erase(at.nameEnd);
+        path.erase(0, at.nameStart);
+    }
+    fire(onName, TData(onName.joined() ? std::move(path) : std::string()));
+    fire(onExtension, TData(std::move(extension)));
 }
 
 }  // namespace kestrune::elements

@@ -33,6 +33,14 @@ public:
         std::string folder, name, extension;
     };
     Parts split(const std::string& path) const;
+
+private:
+    // Where the parts of `path` lie: the name is [nameStart, nameEnd), the folder before it,
+    // the extension from extensionStart (the text's size when there is none) to the end.
+    struct Cuts {
+        std::size_t nameStart, nameEnd, extensionStart;
+    };
+    Cuts cuts(const std::string& path) const;
 };
 
 }  // namespace kestrune::elements

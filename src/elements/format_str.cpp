@@ -1,5 +1,7 @@
 #include "elements/format_str.h"
 
+#include <array>
+
 namespace kestrune::elements {
 
 namespace {
@@ -50,7 +52,7 @@ std::size_t THIFormatStr::highestArgument(const std::string& mask, std::size_t c
     return highest;
 }
 
-std::string THIFormatStr::format(const std::string& mask, std::size_t count, const std::vector<std::string>& arguments) {
+std::string THIFormatStr::format(const std::string& mask, std::size_t count, std::span<const std::string> arguments) {
     std::string out;
     out.reserve(mask.size());
     walk(mask, count,
@@ -61,15 +63,35 @@ std::string THIFormatStr::format(const std::string& mask, std::size_t count, con
     return out;
 }
 
+namespace {
+
+// The argument a mask consists of alone, copying no text around it ("%1"), or 0.
+std::size_t soleArgument(const std::string& mask, std::size_t count) {
+    std::size_t sole = 0, placed = 0;
+    bool text = false;
+    walk(mask, count, [&](std::size_t from, std::size_t to) { text = text || to > from; },
+         [&](std::size_t k) {
+             sole = k;
+             ++placed;
+         });
+    return !text && placed == 1 ? sole : 0;
+}
+
+}  // namespace
+
 void THIFormatStr::doFormat(TData& value, std::uint16_t) {
     const std::size_t highest = highestArgument(mask, count);
-    std::vector<std::string> arguments(highest);
+    // Most masks name few arguments: their texts stay on the stack.
+    std::array<std::string, 4> few;
+    std::vector<std::string> many(highest > few.size() ? highest : 0);
+    const std::span<std::string> arguments = many.empty() ? std::span<std::string>(few).first(highest) : many;
     const TData none;
     for (std::size_t k = 0; k < highest; ++k) {
         const DataLink link = k < args.size() ? args[k] : DataLink{};
         arguments[k] = readInput(link, value, none).toText();
     }
-    TData out(format(mask, count, arguments));
+    const std::size_t sole = soleArgument(mask, count);
+    TData out(sole != 0 ? std::move(arguments[sole - 1]) : format(mask, count, arguments));
     fire(onResult, out);
 }
 

@@ -12,6 +12,7 @@
 #define KESTRUNE_ELEMENTS_FORMAT_STR_H
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ public:
     void doFormat(TData& value, std::uint16_t index);
 
     // The text for the given argument texts (argument k is arguments[k-1]).
-    static std::string format(const std::string& mask, std::size_t count, const std::vector<std::string>& arguments);
+    static std::string format(const std::string& mask, std::size_t count, std::span<const std::string> arguments);
     // The highest argument number the mask names within 1..count (0 for none).
     static std::size_t highestArgument(const std::string& mask, std::size_t count);
 };

@@ -4,6 +4,7 @@ namespace kestrune::elements {
 
 void THIMemory::doValue(TData& value, std::uint16_t) {
     written_ = value.takeFirst();
+    if (!onData.joined()) return;   // no copy for nobody
     TData out = *written_;
     fire(onData, out);
 }

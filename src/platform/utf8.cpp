@@ -53,4 +53,10 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
+bool isAscii(std::string_view bytes) {
+    unsigned char any = 0;
+    for (char b : bytes) any |= static_cast<unsigned char>(b);
+    return any < 0x80;
+}
+
 }  // namespace kestrune::platform

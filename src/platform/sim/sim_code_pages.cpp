@@ -88,7 +88,7 @@ std::optional<std::string> SimCodePages::legacyFromProcess(std::string_view text
 }
 
 std::string SimCodePages::processFromLegacy(std::string_view bytes) {
-    if (!processIsUtf8_) return std::string(bytes);
+    if (!processIsUtf8_ || isAscii(bytes)) return std::string(bytes);
     return utf8Of(decodeLegacy(legacy_, bytes));
 }
 

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/utf8.h"
+
 namespace kestrune::platform::win32 {
 namespace {
 
@@ -27,7 +29,7 @@ std::string bytesFrom(unsigned page, std::wstring_view wide) {
 }
 
 std::string convert(unsigned from, unsigned to, std::string_view bytes) {
-    if (from == to) return std::string(bytes);
+    if (from == to || isAscii(bytes)) return std::string(bytes);
     return bytesFrom(to, wideFrom(from, bytes, 0).value_or(std::wstring()));
 }
 
@@ -43,7 +45,7 @@ unsigned systemAnsiCodePage(unsigned fallback) {
 Win32CodePages::Win32CodePages() : process_(GetACP()), legacy_(systemAnsiCodePage(process_)) {}
 
 std::optional<std::string> Win32CodePages::legacyFromProcess(std::string_view text) {
-    if (legacy_ == process_) return std::string(text);
+    if (legacy_ == process_ || isAscii(text)) return std::string(text);
     const auto wide = wideFrom(process_, text, MB_ERR_INVALID_CHARS);
     if (!wide) return std::nullopt;
     std::string legacy = bytesFrom(legacy_, *wide);

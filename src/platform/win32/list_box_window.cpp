@@ -1,5 +1,8 @@
 #include "platform/win32/list_box_window.h"
 
+#include <array>
+#include <string>
+
 namespace kestrune::platform::win32 {
 namespace {
 
@@ -26,6 +29,14 @@ ListBoxWindow::ListBoxWindow(BackendContext& context, HWND parent, const ListBox
 
 void ListBoxWindow::addLine(std::string_view ansiText) {
     holdDrawing();
+    // The control wants a terminated text: a short line is terminated on the stack.
+    std::array<char, 256> shortLine;
+    if (ansiText.size() < shortLine.size()) {
+        ansiText.copy(shortLine.data(), ansiText.size());
+        shortLine[ansiText.size()] = '\0';
+        SendMessageA(hwnd(), LB_ADDSTRING, 0, LPARAM(shortLine.data()));
+        return;
+    }
     const std::string line(ansiText);
     SendMessageA(hwnd(), LB_ADDSTRING, 0, LPARAM(line.c_str()));
 }

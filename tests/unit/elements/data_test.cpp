@@ -108,6 +108,14 @@ TEST(TDataToText, NumbersArePlainDecimals) {
     }
 }
 
+TEST(TDataToText, AValueGivenUpGivesTheSameText) {
+    for (const TData& value : {TData(-17), TData(19660.5), TData("a text longer than a short string's room"),
+                               TData(""), TData()}) {
+        TData spent = value;
+        EXPECT_EQ(std::move(spent).toText(), value.toText());
+    }
+}
+
 TEST(TDataToText, RealTextReadsBackToTheSameDouble) {
     for (double v : {99 * 655.35, 1.0 / 3.0, 30 * 655.35, -123.456, 5e-324, 987654321.125}) {
         EXPECT_EQ(TData(TData(v).toText()).toReal(), v) << TData(v).toText();

@@ -94,5 +94,37 @@ TEST_F(Formatter, ResultIsAStringEvenWithoutPlaceholders) {
     EXPECT_EQ(log[0].value, TData("65535"));
 }
 
+// A mask of one argument alone passes that argument's text on as a string; masks naming more
+// arguments than a few read every one of them.
+TEST_F(Formatter, OneArgumentAloneAndManyArguments) {
+    const struct {
+        const char* mask;
+        std::size_t count;
+        TData argument;
+        const char* expected;
+    } cases[] = {
+        {"%1", 1, TData(42), "42"},
+        {"%1", 1, TData(0.5), "0.5"},
+        {"%01", 1, TData("C:\\Music\\a long enough name to live on the heap.mp3"),
+         "C:\\Music\\a long enough name to live on the heap.mp3"},
+        {"%1", 1, TData(), ""},
+        {"%1", 0, TData("unused"), "%1"},
+        {"%6-%1", 6, TData("x"), "x-x"},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        Source source(c.argument);
+        fmt.mask = c.mask;
+        fmt.count = c.count;
+        fmt.args.assign(6, source.link());
+        TData none;
+        fmt.doFormat(none, 0);
+        ASSERT_EQ(log.size(), 1u) << c.mask;
+        EXPECT_TRUE(log[0].value.isString()) << c.mask;
+        EXPECT_EQ(log[0].value, TData(c.expected)) << c.mask;
+        EXPECT_EQ(source.reads, int(THIFormatStr::highestArgument(c.mask, c.count))) << c.mask;
+    }
+}
+
 }  // namespace
 }  // namespace kestrune::elements

@@ -101,5 +101,38 @@ TEST(FilePart, FiresFolderNameExtensionInOrder) {
     EXPECT_EQ(log[2].value, TData(".mp3"));
 }
 
+// Each output alone gets the part it would get with all three joined: a part is cut only for
+// a joined output, and the name is made in the incoming text's own buffer.
+TEST(FilePart, EachJoinedOutputAloneGetsItsPart) {
+    setDeliveryEnabled(true);
+    const struct {
+        const char* path;
+        const char* folder;
+        const char* bareName;
+        const char* extension;
+    } cases[] = {
+        {"C:\\Music\\Album 7\\00084 track number 84.mp3", "C:\\Music\\Album 7\\", "00084 track number 84", "mp3"},
+        {"D:\\a.b\\track", "D:\\a.b\\", "track", "b\\track"},
+        {"C:song.MP3", "C:", "song", "MP3"},
+        {"noext", "", "noext", ""},
+        {"C:\\dir\\", "C:\\dir\\", "", ""},
+    };
+    for (const auto& c : cases) {
+        for (int joined = 0; joined < 3; ++joined) {
+            std::vector<Call> log;
+            Recorder only(log, "only");
+            THIFilePart part;
+            part.nameWithExtension = false;
+            part.extensionWithoutDot = true;
+            (joined == 0 ? part.onFolder : joined == 1 ? part.onName : part.onExtension) = only.link();
+            TData path(c.path);
+            part.doPart(path, 0);
+            ASSERT_EQ(log.size(), 1u) << c.path;
+            EXPECT_EQ(log[0].value, TData(joined == 0 ? c.folder : joined == 1 ? c.bareName : c.extension))
+                << c.path << " output " << joined;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kestrune::elements
