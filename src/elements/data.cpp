@@ -1,6 +1,7 @@
 #include "elements/data.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -9,8 +10,37 @@
 namespace kestrune::elements {
 
 TData::TData(const TData& other)
-    : kind_(other.kind_), int_(other.int_), real_(other.real_), text_(other.text_),
-      next_(other.next_ ? std::make_unique<TData>(*other.next_) : nullptr) {}
+    : kind_(other.kind_), int_(other.int_), real_(other.real_), inlined_(other.inlined_),
+      inlineSize_(other.inlineSize_), long_(other.long_),
+      next_(other.next_ ? std::make_unique<TData>(*other.next_) : nullptr) {
+    std::memcpy(inline_, other.inline_, inlineSize_);
+}
+
+// Out of line: one copy of the member-wise work instead of one at every use.
+TData::TData(TData&&) noexcept = default;
+TData& TData::operator=(TData&&) noexcept = default;
+TData::~TData() = default;
+
+void TData::setText(std::string&& v) {
+    if (v.size() > kInlineText) {
+        long_ = std::move(v);
+        inlined_ = false;
+        return;
+    }
+    setText(std::string_view(v));
+}
+
+void TData::setText(std::string_view v) {
+    inlined_ = v.size() <= kInlineText;
+    if (inlined_) {
+        if (!v.empty()) std::memcpy(inline_, v.data(), v.size());   // an empty view may hold no address
+        inlineSize_ = std::uint8_t(v.size());
+        long_.clear();
+    } else {
+        long_.assign(v);
+        inlineSize_ = 0;
+    }
+}
 
 TData& TData::operator=(const TData& other) {
     if (this != &other) {
@@ -24,7 +54,7 @@ std::int32_t TData::toInt() const {
     switch (kind_) {
     case Kind::Int: return int_;
     case Kind::Real: return roundHalfEven(real_);
-    case Kind::String: return leadingInteger(text_);
+    case Kind::String: return leadingInteger(text());
     case Kind::Empty: break;
     }
     return 0;
@@ -34,7 +64,7 @@ double TData::toReal() const {
     switch (kind_) {
     case Kind::Int: return int_;
     case Kind::Real: return real_;
-    case Kind::String: return leadingReal(text_);
+    case Kind::String: return leadingReal(text());
     case Kind::Empty: break;
     }
     return 0.0;
@@ -44,14 +74,14 @@ std::string TData::toText() const& {
     switch (kind_) {
     case Kind::Int: return std::to_string(int_);
     case Kind::Real: return shortestRealText(real_);
-    case Kind::String: return text_;
+    case Kind::String: return std::string(text());
     case Kind::Empty: break;
     }
     return {};
 }
 
 std::string TData::toText() && {
-    if (kind_ == Kind::String) return std::move(text_);
+    if (kind_ == Kind::String && !inlined_) return std::move(long_);
     return std::as_const(*this).toText();
 }
 
@@ -59,7 +89,7 @@ bool TData::isZeroOrEmpty() const {
     switch (kind_) {
     case Kind::Int: return int_ == 0;
     case Kind::Real: return real_ == 0.0;
-    case Kind::String: return text_.empty();
+    case Kind::String: return text().empty();
     case Kind::Empty: break;
     }
     return true;
@@ -74,7 +104,10 @@ TData TData::takeFirst() {
     first.kind_ = kind_;
     first.int_ = int_;
     first.real_ = real_;
-    first.text_ = std::move(text_);
+    first.inlined_ = inlined_;
+    first.inlineSize_ = inlineSize_;
+    std::memcpy(first.inline_, inline_, inlineSize_);
+    first.long_ = std::move(long_);
     std::unique_ptr<TData> rest = std::move(next_);
     if (rest) {
         *this = std::move(*rest);
@@ -89,10 +122,16 @@ bool operator==(const TData& a, const TData& b) {
     switch (a.kind_) {
     case TData::Kind::Int: return a.int_ == b.int_;
     case TData::Kind::Real: return a.real_ == b.real_;
-    case TData::Kind::String: return a.text_ == b.text_;
+    case TData::Kind::String: return a.text() == b.text();
     case TData::Kind::Empty: break;
     }
     return true;
+}
+
+std::string_view textOf(const TData& value, std::string& scratch) {
+    if (value.isString()) return value.text();
+    scratch = value.toText();
+    return scratch;
 }
 
 std::int32_t roundHalfEven(double v) {
@@ -109,7 +148,7 @@ std::int32_t roundHalfEven(double v) {
     return static_cast<std::int32_t>(nearest);
 }
 
-std::int32_t leadingInteger(const std::string& text) {
+std::int32_t leadingInteger(std::string_view text) {
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -127,7 +166,7 @@ std::int32_t leadingInteger(const std::string& text) {
     return static_cast<std::int32_t>(value);
 }
 
-double leadingReal(const std::string& text) {
+double leadingReal(std::string_view text) {
     // Only the longest prefix of the form [sign] digits [. digits] [e [sign] digits] is a
     // number: "inf", "nan" and hexadecimal forms are not.
     const char* const begin = text.data();

@@ -13,12 +13,16 @@
 //           double ("19660.5", "65535", "0.1", "-3", "0.0000001"), never with an exponent for
 //           magnitudes below 1e15 and in the shortest form with one from there on ("1e+15");
 //           -0.0 as "0", NaN and infinities as "nan", "inf", "-inf"; empty as the empty text.
+//
+// A string of up to kInlineText bytes is held inside the value, so copying it (a fan-out gives
+// each output its own copy) takes no heap allocation; a longer one is held in a std::string.
 #ifndef KESTRUNE_ELEMENTS_DATA_H
 #define KESTRUNE_ELEMENTS_DATA_H
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace kestrune::elements {
 
@@ -29,13 +33,16 @@ public:
     TData() = default;
     TData(std::int32_t v) : kind_(Kind::Int), int_(v) {}
     TData(double v) : kind_(Kind::Real), real_(v) {}
-    TData(std::string v) : kind_(Kind::String), text_(std::move(v)) {}
-    TData(const char* v) : kind_(Kind::String), text_(v) {}
+    TData(std::string&& v) : kind_(Kind::String) { setText(std::move(v)); }
+    TData(const std::string& v) : kind_(Kind::String) { setText(std::string_view(v)); }
+    TData(const char* v) : kind_(Kind::String) { setText(std::string_view(v)); }
+    explicit TData(std::string_view v) : kind_(Kind::String) { setText(v); }
 
     TData(const TData& other);
     TData& operator=(const TData& other);
-    TData(TData&&) noexcept = default;
-    TData& operator=(TData&&) noexcept = default;
+    TData(TData&&) noexcept;
+    TData& operator=(TData&&) noexcept;
+    ~TData();
 
     Kind kind() const { return kind_; }
     bool isEmpty() const { return kind_ == Kind::Empty; }
@@ -48,6 +55,9 @@ public:
     std::string toText() const&;
     // The same text; a string value gives its text up instead of copying it.
     std::string toText() &&;
+    // The text a string value holds, without a copy (empty for the other kinds); valid while
+    // the value lives unchanged.
+    std::string_view text() const { return inlined_ ? std::string_view(inline_, inlineSize_) : std::string_view(long_); }
 
     // Zero or empty: integer 0, real 0.0, empty string, or empty.
     bool isZeroOrEmpty() const;
@@ -63,22 +73,34 @@ public:
     // Same kind and same payload (chains not compared).
     friend bool operator==(const TData& a, const TData& b);
 
+    static constexpr std::size_t kInlineText = 63;
+
 private:
+    void setText(std::string&& v);
+    void setText(std::string_view v);
+
     Kind kind_ = Kind::Empty;
     std::int32_t int_ = 0;
     double real_ = 0.0;
-    std::string text_;
+    bool inlined_ = true;   // the text is inline_[0, inlineSize_), otherwise long_
+    std::uint8_t inlineSize_ = 0;
+    char inline_[kInlineText] = {};
+    std::string long_;
     std::unique_ptr<TData> next_;
 };
+
+// The text of `value` without a copy where it can: a string's own bytes, otherwise its text
+// made in `scratch`.
+std::string_view textOf(const TData& value, std::string& scratch);
 
 // Rounds to the nearest integer, halves to the even neighbour, saturating at the int32 range.
 std::int32_t roundHalfEven(double v);
 
 // Reads an optionally signed run of decimal digits at the start of `text` (none gives 0).
-std::int32_t leadingInteger(const std::string& text);
+std::int32_t leadingInteger(std::string_view text);
 
 // The decimal number at the start of `text` (none gives 0).
-double leadingReal(const std::string& text);
+double leadingReal(std::string_view text);
 
 }  // namespace kestrune::elements
 

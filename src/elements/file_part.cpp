@@ -2,20 +2,20 @@
 
 namespace kestrune::elements {
 
-THIFilePart::Cuts THIFilePart::cuts(const std::string& path) const {
+THIFilePart::Cuts THIFilePart::cuts(std::string_view path) const {
     // One walk back from the end finds the last '.' of the whole text and the last separator.
-    std::size_t dot = std::string::npos;
+    std::size_t dot = std::string_view::npos;
     std::size_t nameStart = path.size();
     for (; nameStart > 0; --nameStart) {
         const char c = path[nameStart - 1];
         if (c == ':' || c == '\\') break;
-        if (c == '.' && dot == std::string::npos) dot = nameStart - 1;
+        if (c == '.' && dot == std::string_view::npos) dot = nameStart - 1;
     }
-    if (dot == std::string::npos && nameStart > 0) dot = path.rfind('.', nameStart - 1);
+    if (dot == std::string_view::npos && nameStart > 0) dot = path.rfind('.', nameStart - 1);
     Cuts at;
     at.nameStart = nameStart;
-    at.nameEnd = !nameWithExtension && dot != std::string::npos && dot >= nameStart ? dot : path.size();
-    at.extensionStart = dot == std::string::npos ? path.size() : extensionWithoutDot ? dot + 1 : dot;
+    at.nameEnd = !nameWithExtension && dot != std::string_view::npos && dot >= nameStart ? dot : path.size();
+    at.extensionStart = dot == std::string_view::npos ? path.size() : extensionWithoutDot ? dot + 1 : dot;
     return at;
 }
 
@@ -25,19 +25,18 @@ THIFilePart::Parts THIFilePart::split(const std::string& path) const {
             path.substr(at.extensionStart)};
 }
 
-// A part is cut only when its output is joined; the name, fired after the folder, is made in
-// the incoming text's own buffer.
+// A part is cut only when its output is joined.
 void THIFilePart::doPart(TData& value, std::uint16_t) {
-    std::string path = value.takeFirst().toText();
+    const TData incoming = value.takeFirst();
+    std::string scratch;
+    const std::string_view path = textOf(incoming, scratch);
     const Cuts at = cuts(path);
-    std::string extension = onExtension.joined() ? path.substr(at.extensionStart) : std::string();
-    fire(onFolder, TData(onFolder.joined() ? path.substr(0, at.nameStart) : std::string()));
-    if (onName.joined()) {
-        path.erase(at.nameEnd);
-        path.erase(0, at.nameStart);
-    }
-    fire(onName, TData(onName.joined() ? std::move(path) : std::string()));
-    fire(onExtension, TData(std::move(extension)));
+    const auto part = [&](const EventLink& output, std::size_t from, std::size_t to) {
+        return output.joined() ? TData(path.substr(from, to - from)) : TData(std::string_view());
+    };
+    fire(onFolder, part(onFolder, 0, at.nameStart));
+    fire(onName, part(onName, at.nameStart, at.nameEnd));
+    fire(onExtension, part(onExtension, at.extensionStart, path.size()));
 }
 
 }  // namespace kestrune::elements

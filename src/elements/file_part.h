@@ -40,7 +40,7 @@ private:
     struct Cuts {
         std::size_t nameStart, nameEnd, extensionStart;
     };
-    Cuts cuts(const std::string& path) const;
+    Cuts cuts(std::string_view path) const;
 };
 
 }  // namespace kestrune::elements

@@ -81,17 +81,25 @@ std::size_t soleArgument(const std::string& mask, std::size_t count) {
 
 void THIFormatStr::doFormat(TData& value, std::uint16_t) {
     const std::size_t highest = highestArgument(mask, count);
-    // Most masks name few arguments: their texts stay on the stack.
-    std::array<std::string, 4> few;
-    std::vector<std::string> many(highest > few.size() ? highest : 0);
-    const std::span<std::string> arguments = many.empty() ? std::span<std::string>(few).first(highest) : many;
+    // Most masks name few arguments: their values stay on the stack.
+    std::array<TData, 4> few;
+    std::vector<TData> many(highest > few.size() ? highest : 0);
+    const std::span<TData> values = many.empty() ? std::span<TData>(few).first(highest) : many;
     const TData none;
     for (std::size_t k = 0; k < highest; ++k) {
         const DataLink link = k < args.size() ? args[k] : DataLink{};
-        arguments[k] = readInput(link, value, none).toText();
+        values[k] = readInput(link, value, none);
     }
-    const std::size_t sole = soleArgument(mask, count);
-    TData out(sole != 0 ? std::move(arguments[sole - 1]) : format(mask, count, arguments));
+    if (const std::size_t sole = soleArgument(mask, count); sole != 0) {
+        std::string scratch;
+        TData out(textOf(values[sole - 1], scratch));
+        fire(onResult, out);
+        return;
+    }
+    std::vector<std::string> texts;
+    texts.reserve(highest);
+    for (TData& v : values) texts.push_back(std::move(v).toText());
+    TData out(format(mask, count, texts));
     fire(onResult, out);
 }
 

@@ -31,8 +31,9 @@ platform::WindowEvents THIListBox::makeEvents() {
 }
 
 void THIListBox::doAdd(TData& value, std::uint16_t) {
-    std::string line = value.takeFirst().toText();
-    if (listBox_) listBox_->addLine(line);
+    const TData line = value.takeFirst();
+    std::string scratch;
+    if (listBox_) listBox_->addLine(elements::textOf(line, scratch));
 }
 
 void THIListBox::doClear(TData&, std::uint16_t) {

@@ -116,6 +116,39 @@ TEST(TDataToText, AValueGivenUpGivesTheSameText) {
     }
 }
 
+// Texts on both sides of the room kept inside a value behave alike, however they are made,
+// copied, moved or taken out of a chain.
+TEST(TDataText, ShortAndLongTextsAlike) {
+    for (const std::size_t length : {std::size_t(0), std::size_t(15), std::size_t(16), TData::kInlineText,
+                                     TData::kInlineText + 1, std::size_t(300)}) {
+        std::string text = "42";
+        while (text.size() < length) text += char('a' + text.size() % 26);
+        text.resize(length);
+        const std::string copy = text;
+        const TData made[] = {TData(text.c_str()), TData(text), TData(std::string(text)), TData(std::string_view(text))};
+        for (const TData& value : made) {
+            EXPECT_TRUE(value.isString()) << length;
+            EXPECT_EQ(value.text(), copy) << length;
+            EXPECT_EQ(value.toText(), copy) << length;
+            EXPECT_EQ(value.toInt(), length >= 2 ? 42 : 0) << length;
+            EXPECT_EQ(value.isZeroOrEmpty(), length == 0) << length;
+            TData copied = value;
+            EXPECT_EQ(copied, value) << length;
+            TData moved = std::move(copied);
+            EXPECT_EQ(moved.text(), copy) << length;
+            TData assigned(7);
+            assigned = moved;
+            EXPECT_EQ(assigned, value) << length;
+            assigned.setNext(TData("next"));
+            const TData first = assigned.takeFirst();
+            EXPECT_EQ(first, value) << length;
+            EXPECT_EQ(assigned, TData("next")) << length;
+            EXPECT_EQ(std::move(moved).toText(), copy) << length;
+        }
+        EXPECT_NE(TData(text + "x"), TData(text)) << length;
+    }
+}
+
 TEST(TDataToText, RealTextReadsBackToTheSameDouble) {
     for (double v : {99 * 655.35, 1.0 / 3.0, 30 * 655.35, -123.456, 5e-324, 987654321.125}) {
         EXPECT_EQ(TData(TData(v).toText()).toReal(), v) << TData(v).toText();
