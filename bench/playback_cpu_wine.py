@@ -1,19 +1,19 @@
 #!/usr/bin/env python3
-"""CPU time of Kestrune.exe per second of wall time under Wine, idle and while it plays a WAV
-and an MP3 from its playlist, against a bare MCI program (bench/wine/bare_mci_player.c: a
-message loop, the file opened and played once, nothing polled) measured on the same files in
-the same run. Prints figures; never fails a build.
+"""CPU time of Kestrune.exe per second of wall time under Wine, idle and while it plays a WAV,
+an MP3 and a WMA from its playlist, against a bare MCI program (bench/wine/bare_mci_player.c:
+a message loop, the file opened and played once, nothing polled) measured on the same files in
+the same run: the two take turns, round after round, and each figure is the median of the
+rounds. Prints figures; never fails a build.
 
-    bench/playback_cpu_wine.py [--seconds 10]
+    bench/playback_cpu_wine.py [--seconds 10] [--rounds 5] [--exe OTHER.exe]
 
 The CPU time is the program's own process (every thread: MCI's decoding and output threads
 included), read from /proc; the wineserver and the sound server are left out for both. Needs
-sox and lame; it builds what it runs and starts a private environment when the shell has
+sox, lame and ffmpeg; it builds what it runs and starts a private environment when the shell has
 none.
 """
 
 import argparse
-import os
 import shutil
 import subprocess
 import tempfile
@@ -22,23 +22,15 @@ from pathlib import Path
 
 import wine_rig
 
-CLOCK_TICK = os.sysconf("SC_CLK_TCK")
-
-
-def cpu_seconds(pid):
-    fields = Path("/proc/%d/stat" % pid).read_text().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / CLOCK_TICK   # utime, stime
-
-
 def rate(program, seconds):
     """CPU seconds per wall second of a running program over the next `seconds`."""
     pid = program.process.pid
     cmdline = Path("/proc/%d/cmdline" % pid).read_bytes()
     if program.name.encode() not in cmdline:
         raise RuntimeError("pid %d is not %s: %r" % (pid, program.name, cmdline))
-    cpu0, wall0 = cpu_seconds(pid), time.monotonic()
+    cpu0, wall0 = wine_rig.cpu_seconds(pid), time.monotonic()
     time.sleep(seconds)
-    return (cpu_seconds(pid) - cpu0) / (time.monotonic() - wall0)
+    return (wine_rig.cpu_seconds(pid) - cpu0) / (time.monotonic() - wall0)
 
 
 def bare(harness, exe, work, seconds, track=None):
@@ -50,7 +42,7 @@ def bare(harness, exe, work, seconds, track=None):
         program.kill()
 
 
-def kestrune(harness, work, seconds, track=None):
+def kestrune(harness, work, seconds, track=None, seconds_long=0):
     program = harness.Program(harness.KESTRUNE_EXE, log_dir=work)
     try:
         time.sleep(2.0)
@@ -62,8 +54,15 @@ def kestrune(harness, work, seconds, track=None):
             while not box.listbox.lines and time.monotonic() < deadline:
                 time.sleep(0.2)
                 box = box.refreshed()
-            harness.double_click(*box.line_point(0))
-            time.sleep(1.0)
+            # A double click lost at start-up would leave it idle: the display shows the
+            # track's length once it plays.
+            for _ in range(3):
+                harness.double_click(*box.line_point(0))
+                time.sleep(1.0)
+                if any(w.text.endswith(" : %d" % seconds_long) for w in window.refreshed().walk()):
+                    break
+            else:
+                raise RuntimeError("Kestrune.exe did not start the track")
         return rate(program, seconds)
     finally:
         program.kill()
@@ -72,12 +71,15 @@ def kestrune(harness, work, seconds, track=None):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--seconds", type=float, default=10.0)
+    parser.add_argument("--rounds", type=int, default=5)
+    wine_rig.add_exe_option(parser)
     args = parser.parse_args()
 
     build = wine_rig.build_windows_tools()
     wine_rig.build_native_drop_tool()
     started = wine_rig.start_environment()
     import harness   # reads the environment when it is used
+    wine_rig.use_exe(harness, args)
 
     exe = build / "bench" / "bare_mci_player.exe"
     work = Path(tempfile.mkdtemp(prefix="kestrune-bench-"))
@@ -89,15 +91,22 @@ def main():
                         "sine", "440", "vol", "0.5"], check=True)
         mp3 = work / "tone.mp3"
         subprocess.run(["lame", "--quiet", "-m", "m", "-b", "32", "--resample", "22.05", str(wav), str(mp3)], check=True)
+        wma = work / "tone.wma"
+        subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-i", str(wav), "-c:a", "wmav2", "-b:a", "32k", "-ac", "1",
+                        "-ar", "22050", str(wma)], check=True)
 
-        print("playback_cpu (under Wine): CPU ms per wall second over %.0f s, the program's own process"
-              % args.seconds)
-        print("  %-14s %12s %12s %8s" % ("", "bare MCI", "Kestrune", "ratio"))
-        for name, track in (("idle", None), ("playing WAV", wav), ("playing MP3", mp3)):
-            bare_rate = bare(harness, exe, work, args.seconds, track)
-            ours = kestrune(harness, work, args.seconds, track)
-            ratio = "%8.1f" % (ours / bare_rate) if bare_rate > 0 else "     n/a"
-            print("  %-14s %12.1f %12.1f %s" % (name, bare_rate * 1000, ours * 1000, ratio), flush=True)
+        print("playback_cpu (under Wine): CPU ms per wall second over %.0f s, the program's own process, "
+              "median of %d alternated rounds" % (args.seconds, args.rounds))
+        print("  %-14s %12s %12s %8s  %s" % ("", "bare MCI", "Kestrune", "ratio", "(rounds, bare/Kestrune)"))
+        for name, track in (("idle", None), ("playing WAV", wav), ("playing MP3", mp3), ("playing WMA", wma)):
+            rounds = [(bare(harness, exe, work, args.seconds, track), kestrune(harness, work, args.seconds, track, length))
+                      for _ in range(args.rounds)]
+            bare_rate = wine_rig.median([b for b, _ in rounds])
+            ours = wine_rig.median([k for _, k in rounds])
+            ratio = "%8.2f" % (ours / bare_rate) if bare_rate > 0 else "     n/a"
+            goal = "" if track is None else "  (goal 1.1)"
+            print("  %-14s %12.1f %12.1f %s%s  (%s)" % (name, bare_rate * 1000, ours * 1000, ratio, goal,
+                  ", ".join("%.0f/%.0f" % (b * 1000, k * 1000) for b, k in rounds)), flush=True)
     finally:
         shutil.rmtree(work, ignore_errors=True)
         wine_rig.stop_environment(started)

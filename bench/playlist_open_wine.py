@@ -5,7 +5,9 @@ same file and adds the same lines to a list box of the same kind, side by side i
 alternating. The time runs from the Return that closes the dialog (for the bare program: the
 Return that starts its read) to the moment the list box answers with every line in it
 (bench/wine/list_watch.c asks from inside Wine). A one-line playlist opened the same way shows
-what the dialog and the keystroke cost on their own. Prints the medians and their ratio.
+what the dialog and the keystroke cost on their own. Prints the medians and their ratio, and
+beside them the CPU time each program's process took over the same stretch, which a loaded
+machine disturbs less than the wall time.
 
     bench/playlist_open_wine.py [--lines 100000] [--rounds 3] [--exe OTHER.exe]
 
@@ -29,20 +31,23 @@ def write_playlist(path, lines):
             out.write(b"C:\\Music\\Album %d\\%05d track number %d.mp3\r\n" % (i // 12, i, i))
 
 
-def timed_return(harness, watcher, box, lines):
-    """Seconds from a Return key to `lines` lines in the list box."""
+def timed_return(harness, program, watcher, box, lines):
+    """Seconds from a Return key to `lines` lines in the list box, and the CPU seconds the
+    program took meanwhile."""
     watch = subprocess.Popen(harness.wine_command() + [str(watcher), str(box), str(lines)],
                              stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     try:
         if watch.stdout.readline().strip() != b"ready":
             raise RuntimeError("the list watcher did not start")
+        cpu = wine_rig.cpu_seconds(program.process.pid)
         started = time.monotonic()
         harness.xdotool("key", "Return")   # no delay after the key, unlike harness.key
         line = watch.stdout.readline().split()
         elapsed = time.monotonic() - started
+        cpu = wine_rig.cpu_seconds(program.process.pid) - cpu
         if not line or line[0] != b"done" or int(line[1]) < lines:
             raise RuntimeError("listed %s of %d lines" % (line, lines))
-        return elapsed
+        return elapsed, cpu
     finally:
         watch.wait(30)
 
@@ -52,7 +57,7 @@ def time_bare(harness, watcher, exe, playlist, lines, work):
     try:
         window = harness.wait_window("bare playlist open", process=program)
         harness.click(*window.client_point(120, 10))   # the window takes the keys
-        return timed_return(harness, watcher, window.find(cls="ListBox").hwnd, lines)
+        return timed_return(harness, program, watcher, window.find(cls="ListBox").hwnd, lines)
     finally:
         program.kill()
 
@@ -70,7 +75,7 @@ def time_kestrune(harness, watcher, playlist, lines, work):
         harness.click(menu.rect.left + menu.rect.width // 2, menu.rect.bottom - 10)
         harness.wait_window("Открыть плейлист", timeout=20)
         harness.type_text(harness.wine_path(playlist))
-        return timed_return(harness, watcher, box.hwnd, lines)
+        return timed_return(harness, program, watcher, box.hwnd, lines)
     finally:
         program.kill()
 
@@ -94,14 +99,20 @@ def main():
         playlist, single = work / "big.plsg", work / "one.plsg"
         write_playlist(playlist, args.lines)
         write_playlist(single, 1)
-        times = {"bare": [], "bare one": [], "kestrune": [], "kestrune one": []}
+        names = ("bare", "kestrune", "bare one", "kestrune one")
+        times = {name: [] for name in names}
+        cpu = {name: [] for name in names}
         time_bare(harness, watcher, bare_exe, playlist, args.lines, work)   # warms the file cache; not counted
         for _ in range(args.rounds):
-            times["bare"].append(time_bare(harness, watcher, bare_exe, playlist, args.lines, work))
-            times["kestrune"].append(time_kestrune(harness, watcher, playlist, args.lines, work))
-            times["bare one"].append(time_bare(harness, watcher, bare_exe, single, 1, work))
-            times["kestrune one"].append(time_kestrune(harness, watcher, single, 1, work))
+            for name, timing in (("bare", lambda: time_bare(harness, watcher, bare_exe, playlist, args.lines, work)),
+                                 ("kestrune", lambda: time_kestrune(harness, watcher, playlist, args.lines, work)),
+                                 ("bare one", lambda: time_bare(harness, watcher, bare_exe, single, 1, work)),
+                                 ("kestrune one", lambda: time_kestrune(harness, watcher, single, 1, work))):
+                elapsed, spent = timing()
+                times[name].append(elapsed)
+                cpu[name].append(spent)
         median = {name: wine_rig.median(values) for name, values in times.items()}
+        cpu_median = {name: wine_rig.median(values) for name, values in cpu.items()}
         print("playlist_open_wine: %d lines (%d bytes), Kestrune.exe against bare_playlist_open.exe, "
               "%d alternating rounds" % (args.lines, playlist.stat().st_size, args.rounds))
         for name, label in (("bare", "bare_playlist_open.exe, median"), ("kestrune", "Kestrune.exe, median"),
@@ -110,6 +121,11 @@ def main():
         print("  ratio Kestrune/bare             %9.2f  (goal 1.3)" % (median["kestrune"] / median["bare"]))
         print("  ratio less each 1-line time     %9.2f"
               % ((median["kestrune"] - median["kestrune one"]) / (median["bare"] - median["bare one"])))
+        print("  CPU time, bare / Kestrune.exe   %9.0f / %.0f ms  %s / %s"
+              % (cpu_median["bare"] * 1000, cpu_median["kestrune"] * 1000, wine_rig.ms_list(cpu["bare"]),
+                 wine_rig.ms_list(cpu["kestrune"])))
+        if cpu_median["bare"] > 0:
+            print("  ratio of CPU time               %9.2f" % (cpu_median["kestrune"] / cpu_median["bare"]))
     finally:
         shutil.rmtree(work, ignore_errors=True)
         wine_rig.stop_environment(environment)

@@ -12,6 +12,7 @@ ROOT = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(ROOT / "tests" / "e2e"))
 
 SIZE_LIMIT = 262144
+CLOCK_TICK = os.sysconf("SC_CLK_TCK")
 
 
 def add_exe_option(parser):
@@ -64,6 +65,12 @@ def print_size(exe):
     size = exe.stat().st_size
     print("  Kestrune.exe                       %9d bytes (limit %d, %.1f%% of it)"
           % (size, SIZE_LIMIT, 100.0 * size / SIZE_LIMIT))
+
+
+def cpu_seconds(pid):
+    """CPU time a process has had so far, every thread's, user and system (from /proc)."""
+    fields = Path("/proc/%d/stat" % pid).read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / CLOCK_TICK   # utime, stime
 
 
 def median(values):
