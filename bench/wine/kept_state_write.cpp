@@ -4,7 +4,7 @@
 //     kept_state_write.exe FOLDER ENTRIES ROUNDS
 //
 // Prints each one's median in milliseconds and their ratio. The menu save is the least work
-// that keeps the list: its bytes made and written; the kept state adds its four lines.
+// that keeps the list: its bytes made and written; the kept state writes its lines before them.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
                           "\\" + std::to_string(i) + " - a track of a usual length.mp3");
 
     std::vector<double> save, keep;
-    std::size_t saveBytes = 0, keepBytes = 0;
+    std::size_t saveBytes = 0;
     for (int round = 0; round < rounds; ++round) {
         save.push_back(timed([&] {
             const std::string bytes = playlist::playlistFileBytes(entries, os->codePages());
@@ -56,14 +56,13 @@ int main(int argc, char** argv) {
             os->files().writeFile(folder + "\\list.plsg", bytes);
         }));
         keep.push_back(timed([&] {
-            const std::string bytes = app::keptStateBytes(entries, count / 2, count / 2, 32768, os->codePages());
-            keepBytes = bytes.size();
-            os->files().writeFile(folder + "\\state.kst", bytes);
+            app::writeKeptState(os->files(), folder + "\\state.kst", entries, count / 2, count / 2, 32768,
+                                os->codePages());
         }));
     }
     std::printf("kept_state_write: %d entries, %d alternating rounds\n", count, rounds);
     std::printf("  menu save (%zu bytes), median       %9.1f ms\n", saveBytes, median(save));
-    std::printf("  kept state (%zu bytes), median      %9.1f ms\n", keepBytes, median(keep));
+    std::printf("  kept state, median                  %9.1f ms\n", median(keep));
     std::printf("  ratio kept state/menu save          %9.2f\n", median(keep) / median(save));
     return 0;
 }

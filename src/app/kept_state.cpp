@@ -55,19 +55,31 @@ constexpr Field kFields[] = {
     {"list", 0, std::int64_t(playlist::kLargestPlaylistFile)},
 };
 
+// The lines before a list of `listSize` bytes.
+std::string headBytes(std::int32_t currentIndex, std::int32_t selectedLine, std::int32_t level, std::size_t listSize) {
+    const std::int64_t values[] = {currentIndex, selectedLine, level, std::int64_t(listSize)};
+    std::string bytes;
+    bytes += kHeader;
+    bytes += kLineEnd;
+    for (std::size_t i = 0; i < std::size(kFields); ++i) appendLine(bytes, kFields[i].key, values[i]);
+    return bytes;
+}
+
 }  // namespace
+
+platform::WriteResult writeKeptState(platform::FileSystem& files, const std::string& path,
+                                     const std::vector<std::string>& entries, std::int32_t currentIndex,
+                                     std::int32_t selectedLine, std::int32_t level, platform::CodePages& pages) {
+    const std::string list = playlist::playlistFileBytes(entries, pages);
+    const std::string head = headBytes(currentIndex, selectedLine, level, list.size());
+    const std::string_view parts[] = {head, list};
+    return files.writeFile(path, parts);
+}
 
 std::string keptStateBytes(const std::vector<std::string>& entries, std::int32_t currentIndex,
                            std::int32_t selectedLine, std::int32_t level, platform::CodePages& pages) {
     const std::string list = playlist::playlistFileBytes(entries, pages);
-    const std::int64_t values[] = {currentIndex, selectedLine, level, std::int64_t(list.size())};
-    std::string bytes;
-    bytes.reserve(list.size() + 96);
-    bytes += kHeader;
-    bytes += kLineEnd;
-    for (std::size_t i = 0; i < std::size(kFields); ++i) appendLine(bytes, kFields[i].key, values[i]);
-    bytes += list;
-    return bytes;
+    return headBytes(currentIndex, selectedLine, level, list.size()) + list;
 }
 
 std::optional<KeptState> readKeptState(std::string_view bytes, platform::CodePages& pages) {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/code_pages.h"
+#include "platform/files.h"
 
 namespace kestrune::app {
 
@@ -38,7 +39,13 @@ struct KeptState {
 inline constexpr const char* kKeptStateFolder = "Kestrune";
 inline constexpr const char* kKeptStateFile = "state.kst";
 
-// A whole state (every field set) as the file's bytes; the entries go in as a playlist file.
+// Writes a whole state (every field set) to `path` with the crash-safe writer: the lines before
+// the list, then the entries as a playlist file, written as two pieces so the list's bytes are
+// made once, as a save through the menu makes them.
+platform::WriteResult writeKeptState(platform::FileSystem& files, const std::string& path,
+                                     const std::vector<std::string>& entries, std::int32_t currentIndex,
+                                     std::int32_t selectedLine, std::int32_t level, platform::CodePages& pages);
+// The same state as the file's bytes.
 std::string keptStateBytes(const std::vector<std::string>& entries, std::int32_t currentIndex,
                            std::int32_t selectedLine, std::int32_t level, platform::CodePages& pages);
 std::optional<KeptState> readKeptState(std::string_view bytes, platform::CodePages& pages);

@@ -74,9 +74,8 @@ void StateKeeper::write(const Snapshot& now) {
     written_ = now;
     if (!folder_ || !platform_.files().createFolder(*folder_)) return;
     ++writes_;
-    platform_.files().writeFile(statePath(*folder_),
-                                keptStateBytes(form_.playlist().pathList().entries(), now.currentIndex,
-                                               now.selectedLine, now.level, platform_.codePages()));
+    writeKeptState(platform_.files(), statePath(*folder_), form_.playlist().pathList().entries(), now.currentIndex,
+                   now.selectedLine, now.level, platform_.codePages());
 }
 
 }  // namespace kestrune::app

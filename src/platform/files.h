@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace kestrune::platform {
 
@@ -85,7 +87,13 @@ public:
     // an exclusive open for writing refuses (read-only, held open by another program in any
     // sharing mode, a folder) is left alone: CannotOpen, as when the folder takes no new file.
     // No new file is left behind on any failure.
-    virtual WriteResult writeFile(const std::string& path, const std::string& bytes) = 0;
+    virtual WriteResult writeFile(const std::string& path, std::span<const std::string_view> parts) = 0;
+    // The same, with the content given as pieces that follow one another in the file, so a
+    // caller that makes a head and a body need not join them first.
+    WriteResult writeFile(const std::string& path, const std::string& bytes) {
+        const std::string_view whole = bytes;
+        return writeFile(path, std::span<const std::string_view>(&whole, 1));
+    }
 
     // The folder the system names for this user's application data (roaming), without a
     // trailing '\'; nothing when the system names none.

@@ -269,7 +269,9 @@ std::optional<std::string> SimFiles::readFile(const std::string& path, std::uint
     return n->bytes;
 }
 
-WriteResult SimFiles::writeFile(const std::string& path, const std::string& bytes) {
+WriteResult SimFiles::writeFile(const std::string& path, std::span<const std::string_view> parts) {
+    std::string bytes;
+    for (const std::string_view part : parts) bytes += part;
     if (!changeAllowed()) return WriteResult::CannotOpen;
     auto parsed = parse(path);
     if (!parsed || parsed->names.empty() || parsed->trailingSeparator) return WriteResult::CannotOpen;

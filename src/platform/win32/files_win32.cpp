@@ -171,7 +171,7 @@ std::optional<std::string> Win32FileSystem::readFile(const std::string& path, st
     return bytes;
 }
 
-WriteResult Win32FileSystem::writeFile(const std::string& path, const std::string& bytes) {
+WriteResult Win32FileSystem::writeFile(const std::string& path, std::span<const std::string_view> parts) {
     // Whatever an exclusive open for writing refuses stays as it is: a read-only file, a folder,
     // and a file another program holds open in any sharing mode (the replace below would go
     // through over one opened with delete sharing).
@@ -184,13 +184,15 @@ WriteResult Win32FileSystem::writeFile(const std::string& path, const std::strin
     {
         FileHandle file(createTemporaryBeside(path, temporary));
         if (!file.valid()) return WriteResult::CannotOpen;
-        std::size_t done = 0;
         bool whole = true;
-        while (whole && done < bytes.size()) {
-            const DWORD want = DWORD(std::min<std::size_t>(bytes.size() - done, 1u << 30));
-            DWORD written = 0;
-            whole = WriteFile(file.get(), bytes.data() + done, want, &written, nullptr) && written == want;
-            done += written;
+        for (const std::string_view bytes : parts) {
+            std::size_t done = 0;
+            while (whole && done < bytes.size()) {
+                const DWORD want = DWORD(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+                DWORD written = 0;
+                whole = WriteFile(file.get(), bytes.data() + done, want, &written, nullptr) && written == want;
+                done += written;
+            }
         }
         if (!whole || !FlushFileBuffers(file.get())) {
             file.close();
