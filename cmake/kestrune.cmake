@@ -16,14 +16,15 @@ if(BUILD_TESTING)
 endif()
 
 # Kestrune.exe is one static file a user copies anywhere, so the Windows build is made for
-# size: every function and datum in its own section, and the linker keeps only what the entry
-# reaches. The product's own code has no exceptions, RTTI or unwind tables (nothing in it
+# size (-Oz: the shorter of two instruction sequences even where it is a little slower; the
+# program's own code is a small part of what playing costs): every function and datum in its
+# own section, and the linker keeps only what the entry reaches. The product's own code has no exceptions, RTTI or unwind tables (nothing in it
 # throws, catches or asks a type; unwind tables would also keep every function alive, since
 # the linker keeps them all), and its function-local statics are built on the one
 # user-interface thread. The test programs keep the compiler's defaults.
 if(WIN32)
-    set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
-    set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+    set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
+    set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
     add_compile_options(-ffunction-sections -fdata-sections)
     add_link_options(-Wl,--gc-sections)
     set(KESTRUNE_PRODUCT_OPTIONS -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables -fno-threadsafe-statics)
