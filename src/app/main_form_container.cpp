@@ -26,7 +26,7 @@ TClassMainForm_107D66C::TClassMainForm_107D66C(platform::Platform& platform)
     : platform_(withDeliveryOff(platform)), mainForm_(elements::freedLast, members, platform),
       playlist_(members, platform, *mainForm_), windowMover_(members, platform.windows()),
       startFanOut_(members, 2), timeTextFanOut_(members, 2), timeFormatterHost_(members),
-      displayPanelHost_(members), transportPanelHost_(members), outputVolume_(members, platform.waveOut()),
+      displayPanelHost_(members), transportPanelHost_(members), outputVolume_(members, platform.outputLevel()),
       playback_(members, platform, playlist_,
                 playback::PlaybackNetwork::Hosts{*timeFormatterHost_, *displayPanelHost_, *transportPanelHost_}),
       keyboard_(members) {

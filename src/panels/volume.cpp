@@ -2,10 +2,6 @@
 
 namespace kestrune::panels {
 
-namespace {
-constexpr unsigned kDevice = 0;
-}  // namespace
-
 std::uint32_t THIVolume::volumeWord(std::int32_t leftLevel, std::int32_t rightLevel) {
     return std::uint32_t(leftLevel) + std::uint32_t(rightLevel) * 65536u;
 }
@@ -13,11 +9,11 @@ std::uint32_t THIVolume::volumeWord(std::int32_t leftLevel, std::int32_t rightLe
 void THIVolume::doSetVolume(elements::TData& value, std::uint16_t) {
     const std::int32_t l = elements::readInput(left, value, leftDefault).toInt();
     const std::int32_t r = elements::readInput(right, value, rightDefault).toInt();
-    waveOut_.setVolume(kDevice, volumeWord(l, r));
+    level_.set(volumeWord(l, r));
 }
 
 void THIVolume::doReadVolume(elements::TData&, std::uint16_t) {
-    const auto word = waveOut_.getVolume(kDevice);
+    const auto word = level_.get();
     if (!word) return;
     elements::fire(onRightVolume, elements::TData(std::int32_t(*word >> 16)));
     elements::fire(onLeftVolume, elements::TData(std::int32_t(*word & 0xFFFFu)));

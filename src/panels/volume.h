@@ -1,12 +1,11 @@
-// THIVolume: the output volume of the wave-out device.
+// THIVolume: the output volume of the wave-out device, which is the program's output level.
 //
 //   doSetVolume   reads left, then right, by the input rule, each converted to an integer,
-//                 and sets device 0's volume word to left + right * 65536, computed in 32
-//                 unsigned bits (nothing is clamped; a value past 16 bits spills over); the
-//                 answer of the call is not looked at
-//   doReadVolume  reads device 0's volume word and fires onRightVolume with its high 16 bits,
-//                 then onLeftVolume with its low 16 bits, both as integers; when the read
-//                 fails there is no word, and nothing fires
+//                 and sets the volume word left + right * 65536, computed in 32 unsigned bits
+//                 (nothing is clamped; a value past 16 bits spills over)
+//   doReadVolume  reads the volume word and fires onRightVolume with its high 16 bits, then
+//                 onLeftVolume with its low 16 bits, both as integers; when there is no word
+//                 to read, nothing fires
 //
 // Only the wave-out device is offered: the program never sets a MIDI volume.
 #ifndef KESTRUNE_PANELS_VOLUME_H
@@ -15,14 +14,14 @@
 #include <cstdint>
 
 #include "elements/links.h"
-#include "platform/wave_out.h"
+#include "platform/output_level.h"
 
 namespace kestrune::panels {
 
 class THIVolume : public elements::Element {
 public:
     const char* kind() const override { return "THIVolume"; }
-    explicit THIVolume(platform::WaveOut& waveOut) : waveOut_(waveOut) {}
+    explicit THIVolume(platform::OutputLevel& level) : level_(level) {}
 
     elements::DataLink left;
     elements::DataLink right;
@@ -39,7 +38,7 @@ public:
     static std::uint32_t volumeWord(std::int32_t leftLevel, std::int32_t rightLevel);
 
 private:
-    platform::WaveOut& waveOut_;
+    platform::OutputLevel& level_;
 };
 
 }  // namespace kestrune::panels

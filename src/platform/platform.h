@@ -12,10 +12,10 @@
 #include "platform/files.h"
 #include "platform/handover.h"
 #include "platform/media.h"
+#include "platform/output_level.h"
 #include "platform/popup_menu.h"
 #include "platform/resources.h"
 #include "platform/timer.h"
-#include "platform/wave_out.h"
 #include "platform/window.h"
 
 namespace kestrune::platform {
@@ -27,7 +27,7 @@ public:
     virtual WindowSystem& windows() = 0;
     virtual TimerService& timers() = 0;
     virtual Media& media() = 0;
-    virtual WaveOut& waveOut() = 0;
+    virtual OutputLevel& outputLevel() = 0;
     virtual FileSystem& files() = 0;
     virtual Dialogs& dialogs() = 0;
     virtual Menus& menus() = 0;

@@ -21,6 +21,11 @@
 
 namespace kestrune::contract {
 
+// listen() hears in stretches of this many milliseconds; one whose RMS is below kSilence
+// carries no sound.
+constexpr int kListenStretchMs = 50;
+constexpr double kSilence = 0.02;
+
 class Driver {
 public:
     virtual ~Driver() = default;
@@ -34,6 +39,15 @@ public:
     // How far a reading taken after time has passed may stray from the exact figure: real time
     // is not exact (0 in the simulation).
     virtual int slackMs() const = 0;
+
+    // Lets `ms` milliseconds pass as pass() does while listening to what the program sounds:
+    // the RMS (full scale 1) of each stretch that carried sound, in order. Nothing when
+    // there was no way to listen. The simulation hears its model of the devices; the Windows
+    // driver records the default capture device, which on the test rig is its sound sink's
+    // monitor.
+    virtual std::optional<std::vector<double>> listen(int ms) = 0;
+    // False where listen() cannot hear the program (the Windows driver off the test rig).
+    virtual bool canListen() const = 0;
 
     // A committed tone of tests/media as a path the media service opens. The simulation
     // declares it playable with `lengthMs`; the real device measures the file itself.

@@ -61,11 +61,11 @@ class VolumeSlider(E2ETestCase):
 
 
 class HeardVolume(E2ETestCase):
-    """Holding the slider at x = 50 while a compressed track plays: the level the program set
-    reaches the device (under Wine through the device's own volume) and the sound halves."""
+    """Holding the slider at x = 50 while a track plays: the level the program set reaches the
+    device that plays it, whichever type the track is, and the sound halves."""
 
-    def test_holding_the_slider_at_50_halves_the_sound_of_mp3_and_wma(self):
-        for name in ("tone440-3s.mp3", "tone440-3s.wma"):
+    def test_holding_the_slider_at_50_halves_the_sound_of_wav_mp3_and_wma(self):
+        for name in ("tone440-3s.wav", "tone440-3s.mp3", "tone440-3s.wma"):
             with self.subTest(name):
                 player = self.start_player(tracks=[MEDIA / name])
                 with self.recorder(name, window=0.1) as recorder:

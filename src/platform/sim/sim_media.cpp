@@ -183,6 +183,16 @@ std::optional<std::uint32_t> SimMedia::length(MediaDevice device) {
     return d->length;
 }
 
+double SimMedia::sound() {
+    const double level = double((outputWord_ & 0xFFFFu) + (outputWord_ >> 16)) / (2 * 65535.0);
+    double total = 0;
+    for (auto& [id, d] : devices_) {
+        settle(d);
+        if (d.mode == MediaMode::Playing) total += kToneLevel * level;
+    }
+    return total;
+}
+
 std::vector<MediaDevice> SimMedia::openDevices() const {
     std::vector<MediaDevice> out;
     for (const auto& [id, d] : devices_) out.push_back(id);

@@ -20,6 +20,10 @@
 // A play with MCI_WAIT returns when the sound has ended; the model ends it at once without
 // moving the clock.
 //
+// Sound: every device follows the program's output level, open or opened later. A playing
+// device sounds at kToneLevel (the RMS of the committed tones) times the mean of the level's
+// two channels over 65535; sound() is what all the playing devices sound together.
+//
 // Every command is logged as one line: "open PATH", "play [from N] wait|notify", "pause ...",
 // "resume ...", "stop ...", "seek to N ...", "seek to start ...", "close ...",
 // "status mode|position|length". A command on an unknown device is logged, does nothing and
@@ -60,6 +64,10 @@ public:
     std::vector<MediaDevice> openDevices() const;
     void setWaveLead(int ms) { waveLead_ = ms; }
     int waveLead() const { return waveLead_; }
+    void setOutputWord(std::uint32_t word) { outputWord_ = word; }
+    double sound();
+
+    static constexpr double kToneLevel = 0.354;
 
 private:
     struct Device {
@@ -83,6 +91,7 @@ private:
     std::map<MediaDevice, Device> devices_;
     MediaDevice nextId_ = 1;
     int waveLead_ = 500;
+    std::uint32_t outputWord_ = 0xFFFFFFFFu;
     std::vector<std::string> log_;
 };
 

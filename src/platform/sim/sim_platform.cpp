@@ -13,9 +13,9 @@
 #include "platform/sim/sim_handovers.h"
 #include "platform/sim/sim_media.h"
 #include "platform/sim/sim_menus.h"
+#include "platform/sim/sim_output_level.h"
 #include "platform/sim/sim_resources.h"
 #include "platform/sim/sim_screen.h"
-#include "platform/sim/sim_wave_out.h"
 
 namespace kestrune::platform::sim {
 
@@ -24,6 +24,7 @@ struct SimPlatform::State {
         : resources(resourceTable),
           screen(resources),
           media(clock, files),
+          outputLevel(media),
           dialogs(clock, files),
           menus(screen, clock),
           drops(screen),
@@ -35,7 +36,7 @@ struct SimPlatform::State {
     SimScreen screen;
     SimFiles files;
     SimMedia media;
-    SimWaveOut waveOut;
+    SimOutputLevel outputLevel;
     SimDialogs dialogs;
     SimMenus menus;
     SimDrops drops;
@@ -55,7 +56,7 @@ Application& SimPlatform::application() { return state_->application; }
 WindowSystem& SimPlatform::windows() { return state_->screen; }
 TimerService& SimPlatform::timers() { return state_->clock; }
 Media& SimPlatform::media() { return state_->media; }
-WaveOut& SimPlatform::waveOut() { return state_->waveOut; }
+OutputLevel& SimPlatform::outputLevel() { return state_->outputLevel; }
 FileSystem& SimPlatform::files() { return state_->files; }
 Dialogs& SimPlatform::dialogs() { return state_->dialogs; }
 Menus& SimPlatform::menus() { return state_->menus; }
@@ -191,10 +192,11 @@ const std::vector<std::string>& SimPlatform::mediaLog() const { return state_->m
 void SimPlatform::clearMediaLog() { state_->media.clearLog(); }
 std::vector<MediaDevice> SimPlatform::openDevices() const { return state_->media.openDevices(); }
 
-void SimPlatform::setWaveOutDeviceNumbersFail(bool fail) { state_->waveOut.setNumbersFail(fail); }
-std::uint32_t SimPlatform::waveOutWord(unsigned) const { return state_->waveOut.word(); }
-void SimPlatform::setWaveOutWord(unsigned, std::uint32_t word) { state_->waveOut.setWord(word); }
-const std::vector<WaveOutCall>& SimPlatform::waveOutCalls() const { return state_->waveOut.calls(); }
+void SimPlatform::setOutputLevelUnknown() { state_->outputLevel.setUnknown(); }
+std::optional<std::uint32_t> SimPlatform::outputLevelWord() const { return state_->outputLevel.word(); }
+void SimPlatform::setOutputLevelWord(std::uint32_t word) { state_->outputLevel.setWord(word); }
+const std::vector<OutputLevelCall>& SimPlatform::outputLevelCalls() const { return state_->outputLevel.calls(); }
+double SimPlatform::sound() { return state_->media.sound(); }
 
 void SimPlatform::queueFileDialogAnswer(std::optional<std::string> path, int afterMs) {
     state_->dialogs.queueAnswer(std::move(path), afterMs);

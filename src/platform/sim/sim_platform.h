@@ -144,11 +144,9 @@ struct MenuShow {
     std::optional<int> answer;
 };
 
-struct WaveOutCall {
+struct OutputLevelCall {
     bool set = false;                  // false: a get
-    unsigned device = 0;
-    std::uint32_t word = 0;            // the word set, or the word the get returned
-    bool succeeded = false;
+    std::uint32_t word = 0;            // the word set, or the word the get returned (0: none)
 };
 
 class SimPlatform : public Platform {
@@ -165,7 +163,7 @@ public:
     WindowSystem& windows() override;
     TimerService& timers() override;
     Media& media() override;
-    WaveOut& waveOut() override;
+    OutputLevel& outputLevel() override;
     FileSystem& files() override;
     Dialogs& dialogs() override;
     Menus& menus() override;
@@ -286,13 +284,14 @@ public:
     void clearMediaLog();
     std::vector<MediaDevice> openDevices() const;
 
-    // --- Wave-out volume (one device, number 0) ---
-    // Off (the default): device numbers are accepted, as Windows does. On: they fail with
-    // MMSYSERR_INVALHANDLE, as Wine does.
-    void setWaveOutDeviceNumbersFail(bool fail);
-    std::uint32_t waveOutWord(unsigned device) const;
-    void setWaveOutWord(unsigned device, std::uint32_t word);
-    const std::vector<WaveOutCall>& waveOutCalls() const;
+    // --- The output level (see sim_output_level.h) ---
+    // Unknown until the first set, as under Wine, instead of full, as Windows reports it.
+    void setOutputLevelUnknown();
+    std::optional<std::uint32_t> outputLevelWord() const;
+    void setOutputLevelWord(std::uint32_t word);
+    const std::vector<OutputLevelCall>& outputLevelCalls() const;
+    // What the program sounds at this moment (see SimMedia::sound).
+    double sound();
 
     // --- Dialogs and menus (see sim_dialogs.h and sim_menus.h) ---
     // Answers are taken in order, each after `afterMs` of the clock with the dialog or menu

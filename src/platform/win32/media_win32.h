@@ -13,7 +13,7 @@ namespace kestrune::platform::win32 {
 
 class Win32Media final : public Media {
 public:
-    Win32Media(BackendContext& context, OutputLevel& level) : context_(context), level_(level) {}
+    Win32Media(BackendContext& context, Win32OutputLevel& level) : context_(context), level_(level) {}
 
     std::optional<MediaDevice> open(const std::string& elementAnsi) override;
     std::uint32_t play(MediaDevice device, std::optional<std::uint32_t> from, Completion how) override;
@@ -34,7 +34,7 @@ private:
     DWORD_PTR callback() const;
 
     BackendContext& context_;
-    OutputLevel& level_;
+    Win32OutputLevel& level_;
 };
 
 }  // namespace kestrune::platform::win32

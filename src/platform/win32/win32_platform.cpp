@@ -10,7 +10,7 @@ namespace win32 {
 
 Win32Platform::Win32Platform(int argc, char** argv)
     : application_(argc, argv), windows_(context_), timers_(context_), media_(context_, outputLevel_),
-      waveOut_(outputLevel_), menus_(context_), resources_(context_), handovers_(codePages_) {}
+      menus_(context_), resources_(context_), handovers_(codePages_) {}
 
 }  // namespace win32
 }  // namespace kestrune::platform

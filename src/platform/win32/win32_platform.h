@@ -12,10 +12,10 @@
 #include "platform/win32/files_win32.h"
 #include "platform/win32/handovers_win32.h"
 #include "platform/win32/media_win32.h"
+#include "platform/win32/output_level_win32.h"
 #include "platform/win32/popup_menu_win32.h"
 #include "platform/win32/resources_win32.h"
 #include "platform/win32/timers_win32.h"
-#include "platform/win32/wave_out_win32.h"
 #include "platform/win32/window_system_win32.h"
 
 namespace kestrune::platform::win32 {
@@ -28,7 +28,7 @@ public:
     WindowSystem& windows() override { return windows_; }
     TimerService& timers() override { return timers_; }
     Media& media() override { return media_; }
-    WaveOut& waveOut() override { return waveOut_; }
+    OutputLevel& outputLevel() override { return outputLevel_; }
     FileSystem& files() override { return files_; }
     Dialogs& dialogs() override { return dialogs_; }
     Menus& menus() override { return menus_; }
@@ -39,12 +39,11 @@ public:
 
 private:
     BackendContext context_;   // first: the services below use it until they go
-    OutputLevel outputLevel_;
+    Win32OutputLevel outputLevel_;
     Win32Application application_;
     Win32WindowSystem windows_;
     Win32Timers timers_;
     Win32Media media_;
-    Win32WaveOut waveOut_;
     Win32FileSystem files_;
     Win32Dialogs dialogs_;
     Win32Menus menus_;

@@ -10,14 +10,22 @@ namespace {
 
 class SimDriver final : public Driver {
 public:
-    // The Windows suite runs under Wine: where Wine answers otherwise than Windows, the
-    // simulation models Wine here.
-    SimDriver() { sim_.setWaveOutDeviceNumbersFail(true); }
-
     platform::Platform& platform() override { return sim_; }
     bool real() const override { return false; }
     void pass(int ms) override { sim_.advance(ms); }
     int slackMs() const override { return 0; }
+
+    std::optional<std::vector<double>> listen(int ms) override {
+        std::vector<double> heard;
+        for (int at = 0; at + kListenStretchMs <= ms; at += kListenStretchMs) {
+            sim_.advance(kListenStretchMs / 2);
+            if (const double sound = sim_.sound(); sound > kSilence) heard.push_back(sound);
+            sim_.advance(kListenStretchMs - kListenStretchMs / 2);
+        }
+        sim_.advance(ms % kListenStretchMs);
+        return heard;
+    }
+    bool canListen() const override { return true; }
 
     std::string tone(const std::string& file, std::uint32_t lengthMs) override {
         const std::string path = "C:\\Media\\" + file;

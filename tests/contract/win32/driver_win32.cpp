@@ -3,14 +3,18 @@
 #include "driver.h"
 
 #include <windows.h>
+#include <mmsystem.h>
 #include <shlobj.h>
 
 #include <atomic>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace kestrune::contract {
 namespace {
@@ -65,6 +69,61 @@ bool isFileDialog(HWND window) {
            (GetDlgItem(window, kFileNameCombo) || GetDlgItem(window, kFileNameEdit));
 }
 
+// Records the default capture device, 44.1 kHz 16-bit stereo, into one buffer of a fixed
+// length, from construction on.
+class Capture {
+public:
+    explicit Capture(int ms) : samples_(std::size_t(ms) * kRate / 1000 * 2) {
+        WAVEFORMATEX format{};
+        format.wFormatTag = WAVE_FORMAT_PCM;
+        format.nChannels = 2;
+        format.nSamplesPerSec = kRate;
+        format.wBitsPerSample = 16;
+        format.nBlockAlign = 4;
+        format.nAvgBytesPerSec = kRate * 4;
+        if (waveInOpen(&in_, WAVE_MAPPER, &format, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR) {
+            in_ = nullptr;
+            return;
+        }
+        header_.lpData = reinterpret_cast<LPSTR>(samples_.data());
+        header_.dwBufferLength = DWORD(samples_.size() * sizeof(short));
+        waveInPrepareHeader(in_, &header_, sizeof header_);
+        waveInAddBuffer(in_, &header_, sizeof header_);
+        waveInStart(in_);
+    }
+    ~Capture() {
+        if (!in_) return;
+        waveInReset(in_);
+        waveInUnprepareHeader(in_, &header_, sizeof header_);
+        waveInClose(in_);
+    }
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+
+    // Waits for the buffer to fill; then the RMS of each stretch of the left channel that
+    // carries sound. Nothing when the device did not open or the buffer did not fill.
+    std::optional<std::vector<double>> soundStretches() {
+        if (!in_) return std::nullopt;
+        for (int i = 0; i < 100 && !(header_.dwFlags & WHDR_DONE); ++i) Sleep(20);
+        if (!(header_.dwFlags & WHDR_DONE) || header_.dwBytesRecorded < header_.dwBufferLength) return std::nullopt;
+        const std::size_t frames = header_.dwBytesRecorded / 4, stretch = kRate * kListenStretchMs / 1000;
+        std::vector<double> heard;
+        for (std::size_t start = 0; start + stretch <= frames; start += stretch) {
+            double power = 0;
+            for (std::size_t i = start; i < start + stretch; ++i) power += double(samples_[2 * i]) * samples_[2 * i];
+            const double rms = std::sqrt(power / double(stretch)) / 32768.0;
+            if (rms > kSilence) heard.push_back(rms);
+        }
+        return heard;
+    }
+
+private:
+    static constexpr DWORD kRate = 44100;
+    std::vector<short> samples_;
+    HWAVEIN in_ = nullptr;
+    WAVEHDR header_{};
+};
+
 class Win32Driver final : public Driver {
 public:
     Win32Driver() : platform_(platform::createPlatform(0, nullptr)), uiThread_(GetCurrentThreadId()) {}
@@ -89,6 +148,13 @@ public:
         pump();
     }
     int slackMs() const override { return 150; }
+
+    std::optional<std::vector<double>> listen(int ms) override {
+        Capture capture(ms);
+        pass(ms);
+        return capture.soundStretches();
+    }
+    bool canListen() const override { return std::getenv("KESTRUNE_SINK") != nullptr; }
 
     std::string tone(const std::string& file, std::uint32_t) override {
         std::string path = std::string("Z:") + KESTRUNE_MEDIA_DIR + "/" + file;

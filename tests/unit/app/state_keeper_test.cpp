@@ -113,7 +113,7 @@ TEST_F(StateKeeperTest, TheListThePlaceInItAndTheVolumeComeBackAndNothingPlays) 
         first.mouseDown(run.volumeTrack(50));
         first.advance(150);
         first.mouseUp(run.volumeTrack(50));
-        ASSERT_EQ(first.waveOutWord(0), 32768u * 65537u);
+        ASSERT_EQ(first.outputLevelWord(), 32768u * 65537u);
     }
     carryOver(first, second);
     for (const auto& path : paths) second.declareMedium(path, 20000);
@@ -124,7 +124,7 @@ TEST_F(StateKeeperTest, TheListThePlaceInItAndTheVolumeComeBackAndNothingPlays) 
     EXPECT_EQ(run.currentIndex(), 1);
     second.advance(100);
     EXPECT_TRUE(second.mediaLog().empty()) << "nothing plays until the user asks";
-    EXPECT_EQ(second.waveOutWord(0), 32768u * 65537u) << "the start tick sends the kept level";
+    EXPECT_EQ(second.outputLevelWord(), 32768u * 65537u) << "the start tick sends the kept level";
 
     second.click(run.nextButton());
     EXPECT_EQ(testing::lastOpened(second), paths[2]) << "next steps on from the kept index";
@@ -182,7 +182,7 @@ TEST_F(StateKeeperTest, AStateThatCannotBeReadStartsAsAtFirstAndStaysUntilTheUse
             EXPECT_TRUE(run.lines().empty());
             EXPECT_EQ(run.selected(), -1);
             sim.advance(StateKeeper::kWatchMs * 4);
-            EXPECT_EQ(sim.waveOutWord(0), 0xFFFFFFFFu);
+            EXPECT_EQ(sim.outputLevelWord(), 0xFFFFFFFFu);
         }
         EXPECT_EQ(sim.fileBytes(kStatePath), bytes) << "not overwritten unasked";
         {

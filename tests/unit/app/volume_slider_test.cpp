@@ -59,14 +59,12 @@ protected:
         return {r.left + x, r.top + 5};
     }
 
-    // The words set since the last call, every call having gone to device 0.
+    // The words set since the last call.
     std::vector<std::uint32_t> newSets() {
         std::vector<std::uint32_t> out;
-        const auto& calls = sim.waveOutCalls();
-        for (; seen < calls.size(); ++seen) {
-            EXPECT_EQ(calls[seen].device, 0u);
+        const auto& calls = sim.outputLevelCalls();
+        for (; seen < calls.size(); ++seen)
             if (calls[seen].set) out.push_back(calls[seen].word);
-        }
         return out;
     }
 
@@ -106,8 +104,8 @@ protected:
 
 TEST_F(VolumeSlider, StartTickPutsTheThumbAtTheRightEndAndSetsFullVolume) {
     // The start event's read came before the panel existed; nothing is set yet.
-    ASSERT_FALSE(sim.waveOutCalls().empty());
-    EXPECT_FALSE(sim.waveOutCalls()[0].set) << "the start fan-out reads the volume first";
+    ASSERT_FALSE(sim.outputLevelCalls().empty());
+    EXPECT_FALSE(sim.outputLevelCalls()[0].set) << "the start fan-out reads the volume first";
     EXPECT_TRUE(newSets().empty());
     EXPECT_TRUE(levelRead().isEmpty()) << "the level memory is empty before the start tick";
     expectThumbAt(-1000);   // the bare track
@@ -116,7 +114,7 @@ TEST_F(VolumeSlider, StartTickPutsTheThumbAtTheRightEndAndSetsFullVolume) {
     EXPECT_TRUE(newSets().empty());
     sim.advance(1);
     EXPECT_EQ(newSets(), std::vector<std::uint32_t>{0xFFFFFFFFu});
-    EXPECT_EQ(sim.waveOutWord(0), 0xFFFFFFFFu);
+    EXPECT_EQ(sim.outputLevelWord(), 0xFFFFFFFFu);
     expectThumbAt(80);
     EXPECT_EQ(levelRead(), elements::TData("65535"));
 
@@ -283,7 +281,7 @@ TEST(VolumePanelWorkPoint, PlacesTheThumbWithoutClearingAndWithoutALevel) {
     panels::copyOpaque(expected, thumb, {80, 0});
     panels::copyOpaque(expected, thumb, {5, 5});
     EXPECT_EQ(volume.track().picture(), expected);
-    EXPECT_EQ(sim.waveOutCalls().size(), 0u) << "the level is not touched";
+    EXPECT_EQ(sim.outputLevelCalls().size(), 0u) << "the level is not touched";
     elements::discardInitList();
 }
 

@@ -1,4 +1,4 @@
-// The output-volume element over the simulated wave-out device: the word it builds from its
+// The output-volume element over the simulated output level: the word it builds from its
 // two channel operands, and the order and values of a read.
 #include <gtest/gtest.h>
 
@@ -37,37 +37,36 @@ TEST(OutputVolume, SetSendsLeftPlusRightTimes65536InThirtyTwoUnsignedBits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         platform::sim::SimPlatform sim{resources::embeddedResources()};
-        THIVolume volume(sim.waveOut());
+        THIVolume volume(sim.outputLevel());
         Source left(c.left.value_or(TData()));
         if (c.left) volume.left = left.link();
         TData event = c.event;
         volume.doSetVolume(event, 0);
-        ASSERT_EQ(sim.waveOutCalls().size(), 1u);
-        EXPECT_TRUE(sim.waveOutCalls()[0].set);
-        EXPECT_EQ(sim.waveOutCalls()[0].device, 0u);
-        EXPECT_EQ(sim.waveOutWord(0), c.word);
+        ASSERT_EQ(sim.outputLevelCalls().size(), 1u);
+        EXPECT_TRUE(sim.outputLevelCalls()[0].set);
+        EXPECT_EQ(sim.outputLevelWord(), c.word);
         EXPECT_EQ(left.reads, c.left ? 1 : 0);
     }
 }
 
 TEST(OutputVolume, ReadFiresTheRightChannelThenTheLeft) {
     platform::sim::SimPlatform sim{resources::embeddedResources()};
-    THIVolume volume(sim.waveOut());
+    THIVolume volume(sim.outputLevel());
     std::vector<Call> log;
     Recorder right(log, "right"), left(log, "left");
     volume.onRightVolume = right.link();
     volume.onLeftVolume = left.link();
 
-    sim.setWaveOutWord(0, 0x1234ABCDu);
+    sim.setOutputLevelWord(0x1234ABCDu);
     TData none;
     volume.doReadVolume(none, 1);
     ASSERT_EQ(elements::testing::names(log), (std::vector<std::string>{"right", "left"}));
     EXPECT_EQ(log[0].value, TData(0x1234));
     EXPECT_EQ(log[1].value, TData(0xABCD));
 
-    // Where the device number is refused there is no word to report.
+    // Where the system reports no level (Wine, before a level is set) there is no word.
     log.clear();
-    sim.setWaveOutDeviceNumbersFail(true);
+    sim.setOutputLevelUnknown();
     volume.doReadVolume(none, 1);
     EXPECT_TRUE(log.empty());
 }

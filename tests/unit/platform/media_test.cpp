@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sim/sim_media.h"
 #include "platform/sim/sim_platform.h"
 #include "resources/embedded.h"
 
@@ -78,22 +79,36 @@ TEST_F(MediaModel, PlayWithWaitReturnsAtTheEnd) {
     EXPECT_EQ(sim.now(), 0);
 }
 
-TEST(WaveOutModel, DeviceNumbersWorkAsOnWindowsOrFailAsOnWine) {
+TEST(OutputLevelModel, StartsFullOrUnknownAndKeepsWhatIsSet) {
     SimPlatform sim{resources::embeddedResources()};
-    WaveOut& w = sim.waveOut();
-    EXPECT_EQ(w.getVolume(0), 0xFFFFFFFFu);
-    EXPECT_TRUE(w.setVolume(0, 0x80008000u));
-    EXPECT_EQ(w.getVolume(0), 0x80008000u);
-    EXPECT_FALSE(w.setVolume(1, 0));   // no second device
-    sim.setWaveOutDeviceNumbersFail(true);
-    EXPECT_EQ(w.getVolume(0), std::nullopt);
-    EXPECT_FALSE(w.setVolume(0, 0x1234u));
-    EXPECT_EQ(sim.waveOutWord(0), 0x80008000u);
-    const auto& calls = sim.waveOutCalls();
-    ASSERT_EQ(calls.size(), 6u);
-    EXPECT_TRUE(calls[1].set && calls[1].succeeded && calls[1].word == 0x80008000u);
-    EXPECT_TRUE(!calls[2].set && calls[2].word == 0x80008000u);
-    EXPECT_TRUE(calls[5].set && !calls[5].succeeded && calls[5].word == 0x1234u);
+    OutputLevel& level = sim.outputLevel();
+    EXPECT_EQ(level.get(), 0xFFFFFFFFu);
+    sim.setOutputLevelUnknown();
+    EXPECT_EQ(level.get(), std::nullopt);
+    level.set(0x80008000u);
+    EXPECT_EQ(level.get(), 0x80008000u);
+    const auto& calls = sim.outputLevelCalls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_TRUE(!calls[1].set && calls[1].word == 0);
+    EXPECT_TRUE(calls[2].set && calls[2].word == 0x80008000u);
+}
+
+// Two devices playing at once sound together, each at the level.
+TEST(OutputLevelModel, EveryPlayingDeviceSoundsAtTheLevel) {
+    SimPlatform sim{resources::embeddedResources()};
+    sim.declareMedium("C:\\a.wav", 1000);
+    sim.declareMedium("C:\\b.mp3", 3000);
+    Media& mci = sim.media();
+    const auto a = mci.open("C:\\a.wav"), b = mci.open("C:\\b.mp3");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(sim.sound(), 0.0) << "nothing plays yet";
+    mci.play(*a, std::nullopt, Completion::Notify);
+    mci.play(*b, std::nullopt, Completion::Notify);
+    EXPECT_DOUBLE_EQ(sim.sound(), 2 * SimMedia::kToneLevel);
+    sim.outputLevel().set(0x40004000u);
+    EXPECT_NEAR(sim.sound(), 2 * SimMedia::kToneLevel * 0x4000 / 65535.0, 1e-12);
+    sim.advance(1000);
+    EXPECT_NEAR(sim.sound(), SimMedia::kToneLevel * 0x4000 / 65535.0, 1e-12) << "the wave tone has ended";
 }
 
 }  // namespace

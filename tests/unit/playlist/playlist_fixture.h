@@ -28,7 +28,7 @@ public:
     platform::WindowSystem& windows() override { return sim_.windows(); }
     platform::TimerService& timers() override { return sim_.timers(); }
     platform::Media& media() override { return sim_.media(); }
-    platform::WaveOut& waveOut() override { return sim_.waveOut(); }
+    platform::OutputLevel& outputLevel() override { return sim_.outputLevel(); }
     platform::FileSystem& files() override { return sim_.files(); }
     platform::Dialogs& dialogs() override { return *this; }
     platform::Menus& menus() override { return sim_.menus(); }
