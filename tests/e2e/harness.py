@@ -338,9 +338,12 @@ def tree(hwnd, timeout=None):
         time.sleep(POLL)
 
 
-def find_window(caption=None, cls=None, visible=True):
-    """The first top-level window with that caption and/or class (visible only, by default)."""
+def find_window(caption=None, cls=None, visible=True, besides=()):
+    """The first top-level window with that caption and/or class (visible only, by default),
+    other than the windows (handles) `besides`."""
     for window in top_windows():
+        if window.hwnd in besides:
+            continue
         if caption is not None and window.text != caption:
             continue
         if cls is not None and window.cls.lower() != cls.lower():
@@ -359,16 +362,16 @@ def on_display(window):
     return done.returncode == 0 and b"Map State: IsViewable" in done.stdout
 
 
-def wait_window(caption=None, cls=None, timeout=None, settle=True, process=None, visible=True):
-    """Waits for a top-level window and returns it, read again once the display shows it (with
-    settle, as by default: then input sent to it reaches it).
+def wait_window(caption=None, cls=None, timeout=None, settle=True, process=None, visible=True, besides=()):
+    """Waits for a top-level window (not one of the handles `besides`) and returns it, read again
+    once the display shows it (with settle, as by default: then input sent to it reaches it).
 
     With a process (a Program), fails early when that process ends before its window shows."""
     def shown():
         if process is not None and process.exited():
             raise HarnessError("%s ended with code %s before a window %r showed" %
                                (process.name, process.returncode, caption or cls))
-        return find_window(caption, cls, visible)
+        return find_window(caption, cls, visible, besides)
 
     def seen():
         return "a window %r; visible top-level windows: %r" % (
@@ -482,12 +485,14 @@ class E2ETestCase(unittest.TestCase):
         self.addCleanup(program.kill)
         return program
 
-    def start_player(self, *args, tracks=(), cwd=None, keep_state=False):
-        """Starts Kestrune.exe with these arguments, waits for its main window, drops the
-        tracks (paths, in this order) on the list and waits for their lines; returns a Player.
-        With `keep_state` it starts with what the last closed one kept, else as at first."""
+    def start_player(self, *args, tracks=(), cwd=None, keep_state=False, beside=()):
+        """Starts Kestrune.exe with these arguments, waits for its main window (not one of the
+        players `beside`, which run already), drops the tracks (paths, in this order) on the list
+        and waits for their lines; returns a Player. With `keep_state` it starts with what the
+        last closed one kept, else as at first."""
         program = self.launch(KESTRUNE_EXE, *args, cwd=cwd, keep_state=keep_state)
-        player = Player(program, wait_window(MAIN_CAPTION, process=program))
+        player = Player(program, wait_window(MAIN_CAPTION, process=program,
+                                             besides={other.window.hwnd for other in beside}))
         if tracks:
             player.drop(*tracks)
             player.wait_lines(len(tracks))

@@ -4,20 +4,22 @@ holding it does to the sound of a playing track."""
 
 import time
 
-from harness import BUILD_WINDOWS, MEDIA, E2ETestCase, move, press, read_picture, release, wait_until
+from harness import BUILD_WINDOWS, MEDIA, E2ETestCase, move, press, read_picture, release, seconds, wait_until
 
 SKIN = BUILD_WINDOWS / "src" / "resources" / "skin"
 TEAL = (124, 193, 205)
 TRACK_SIZE = (100, 10)
 # The start tick comes 50 ms after the loop runs; a drag tick every 50 ms.
 TICK = 0.05
+# The RMS of the committed tones.
+TONE_DBFS = -9.0
 
 
-class VolumeSlider(E2ETestCase):
+class SliderCase(E2ETestCase):
+    """A test that watches a volume track (self.track) show the thumb picture."""
 
     def setUp(self):
         super().setUp()
-        self.track = self.start_player().volume
         self.thumb = read_picture(SKIN / "BITMAP3.bmp")
 
     def wrong_pixels(self, name, thumb_left):
@@ -43,6 +45,13 @@ class VolumeSlider(E2ETestCase):
         wait_until(shown, lambda: "the thumb at x %d to %d: %d pixels differ, %r" % (
             thumb_left, thumb_left + 19, len(wrong), wrong[:5]))
 
+
+class VolumeSlider(SliderCase):
+
+    def setUp(self):
+        super().setUp()
+        self.track = self.start_player().volume
+
     def test_thumb_at_the_right_end_after_start_and_under_the_pointer_while_held(self):
         self.wait_thumb("after-start", 80)
 
@@ -60,9 +69,16 @@ class VolumeSlider(E2ETestCase):
         self.assertEqual(wrong[:5], [], "%d pixels differ after the release" % len(wrong))
 
 
-class HeardVolume(E2ETestCase):
+class HeardVolume(SliderCase):
     """Holding the slider at x = 50 while a track plays: the level the program set reaches the
-    device that plays it, whichever type the track is, and the sound halves."""
+    device that plays it, whichever type the track is, and the sound halves; and the level is
+    this program's own."""
+
+    def level(self, heard, since, until):
+        """The median level, in dBFS, of the recording's windows from `since` to `until`."""
+        windows = sorted(heard.levels[int(since / heard.window):int(until / heard.window)])
+        self.assertGreaterEqual(len(windows), 5, "too short a stretch of %r" % heard)
+        return windows[len(windows) // 2]
 
     def test_holding_the_slider_at_50_halves_the_sound_of_wav_mp3_and_wma(self):
         for name in ("tone440-3s.wav", "tone440-3s.mp3", "tone440-3s.wma"):
@@ -80,16 +96,46 @@ class HeardVolume(E2ETestCase):
                     finally:
                         release()
                 heard = recorder.recording
-                start, end = heard.sound_start(), heard.sound_end()
+                start = heard.sound_start()
                 self.assertIsNotNone(start, "nothing heard: %r" % heard)
-
-                def level(since, until):
-                    windows = sorted(heard.levels[int(since / heard.window):int(until / heard.window)])
-                    self.assertGreaterEqual(len(windows), 5, "too short a stretch of %r" % heard)
-                    return windows[len(windows) // 2]
-
-                full = level(start + 0.2, pressed - 0.1)
-                half = level(pressed + 0.3, end - 0.2)
+                full = self.level(heard, start + 0.2, pressed - 0.1)
+                half = self.level(heard, pressed + 0.3, pressed + 1.4)
                 self.assertAlmostEqual(half - full, -6.0, delta=1.5,
                                        msg="full %.1f dBFS, held at 50 %.1f dBFS" % (full, half))
                 self.assertEqual(player.close(), 0)
+
+    def test_a_player_at_level_0_leaves_another_players_wav_at_full(self):
+        """Where the level goes by the mixer (under Wine) it is the program's own: a second
+        player's WAV plays at full while the first is at 0, and the first stays at 0."""
+        tone = MEDIA / "tone440-3s.wav"
+        quiet = self.start_player(tracks=[tone])
+        self.track = quiet.volume
+        press(*quiet.volume.client_point(0, 5))
+        try:
+            self.wait_thumb("at-0", -10)
+        finally:
+            release()
+
+        other = self.start_player(tracks=[tone], beside=[quiet])
+        with self.recorder("other-player", window=0.1) as recorder:
+            other.play_line(0)
+            start = recorder.wait_tone(440, seconds=2.0)[1]
+        self.assertAlmostEqual(self.level(recorder.recording, start + 0.2, start + 1.9), TONE_DBFS, delta=1.5,
+                               msg="the other player's WAV: %r" % recorder.recording)
+        self.assertEqual(other.close(), 0)
+
+        # The first player's level held all along: its WAV plays unheard until its slider is
+        # raised.
+        with self.recorder("player-at-0", window=0.1) as recorder:
+            quiet.play_line(0)
+            wait_until(lambda: seconds(quiet.times()[0]) >= 1, lambda: "the first player's track to play a second; "
+                       "the display shows %r" % (quiet.times(),))
+            raised = recorder.elapsed()
+            press(*quiet.volume.client_point(99, 5))
+            try:
+                recorder.wait_tone(440, seconds=0.5, since=raised)
+            finally:
+                release()
+        start = recorder.recording.sound_start()
+        self.assertGreaterEqual(start, raised, "sound at a level of 0: %r" % recorder.recording)
+        self.assertEqual(quiet.close(), 0)
