@@ -42,6 +42,27 @@ TEST_F(ListBoxContract, LinesKeepTheirOrderAndBytes) {
     EXPECT_EQ(list->lineText(0), "");
 }
 
+// A line has no limit on its length. Under Wine, reading a line of 570 characters or more
+// through the A messages smashed the stack (a fixed buffer in user32's conversion).
+TEST_F(ListBoxContract, LongLinesComeBackWhole) {
+    const int lengths[] = {259, 260, 1000, 32767, 100000};
+    for (int length : lengths) {
+        std::string line(std::size_t(length), 'a');
+        line.back() = 'z';
+        list->addLine(line);
+    }
+    list->addLine("short");
+    ASSERT_EQ(list->count(), 6);
+    for (int i = 0; i < 5; ++i) {
+        list->selectLine(i);
+        ASSERT_EQ(list->selectedIndex(), i);
+        const std::string text = list->lineText(i);
+        EXPECT_EQ(text.size(), std::size_t(lengths[i]));
+        EXPECT_EQ(text.find_first_not_of('a'), std::size_t(lengths[i] - 1)) << lengths[i];
+    }
+    EXPECT_EQ(list->lineText(5), "short");
+}
+
 TEST_F(ListBoxContract, SelectionRules) {
     addLines(5);
     EXPECT_EQ(list->selectedIndex(), -1) << "adding selects nothing";

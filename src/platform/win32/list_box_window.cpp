@@ -1,7 +1,10 @@
 #include "platform/win32/list_box_window.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+
+#include "platform/win32/wide_text.h"
 
 namespace kestrune::platform::win32 {
 namespace {
@@ -68,9 +71,9 @@ LRESULT ListBoxWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return NativeWindow::onMessage(message, wParam, lParam);
 }
 
-void ListBoxWindow::clear() { SendMessageA(hwnd(), LB_RESETCONTENT, 0, 0); }
+void ListBoxWindow::clear() { SendMessageW(hwnd(), LB_RESETCONTENT, 0, 0); }
 
-void ListBoxWindow::selectLine(int index) { SendMessageA(hwnd(), LB_SETCURSEL, WPARAM(index), 0); }
+void ListBoxWindow::selectLine(int index) { SendMessageW(hwnd(), LB_SETCURSEL, WPARAM(index), 0); }
 
 void ListBoxWindow::removeLine(int index) {
     if (index >= 0 && index < count()) SendMessageA(hwnd(), LB_DELETESTRING, WPARAM(index), 0);
@@ -83,22 +86,23 @@ Rect ListBoxWindow::lineArea(int index) const {
 }
 
 int ListBoxWindow::selectedIndex() const {
-    const LRESULT index = SendMessageA(hwnd(), LB_GETCURSEL, 0, 0);
+    const LRESULT index = SendMessageW(hwnd(), LB_GETCURSEL, 0, 0);
     return index == LB_ERR ? -1 : int(index);
 }
 
 std::string ListBoxWindow::lineText(int index) const {
     if (index < 0 || index >= count()) return {};
-    const LRESULT length = SendMessageA(hwnd(), LB_GETTEXTLEN, WPARAM(index), 0);
+    const LRESULT length = SendMessageW(hwnd(), LB_GETTEXTLEN, WPARAM(index), 0);
     if (length == LB_ERR) return {};
-    std::string text(std::size_t(length) + 1, '\0');
-    const LRESULT copied = SendMessageA(hwnd(), LB_GETTEXT, WPARAM(index), LPARAM(text.data()));
-    text.resize(copied == LB_ERR ? 0 : std::size_t(copied));
-    return text;
+    std::wstring text(std::size_t(length) + 1, L'\0');
+    const LRESULT copied = SendMessageW(hwnd(), LB_GETTEXT, WPARAM(index), LPARAM(text.data()));
+    if (copied == LB_ERR) return {};
+    text.resize(std::min(std::size_t(copied), std::size_t(length)));
+    return ansiFromWide(text);
 }
 
 int ListBoxWindow::count() const {
-    const LRESULT n = SendMessageA(hwnd(), LB_GETCOUNT, 0, 0);
+    const LRESULT n = SendMessageW(hwnd(), LB_GETCOUNT, 0, 0);
     return n == LB_ERR ? 0 : int(n);
 }
 
