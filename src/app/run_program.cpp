@@ -17,7 +17,7 @@ int runProgram(platform::Platform& platform) {
     platform::Application& application = platform.application();
     const auto& arguments = application.arguments();
     if (!arguments.empty() && arguments.front() == "/ih") {
-        application.messageBox(platform::win1251("Сделано в HiAsm."), platform::win1251("HiAsm Info"));
+        application.messageBox(platform::win1251("Сделано в Kestrune Studio."), platform::win1251("Kestrune Studio Info"));
         return 0;
     }
     const std::vector<std::string> paths = launchPaths(arguments, platform.files());

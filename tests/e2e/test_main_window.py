@@ -3,8 +3,8 @@
 from harness import (KESTRUNE_EXE, MAIN_CAPTION, WM_CLOSE, E2ETestCase, click, drag, find_window,
                      post_message, top_windows, wait_until, wait_window)
 
-INFO_CAPTION = "HiAsm Info"
-INFO_TEXT = "Сделано в HiAsm."
+INFO_CAPTION = "Kestrune Studio Info"
+INFO_TEXT = "Сделано в Kestrune Studio."
 WINDOW_BLUE = (166, 202, 240)
 
 

@@ -42,10 +42,10 @@ TEST(RunProgram, ExactSlashIhShowsOnlyTheMessageOtherwiseThePlayerRunsAndEndsWit
 
         if (c.messageOnly) {
             ASSERT_EQ(sim.messageBoxes().size(), 1u);
-            EXPECT_EQ(sim.messageBoxes()[0].text1251, platform::win1251("Сделано в HiAsm."));
+            EXPECT_EQ(sim.messageBoxes()[0].text1251, platform::win1251("Сделано в Kestrune Studio."));
             EXPECT_EQ(sim.messageBoxes()[0].text1251,
-                      "\xD1\xE4\xE5\xEB\xE0\xED\xEE \xE2 HiAsm.");
-            EXPECT_EQ(sim.messageBoxes()[0].title1251, "HiAsm Info");
+                      "\xD1\xE4\xE5\xEB\xE0\xED\xEE \xE2 Kestrune Studio.");
+            EXPECT_EQ(sim.messageBoxes()[0].title1251, "Kestrune Studio Info");
             EXPECT_FALSE(sawPlayer);
         } else {
             EXPECT_TRUE(sim.messageBoxes().empty());

@@ -6,10 +6,10 @@ namespace kestrune::platform {
 namespace {
 
 TEST(Cp1251, RoundTripOfTheInformationMessage) {
-    const std::string utf8 = "Сделано в HiAsm.";
+    const std::string utf8 = "Сделано в Kestrune Studio.";
     const std::string bytes = win1251(utf8);
-    EXPECT_EQ(bytes, "\xD1\xE4\xE5\xEB\xE0\xED\xEE \xE2 HiAsm.");
-    EXPECT_EQ(utf16From1251(bytes), u"Сделано в HiAsm.");
+    EXPECT_EQ(bytes, "\xD1\xE4\xE5\xEB\xE0\xED\xEE \xE2 Kestrune Studio.");
+    EXPECT_EQ(utf16From1251(bytes), u"Сделано в Kestrune Studio.");
     EXPECT_EQ(utf8From1251(bytes), utf8);
 }
 
