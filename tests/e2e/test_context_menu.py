@@ -196,27 +196,17 @@ class ContextMenuTest(E2ETestCase):
         name = "a" * 5000
         tone = self.tracks("after.wav")[0]
         playlist.write_bytes(("Z:\\%s.wav\r\n%s\r\n" % (name, wine_path(tone))).encode("latin-1"))
-        program = self.launch(KESTRUNE_EXE)
-        window = wait_window(MAIN_CAPTION, process=program)
-        box = window.find(cls="ListBox")
+        window, box = self.start()
         self.choose(box, OPEN)
         answer_file_dialog("Открыть плейлист", wine_path(playlist))
         self.assertEqual(self.wait_lines(box, 2), [name, "after"])
-        time.sleep(1.0)
         with self.recorder("long line") as recorder:
-            double_click(*box.refreshed().line_point(0))
-            deadline = time.monotonic() + 10
-            while box.refreshed().listbox.current != 1 and time.monotonic() < deadline:
-                time.sleep(0.2)
-            time.sleep(2.5)
-        self.assertNotIn("Unhandled", program.log())
-        self.assertFalse(program.exited())
-        listbox = box.refreshed().listbox
-        self.assertEqual(listbox.current, 1, "the missing entry was passed over")
-        self.assertEqual(listbox.lines, [name, "after"])
-        tones = recorder.recording.tones()
-        self.assertEqual(len(tones), 1, "heard %r" % tones)
-        self.assertAlmostEqual(tones[0][0], 440, delta=440 * 0.03)
+            double_click(*self.player.line_point(0))
+            self.player.wait_current(1)   # the missing entry was passed over
+            recorder.wait_tone(440, seconds=1.0)
+        self.assertNotIn("Unhandled", self.player.program.log())
+        self.assertFalse(self.player.program.exited())
+        self.assertEqual(self.player.lines(), [name, "after"])
 
     def test_saving_over_a_read_only_playlist_leaves_it_and_its_folder(self):
         lists = self.artifacts / "lists"
