@@ -6,8 +6,8 @@ import os
 import stat
 import unittest
 
-from harness import (answer_file_dialog, MEDIA, E2ETestCase, HarnessError, click, find_window, key, move, press,
-                     release, type_text, wait_gone, wait_until, wait_window, wine_path)
+from harness import (answer_file_dialog, MEDIA, E2ETestCase, HarnessError, click, double_click, find_window, key, move,
+                     press, release, type_text, wait_gone, wait_until, wait_window, wine_path)
 
 MENU_CLASS = "#32768"
 BAND_END = (0, 128, 128)
