@@ -1,6 +1,5 @@
 #include "platform/win32/list_box_window.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -91,13 +90,12 @@ int ListBoxWindow::selectedIndex() const {
 }
 
 std::string ListBoxWindow::lineText(int index) const {
-    if (index < 0 || index >= count()) return {};
+    // An index out of range gives LB_ERR, as does a line the control cannot give.
     const LRESULT length = SendMessageW(hwnd(), LB_GETTEXTLEN, WPARAM(index), 0);
-    if (length == LB_ERR) return {};
-    std::wstring text(std::size_t(length) + 1, L'\0');
-    const LRESULT copied = SendMessageW(hwnd(), LB_GETTEXT, WPARAM(index), LPARAM(text.data()));
-    if (copied == LB_ERR) return {};
-    text.resize(std::min(std::size_t(copied), std::size_t(length)));
+    if (length < 0) return {};
+    // The line and its terminator, which the string holds behind its end.
+    std::wstring text(std::size_t(length), L'\0');
+    SendMessageW(hwnd(), LB_GETTEXT, WPARAM(index), LPARAM(text.data()));
     return ansiFromWide(text);
 }
 

@@ -1,11 +1,13 @@
 // The system list box as the playlist's view: plain text lines, unsorted, one selection,
 // a vertical scroll bar only when the lines do not fit.
 //
-// Lines are ANSI (paths and names as the file system gave them), of any length. They cross to
-// the control through the wide messages, converted here in buffers sized from the line: the
-// control's window procedure is our wide one (the subclass), and for LB_GETTEXT sent as an A
-// message Wine's user32 converts through a fixed stack buffer of 512 characters, which a
-// longer line overran (a line of 570 characters or more smashed the stack). Colours come from WM_CTLCOLORLISTBOX, which the parent hands back to us. The
+// Lines are ANSI (paths and names as the file system gave them), of any length. A line goes
+// in as an A message, which the system converts in a buffer sized from the line; it comes back
+// through the wide messages into a string of its length, converted here: the control's window
+// procedure is our wide one (the subclass), and for LB_GETTEXT sent as an A message Wine's
+// user32 converts through a fixed stack buffer of 512 characters, which a longer line overran
+// (a line of 570 characters or more smashed the stack). Colours come from WM_CTLCOLORLISTBOX,
+// which the parent hands back to us. The
 // mouse callbacks run before the list box's own handling of the same message, so a
 // mouse-down sees the selection as it was.
 //

@@ -118,7 +118,7 @@ TEST(CommandLine, SlashIhFirstShowsOnlyTheMessageWhateverFollows) {
         sim.setLoopDriver([&](SimPlatform&) { loopRan = true; });
         EXPECT_EQ(runProgram(sim), 0);
         ASSERT_EQ(sim.messageBoxes().size(), 1u);
-        EXPECT_EQ(sim.messageBoxes()[0].title1251, "HiAsm Info");
+        EXPECT_EQ(sim.messageBoxes()[0].title1251, "Kestrune Studio Info");
         EXPECT_FALSE(loopRan);
         EXPECT_TRUE(sim.topLevels().empty());
         EXPECT_TRUE(sim.mediaLog().empty());
