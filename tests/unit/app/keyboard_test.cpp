@@ -13,6 +13,7 @@
 #include "platform/cp1251.h"
 #include "platform/sim/sim_platform.h"
 #include "resources/embedded.h"
+#include "form_points.h"
 #include "player_log.h"
 
 namespace kestrune::app {
@@ -47,15 +48,9 @@ struct Player {
         elements::setDeliveryEnabled(true);
     }
 
-    Point client(Point p) {
-        const auto c = sim.info(form->mainForm().window()->handle()).screenClient;
-        return {c.left + p.x, c.top + p.y};
-    }
-    NativeHandle listView() { return form->playlist().listView().listBox()->handle(); }
-    Point line(int i) {
-        const auto c = sim.info(listView()).screenClient;
-        return {c.left + 10, c.top + i * 13 + 6};
-    }
+    Point client(Point p) { return testing::clientPoint(sim, *form, p); }
+    NativeHandle listView() { return testing::listViewOf(*form); }
+    Point line(int i) { return testing::linePoint(sim, *form, i); }
     Point button(int left) {
         const auto c = sim.info(form->mainForm().window()->handle()).screenClient;
         return {c.left + left + 10, c.top + c.height - 40 + 15};

@@ -14,6 +14,7 @@
 #include "platform/sim/sim_platform.h"
 #include "resources/embedded.h"
 #include "display_strip.h"
+#include "form_points.h"
 #include "player_log.h"
 
 namespace kestrune::app {
@@ -44,15 +45,9 @@ protected:
         return paths;
     }
 
-    Point client(Point p) {
-        const auto c = sim.info(form->mainForm().window()->handle()).screenClient;
-        return {c.left + p.x, c.top + p.y};
-    }
-    platform::NativeHandle listView() { return form->playlist().listView().listBox()->handle(); }
-    Point line(int i) {
-        const auto c = sim.info(listView()).screenClient;
-        return {c.left + 10, c.top + i * 13 + 6};
-    }
+    Point client(Point p) { return testing::clientPoint(sim, *form, p); }
+    platform::NativeHandle listView() { return testing::listViewOf(*form); }
+    Point line(int i) { return testing::linePoint(sim, *form, i); }
     // The transport strip is the bottom 40 pixels of the client area; its buttons are 20
     // pixels square at y 5, the bar the 10 pixels above its 2-pixel frame.
     Point button(int left) {

@@ -11,6 +11,7 @@
 #include "app/main_form_container.h"
 #include "platform/sim/sim_platform.h"
 #include "resources/embedded.h"
+#include "form_points.h"
 #include "player_log.h"
 
 namespace kestrune::app {
@@ -43,11 +44,8 @@ protected:
         const auto c = sim.info(form->mainForm().window()->handle()).screenClient;
         ASSERT_TRUE(sim.dropFiles({c.left + 120, c.top + 120}, paths));
     }
-    platform::NativeHandle listView() { return form->playlist().listView().listBox()->handle(); }
-    Point line(int i) {
-        const auto c = sim.info(listView()).screenClient;
-        return {c.left + 10, c.top + i * 13 + 6};
-    }
+    platform::NativeHandle listView() { return testing::listViewOf(*form); }
+    Point line(int i) { return testing::linePoint(sim, *form, i); }
     void playLine(int i) { sim.doubleClick(line(i)); }
     void rightPress() {
         sim.mouseDown(line(0), MouseButton::Right);

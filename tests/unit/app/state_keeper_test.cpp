@@ -16,6 +16,7 @@
 #include "platform/sim/sim_platform.h"
 #include "resources/embedded.h"
 #include "playlist/str_list.h"
+#include "form_points.h"
 #include "player_log.h"
 
 namespace kestrune::app {
@@ -58,15 +59,9 @@ public:
         EXPECT_TRUE(sim.dropFiles(client({120, 120}), paths));
         return paths;
     }
-    Point client(Point p) {
-        const auto c = sim.info(form->mainForm().window()->handle()).screenClient;
-        return {c.left + p.x, c.top + p.y};
-    }
-    platform::NativeHandle listView() { return form->playlist().listView().listBox()->handle(); }
-    Point line(int i) {
-        const auto c = sim.info(listView()).screenClient;
-        return {c.left + 10, c.top + i * 13 + 6};
-    }
+    Point client(Point p) { return testing::clientPoint(sim, *form, p); }
+    platform::NativeHandle listView() { return testing::listViewOf(*form); }
+    Point line(int i) { return testing::linePoint(sim, *form, i); }
     // The transport strip is the bottom 40 pixels of the client area: the next button 20
     // pixels square at x 85, y 5; the volume track 100 by 10 at x 120, y 5.
     Point nextButton() { return strip(85 + 10, 15); }
