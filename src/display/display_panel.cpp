@@ -79,6 +79,13 @@ void TClassChildPanelEx_10AC574::setUpLogo() {
 }
 
 void TClassChildPanelEx_10AC574::setUpLabels() {
+    // A long time would otherwise run into the word and the word into the length: each keeps
+    // clear of the labels before it, and tells the next one when it has sized or moved.
+    ofLabel_->keepClearOf = currentTimeLabel_.get();
+    totalTimeLabel_->keepClearOf = ofLabel_.get();
+    currentTimeLabel_->onPlaced = elements::eventLink<&THILabel::doPlace>(*ofLabel_);
+    ofLabel_->onPlaced = elements::eventLink<&THILabel::doPlace>(*totalTimeLabel_);
+
     const std::int32_t buttonFace = elements::systemColourValue(elements::kColorButtonFace);
     setUp(*ofLabel_, {35, 15, 16, 17, kBlack, buttonFace, "из"});
     setUp(*totalTimeLabel_, {60, 15, 25, 17, kTimeBlue, buttonFace, "0 : 0"});

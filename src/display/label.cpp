@@ -16,7 +16,12 @@ std::unique_ptr<platform::Window> THILabel::createWindow(platform::Window* paren
     return platform().windows().createChild(*parentWindow, params);
 }
 
-void THILabel::windowCreated() { applyText(); }
+void THILabel::doPlace(elements::TData&, std::uint16_t) { place(); }
+
+void THILabel::windowCreated() {
+    ownLeft_ = left;
+    applyText();
+}
 
 void THILabel::applyText() {
     platform::Window* w = window();
@@ -26,10 +31,27 @@ void THILabel::applyText() {
         const platform::Size extent = platform().windows().textExtent(caption, font.params());
         width = extent.width + 1;
         height = extent.height + 1;
-        const platform::Rect wanted = settingsBounds();
-        if (!(w->bounds() == wanted)) w->setBounds(wanted);
     }
+    place();
     w->repaint();
+}
+
+void THILabel::place() {
+    platform::Window* w = window();
+    if (!w) return;
+    left = ownLeft_;
+    if (keepClearOf && meetsAnyBefore(settingsBounds())) left = keepClearOf->left + keepClearOf->width;
+    const platform::Rect wanted = settingsBounds();
+    if (!(w->bounds() == wanted)) w->setBounds(wanted);
+    elements::fire(onPlaced);
+}
+
+bool THILabel::meetsAnyBefore(const platform::Rect& at) const {
+    for (const THILabel* before = keepClearOf; before; before = before->keepClearOf) {
+        const platform::Rect b = before->settingsBounds();
+        if (at.left < b.right() && b.left < at.right() && at.top < b.bottom() && b.top < at.bottom()) return true;
+    }
+    return false;
 }
 
 void THILabel::paint(platform::Canvas& canvas) {

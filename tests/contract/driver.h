@@ -76,6 +76,14 @@ public:
     // The shell drops files at a screen point: false when no window there takes drops.
     virtual bool dropFiles(platform::Point screen, const std::vector<std::string>& paths) = 0;
 
+    // What a screen reader finds inside `window`: every window below it, at any depth, with
+    // its text (UTF-8) and its outer rectangle on the screen.
+    struct Shown {
+        std::string text;
+        platform::Rect screen;
+    };
+    virtual std::vector<Shown> windowsIn(const platform::Window& window) = 0;
+
     // The user's answers to the next file dialogs, taken in order: each one is given after
     // `afterMs` with the dialog open; a path is typed into the file-name field and confirmed,
     // nothing cancels. A name the dialog refuses leaves it open for the next answer; with no

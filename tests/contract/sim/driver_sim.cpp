@@ -2,6 +2,7 @@
 // user.
 #include "driver.h"
 
+#include "platform/cp1251.h"
 #include "platform/sim/sim_platform.h"
 #include "resources/embedded.h"
 
@@ -48,12 +49,26 @@ public:
         return sim_.dropFiles(screen, paths);
     }
 
+    std::vector<Shown> windowsIn(const platform::Window& window) override {
+        std::vector<Shown> found;
+        addBelow(window.handle(), found);
+        return found;
+    }
+
     void answerFileDialog(std::optional<std::string> path, int afterMs) override {
         sim_.queueFileDialogAnswer(std::move(path), afterMs);
     }
     void answerMenu(std::optional<int> index, int afterMs) override { sim_.queueMenuAnswer(index, afterMs); }
 
 private:
+    void addBelow(platform::NativeHandle parent, std::vector<Shown>& found) const {
+        for (platform::NativeHandle child : sim_.info(parent).children) {
+            const platform::sim::WindowInfo info = sim_.info(child);
+            found.push_back({platform::utf8From1251(info.caption), info.screenOuter});
+            addBelow(child, found);
+        }
+    }
+
     platform::sim::SimPlatform sim_{resources::embeddedResources()};
 };
 

@@ -221,6 +221,28 @@ public:
         pass(50);
     }
 
+    std::vector<Shown> windowsIn(const platform::Window& window) override {
+        std::vector<Shown> found;
+        EnumChildWindows(
+            reinterpret_cast<HWND>(INT_PTR(window.handle())),
+            [](HWND child, LPARAM data) -> BOOL {
+                std::wstring text(std::size_t(GetWindowTextLengthW(child)) + 1, L'\0');
+                text.resize(std::size_t(GetWindowTextW(child, text.data(), int(text.size()))));
+                std::string utf8(std::size_t(WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
+                                                                 nullptr, nullptr)),
+                                 '\0');
+                WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), utf8.data(), int(utf8.size()), nullptr,
+                                    nullptr);
+                RECT r{};
+                GetWindowRect(child, &r);
+                reinterpret_cast<std::vector<Shown>*>(data)->push_back(
+                    {utf8, {r.left, r.top, r.right - r.left, r.bottom - r.top}});
+                return TRUE;
+            },
+            LPARAM(&found));
+        return found;
+    }
+
     // As the shell does it: the window under the point, or the nearest one above it, takes the
     // drop only with WS_EX_ACCEPTFILES, and gets the paths in one HDROP.
     bool dropFiles(platform::Point screen, const std::vector<std::string>& paths) override {

@@ -75,9 +75,10 @@ TEST_F(DisplayPanel, StartsWithBothTimesAtZeroAndTheWordOfBetweenThemBeforeTheLo
     EXPECT_EQ(texts(), (std::vector<std::string>{"0 : 0", platform::win1251("из"), "0 : 0", ""}));
     const std::vector<WindowInfo> c = children();
     ASSERT_EQ(c.size(), 4u);
-    // Self-sized to the sim's 6 by 13 text cells, plus one, from their designed corners.
+    // Self-sized to the sim's 6 by 13 text cells, plus one, from their designed corners; in
+    // these cells "0 : 0" reaches the word's column 35, so the word stands just right of it.
     EXPECT_EQ(c[0].bounds, (Rect{5, 15, 31, 14}));
-    EXPECT_EQ(c[1].bounds, (Rect{35, 15, 13, 14}));
+    EXPECT_EQ(c[1].bounds, (Rect{36, 15, 13, 14}));
     EXPECT_EQ(c[2].bounds, (Rect{60, 15, 31, 14}));
     EXPECT_EQ(c[3].bounds, (Rect{155, 2, 80, 35}));
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(c[i].transparent) << i;
@@ -103,8 +104,8 @@ TEST_F(DisplayPanel, StripShowsTheLogoPixelForPixelAndItsOwnColourAroundTheLette
         {5, 15, kStrip, "above the first letter"},
         {5, 17, kBlue, "current time, first letter"},
         {11, 17, kStrip, "current time, the blank"},
-        {35, 17, kBlack, "the first letter of the word"},
-        {47, 20, kStrip, "after the word"},
+        {36, 17, kBlack, "the first letter of the word"},
+        {48, 20, kStrip, "after the word"},
         {60, 17, kBlue, "total time, first letter"},
         {100, 20, kStrip, "bare strip"},
     };
@@ -134,6 +135,40 @@ TEST_F(DisplayPanel, TimeAndRazmerSemplaSetTheirLabelsAndTextChangesNothing) {
         EXPECT_EQ(now[i].caption, was[i].caption);
         EXPECT_EQ(now[i].bounds, was[i].bounds);
         EXPECT_EQ(now[i].paintCount, was[i].paintCount);
+    }
+}
+
+// Each label stays at its designed left while its rectangle there meets none of the labels
+// before it, and otherwise stands just right of the label before it; no two ever overlap.
+TEST_F(DisplayPanel, LongTimesPushTheWordAndTheLengthRightAndShortOnesLetThemBack) {
+    struct Case {
+        const char* time;
+        const char* length;
+        int ofLeft, lengthLeft;
+    };
+    const Case cases[] = {
+        {"", "0 : 0", 35, 60},            // nothing in the way: the designed places
+        {"10 : 32", "3 : 7", 48, 61},     // 7 cells: 5 + 43 = 48, and 48 + 13 reaches 60
+        {"100 : 0", "3 : 7", 48, 61},
+        {"-1 : -1", "-1 : -1", 48, 61},
+        {"1000 : 59", "12 : 0", 60, 73},
+        {"0 : 5", "100 : 0", 36, 60},
+        {"", "", 35, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        send(dp::kTime, TData(c.time));
+        send(dp::kLengthText, TData(c.length));
+        const std::vector<WindowInfo> w = children();
+        ASSERT_EQ(w.size(), 4u);
+        EXPECT_EQ(w[0].bounds.left, 5);
+        EXPECT_EQ(w[1].bounds.left, c.ofLeft);
+        EXPECT_EQ(w[2].bounds.left, c.lengthLeft);
+        EXPECT_EQ(w[0].caption, c.time);
+        EXPECT_EQ(w[2].caption, c.length);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(w[i].bounds.top, 15);
+        EXPECT_LE(w[0].bounds.right(), w[1].bounds.left);
+        EXPECT_LE(w[1].bounds.right(), w[2].bounds.left);
     }
 }
 
