@@ -81,6 +81,8 @@ void THIMediaPlayer::doPosition(elements::TData& value, std::uint16_t) {
     watch_->start(kWatchInterval);
 }
 
+void THIMediaPlayer::doNewRound(elements::TData&, std::uint16_t) { passOvers_ = 0; }
+
 void THIMediaPlayer::getPosition(elements::TData& out, std::uint16_t) { out = status(&platform::Media::position); }
 void THIMediaPlayer::getLength(elements::TData& out, std::uint16_t) { out = status(&platform::Media::length); }
 

@@ -29,7 +29,9 @@
 // Pass-over limit: an end raised with no device is a pass-over. passOverLimit, when joined,
 // gives how many pass-overs in a row are allowed (the playlist's count); the watch that
 // reaches it goes off without raising the end, so a list of nothing playable stops instead of
-// reopening files for ever. A device that opens starts the count again, as does a halt.
+// reopening files for ever. A device that opens starts the count again, as does a halt, and
+// so does doNewRound, which the user's play, double click and stop reach and the advance at
+// the end of a track does not: a round the user stopped leaves no count for the next.
 //
 // The device is closed (waiting) when the element is freed; the watch dies with it.
 #ifndef KESTRUNE_PLAYBACK_MEDIA_PLAYER_H
@@ -62,6 +64,7 @@ public:
     void doStop(elements::TData& value, std::uint16_t index);
     void doPause(elements::TData& value, std::uint16_t index);
     void doPosition(elements::TData& value, std::uint16_t index);
+    void doNewRound(elements::TData& value, std::uint16_t index);
 
     void getPosition(elements::TData& out, std::uint16_t index);
     void getLength(elements::TData& out, std::uint16_t index);

@@ -18,7 +18,8 @@ PlaybackNetwork::PlaybackNetwork(elements::Members& members, platform::Platform&
       selectedIndexReader_(members), doubleClickFanOut_(members, 2), playIndexFanOut_(members, 4),
       pastEndTest_(members), wrapValue_(members), nextAdder_(members), previousSubtractor_(members),
       stepFanIn_(members, 2), trackReader_(members), trackPathSource_(members), trackStartFanOut_(members, 5),
-      lengthReader_(members), lengthFanOut_(members, 2), selectedTextReader_(members),
+      lengthReader_(members), lengthFanOut_(members, 2), selectedTextReader_(members), playFanOut_(members, 2),
+      stopFanOut_(members, 2),
       positionTimer_(members, platform.timers(), 1000, true, 0), positionReader_(members),
       positionFanOut_(members, 2), seekFanOut_(members, 2), seekReader_(members),
       entryRemover_(members) {
@@ -47,10 +48,13 @@ void PlaybackNetwork::linkTrackChoice(playlist::PlaylistNetwork& playlist, Hosts
     THIMultiElementEx& transport = hosts.transportPanel;
     THIMultiElementEx& formatter = hosts.timeFormatter;
 
-    // Play and the double click: the selected line.
-    transport.joinEvent(tp::kEventPlay, eventLink<&THIDoData::doData>(*selectedIndexReader_));
+    // Play and the double click: the selected line, then a new pass-over round.
+    transport.joinEvent(tp::kEventPlay, eventLink<&THIHub::doEvent>(*playFanOut_));
+    playFanOut_->onEvent[0] = eventLink<&THIDoData::doData>(*selectedIndexReader_);
+    playFanOut_->onEvent[1] = eventLink<&THIMediaPlayer::doNewRound>(*mediaPlayer_);
     view.onDblClick = eventLink<&THIHub::doEvent>(*doubleClickFanOut_);
     doubleClickFanOut_->onEvent[0] = eventLink<&THIDoData::doData>(*selectedIndexReader_);
+    doubleClickFanOut_->onEvent[1] = eventLink<&THIMediaPlayer::doNewRound>(*mediaPlayer_);
     selectedIndexSource_->data = dataLink<&playlist::THIListBox::getIndex>(view);
     selectedIndexReader_->data = dataLink<&THIGetData::getData>(*selectedIndexSource_);
     selectedIndexReader_->onData = eventLink<&THIHub::doEvent>(*playIndexFanOut_, 0);
@@ -92,8 +96,10 @@ void PlaybackNetwork::linkTrackChoice(playlist::PlaylistNetwork& playlist, Hosts
     selectedTextReader_->data = dataLink<&playlist::THIListBox::getString>(view);
     selectedTextReader_->onData = hosts.displayPanel.workPoint(display::display_points::kText);
 
-    // Stop and pause go straight to the player.
-    transport.joinEvent(tp::kEventStop, eventLink<&THIMediaPlayer::doStop>(*mediaPlayer_));
+    // Stop, then a new pass-over round; pause goes straight to the player.
+    transport.joinEvent(tp::kEventStop, eventLink<&THIHub::doEvent>(*stopFanOut_));
+    stopFanOut_->onEvent[0] = eventLink<&THIMediaPlayer::doStop>(*mediaPlayer_);
+    stopFanOut_->onEvent[1] = eventLink<&THIMediaPlayer::doNewRound>(*mediaPlayer_);
     transport.joinEvent(tp::kEventPause, eventLink<&THIMediaPlayer::doPause>(*mediaPlayer_));
 }
 

@@ -94,6 +94,9 @@ private:
     elements::Member<elements::THIDoData> lengthReader_;
     elements::Member<elements::THIHub> lengthFanOut_;
     elements::Member<elements::THIDoData> selectedTextReader_;
+    // The user's play and stop also start a new pass-over round.
+    elements::Member<elements::THIHub> playFanOut_;
+    elements::Member<elements::THIHub> stopFanOut_;
     // Position and seeking.
     elements::Member<elements::THITimer> positionTimer_;
     elements::Member<elements::THIDoData> positionReader_;

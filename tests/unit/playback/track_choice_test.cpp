@@ -185,6 +185,48 @@ TEST_F(TrackChoice, ListOfOnlyUnplayableEntriesStopsAfterOneRound) {
     EXPECT_EQ(opened().size(), 6u) << "next starts a new round";
 }
 
+// A round of pass-overs that the user stopped or started again leaves no count behind: the
+// next round passes over as many entries as the list has, whichever road starts it.
+enum class Restart { Play, DoubleClick, Previous };
+struct NewRound {
+    bool stopFirst;
+    Restart restart;
+};
+void PrintTo(const NewRound& r, std::ostream* os) {
+    *os << (r.stopFirst ? "stop, then " : "")
+        << (r.restart == Restart::Play ? "play" : r.restart == Restart::DoubleClick ? "double click" : "previous");
+}
+
+class RoundStartedAgain : public TrackChoice, public ::testing::WithParamInterface<NewRound> {};
+
+TEST_P(RoundStartedAgain, PassesOverEveryEntryAgain) {
+    for (int i = 0; i < 4; ++i) append(std::string(kFolder) + "gone" + std::to_string(i) + ".mp3");
+    const std::string tone = addTrack("tone", 10000);
+    playLine(0);
+    sim.advance(600);   // two entries passed over, the third started
+    ASSERT_EQ(currentIndex(), 2);
+    if (GetParam().stopFirst) {
+        stop();
+        sim.advance(1000);
+    }
+    switch (GetParam().restart) {
+    case Restart::Play: playLine(0); break;
+    case Restart::DoubleClick:
+        select(0);
+        doubleClick();
+        break;
+    case Restart::Previous: previous(); break;   // only the stop before it starts the round anew
+    }
+    sim.advance(1500);
+    EXPECT_EQ(opened(), std::vector<std::string>{tone}) << "the entries before it passed over";
+    EXPECT_EQ(mode(), MediaMode::Playing);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRoad, RoundStartedAgain,
+                         ::testing::Values(NewRound{true, Restart::Play}, NewRound{true, Restart::DoubleClick},
+                                           NewRound{true, Restart::Previous}, NewRound{false, Restart::Play},
+                                           NewRound{false, Restart::DoubleClick}));
+
 TEST_F(TrackChoice, ClearingWhilePlayingLetsTheTrackEndAndNothingFollows) {
     addTracks(3, 5000);
     playLine(1);
