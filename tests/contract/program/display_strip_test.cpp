@@ -28,9 +28,8 @@ protected:
         form.reset();
         elements::setDeliveryEnabled(true);
     }
-    void show(std::uint16_t point, const std::string& text) {
-        elements::TData value(text);
-        form->displayPanelHost().doWork(value, point);
+    void show(elements::WorkPoint point, const std::string& text) {
+        elements::fire(form->displayPanelHost().workPoint(point), elements::TData(text));
     }
     platform::Rect labelShowing(const std::string& text) {
         const auto all = driver->windowsIn(*form->mainForm().window());
@@ -42,11 +41,11 @@ protected:
 
 TEST_F(DisplayStrip, TheWordAndTheLengthKeepClearOfALongTime) {
     const std::string length = "3 : 7";
-    show(app::points::kDisplayLengthText, length);
+    show(display::display_points::kLengthText, length);
     for (const std::string time : {"10 : 32", "100 : 0", "-1 : -1", "1000 : 0", "0 : 0"}) {
         SCOPED_TRACE(time);
         // Read at once: the formatter's own second would write the time over.
-        show(app::points::kDisplayTime, time);
+        show(display::display_points::kTime, time);
         const platform::Rect current = labelShowing(time);
         const platform::Rect of = labelShowing("из");
         const platform::Rect total = labelShowing(length);
