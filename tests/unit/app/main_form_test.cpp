@@ -222,8 +222,9 @@ TEST_F(MainForm, DestructionFreesTheWindowsInEachContainersOrderAndTheMainWindow
         const platform::NativeHandle volume = childAt(sim, transport, 115);
         expected = {
             form.playlist().listView().window()->handle(),
-            // The display panel: the current time, total time and of labels, the logo, the panel.
-            childAt(sim, strip, 5), childAt(sim, strip, 60), childAt(sim, strip, 35), childAt(sim, strip, 155), strip,
+            // The display panel: the current time, total time and of labels, the logo, the panel
+            // (in the sim's text cells "0 : 0" reaches column 35, so the word stands at 36).
+            childAt(sim, strip, 5), childAt(sim, strip, 60), childAt(sim, strip, 36), childAt(sim, strip, 155), strip,
             // The transport panel: previous, stop, pause, next and play, the volume panel (its
             // track, left and right caps, then its panel), the bar, the panel.
             childAt(sim, transport, 5), childAt(sim, transport, 65), childAt(sim, transport, 25),

@@ -189,13 +189,11 @@ TEST_F(TrackChoice, ListOfOnlyUnplayableEntriesStopsAfterOneRound) {
 // next round passes over as many entries as the list has, whichever road starts it.
 enum class Restart { Play, DoubleClick, Previous };
 struct NewRound {
+    const char* name;
     bool stopFirst;
     Restart restart;
 };
-void PrintTo(const NewRound& r, std::ostream* os) {
-    *os << (r.stopFirst ? "stop, then " : "")
-        << (r.restart == Restart::Play ? "play" : r.restart == Restart::DoubleClick ? "double click" : "previous");
-}
+void PrintTo(const NewRound& r, std::ostream* os) { *os << r.name; }
 
 class RoundStartedAgain : public TrackChoice, public ::testing::WithParamInterface<NewRound> {};
 
@@ -223,9 +221,12 @@ TEST_P(RoundStartedAgain, PassesOverEveryEntryAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRoad, RoundStartedAgain,
-                         ::testing::Values(NewRound{true, Restart::Play}, NewRound{true, Restart::DoubleClick},
-                                           NewRound{true, Restart::Previous}, NewRound{false, Restart::Play},
-                                           NewRound{false, Restart::DoubleClick}));
+                         ::testing::Values(NewRound{"StopThenPlay", true, Restart::Play},
+                                           NewRound{"StopThenDoubleClick", true, Restart::DoubleClick},
+                                           NewRound{"StopThenPrevious", true, Restart::Previous},
+                                           NewRound{"Play", false, Restart::Play},
+                                           NewRound{"DoubleClick", false, Restart::DoubleClick}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrackChoice, ClearingWhilePlayingLetsTheTrackEndAndNothingFollows) {
     addTracks(3, 5000);
