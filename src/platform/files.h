@@ -76,8 +76,9 @@ public:
         return true;
     }
 
-    // Reads the whole file (others may read it meanwhile); nothing if it cannot be opened or
-    // holds more than `maxBytes`, which is checked before anything is read or allocated.
+    // Reads the whole file (others may read it meanwhile); nothing if it cannot be opened, is
+    // no file on a disk (a name that opens a device, as "nul.plsg" opens NUL) or holds more
+    // than `maxBytes`, which is checked before anything is read or allocated.
     virtual std::optional<std::string> readFile(const std::string& path, std::uint64_t maxBytes) = 0;
     std::optional<std::string> readFile(const std::string& path) { return readFile(path, UINT64_MAX); }
 
@@ -85,7 +86,8 @@ public:
     // they go to a new file in the same folder, flushed to the disk, which then takes the
     // target's place, so a failure at any point leaves the old content whole. A target that
     // an exclusive open for writing refuses (read-only, held open by another program in any
-    // sharing mode, a folder) is left alone: CannotOpen, as when the folder takes no new file.
+    // sharing mode, a folder) is left alone: CannotOpen, as when the folder takes no new file
+    // and when the target opens as a device rather than a file on a disk.
     // No new file is left behind on any failure.
     virtual WriteResult writeFile(const std::string& path, std::span<const std::string_view> parts) = 0;
     // The same, with the content given as pieces that follow one another in the file, so a

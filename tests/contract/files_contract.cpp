@@ -97,6 +97,20 @@ TEST_F(FilesContract, AWriteReplacesTheWholeContent) {
     EXPECT_EQ(listing(folder + "\\*"), (std::vector<std::string>{".", "..", "list.plsg"}));
 }
 
+// A device's name opens the device, in any folder: it is neither read as an empty file nor
+// written into, and nothing is left in the folder.
+TEST_F(FilesContract, ADeviceNameIsNeitherReadNorWritten) {
+    for (const std::string name : {"nul.plsg", "NUL", "Nul.txt.plsg", "com1.plsg"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(files.attributes(at(name))) << "the device is there";
+        EXPECT_EQ(files.readFile(at(name)), std::nullopt);
+        EXPECT_EQ(files.writeFile(at(name), "C:\\a.mp3\r\n"), WriteResult::CannotOpen);
+    }
+    EXPECT_EQ(listing(folder + "\\*"), (std::vector<std::string>{".", ".."}));
+    EXPECT_EQ(files.writeFile(at("null.plsg"), "x"), WriteResult::Written) << "not a device's name";
+    EXPECT_EQ(files.readFile(at("null.plsg")), "x");
+}
+
 TEST_F(FilesContract, AListingMayRecurseFromItsCallback) {
     driver->makeFolder(at("Sub"));
     driver->makeFolder(at("Sub\\Deeper"));

@@ -177,6 +177,24 @@ class ContextMenuTest(E2ETestCase):
         answer_file_dialog("Сохранить плейлист", wine_path(lists / "empty.plsg"))
         self.assertEqual((lists / "empty.plsg").read_bytes(), b"")
 
+    def test_return_in_the_open_dialog_on_its_own_text_nul_leaves_the_list_alone(self):
+        # The dialog's default text "nul" names the NUL device, which is no playlist.
+        lists = self.artifacts / "lists"
+        lists.mkdir()
+        tracks = self.tracks("one.wav", "two.wav")
+        window, box = self.start(tracks)
+        self.choose(box, OPEN)
+        dialog = wait_window("Открыть плейлист")
+        key("Return")
+        wait_gone(dialog.hwnd)
+        # A save after it shows the list it left, once the program has got that far.
+        self.choose(box, SAVE)
+        answer_file_dialog("Сохранить плейлист", wine_path(lists / "after.plsg"))
+        wait_until(lambda: (lists / "after.plsg").exists(), "the playlist saved after the open")
+        self.assertEqual(self.player.lines(), ["one", "two"])
+        self.assertEqual((lists / "after.plsg").read_bytes(),
+                         "".join(wine_path(t) + "\r\n" for t in tracks).encode("latin-1"))
+
     def test_an_irregular_playlist_file_opens_as_its_lines(self):
         lists = self.artifacts / "lists"
         lists.mkdir()

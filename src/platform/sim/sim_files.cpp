@@ -57,6 +57,19 @@ bool sameName(std::string_view a, std::string_view b) {
     return i == a.size() && j == b.size();
 }
 
+// The last name of the path, up to its first '.' and without trailing blanks, is a device's.
+bool namesDevice(std::string_view path) {
+    const auto cut = path.find_last_of("\\/:");
+    std::string_view name = cut == std::string_view::npos ? path : path.substr(cut + 1);
+    name = name.substr(0, name.find('.'));
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    std::string upper;
+    for (char c : name) upper += (c >= 'a' && c <= 'z') ? char(c - 0x20) : c;
+    if (upper == "NUL" || upper == "CON" || upper == "PRN" || upper == "AUX") return true;
+    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) && upper[3] >= '1' &&
+           upper[3] <= '9';
+}
+
 std::optional<ParsedPath> parse(std::string_view path) {
     if (path.empty() || path.size() > kLongestPath) return std::nullopt;
     ParsedPath out;
@@ -220,6 +233,7 @@ std::string SimFiles::fullPath(const std::string& path) {
 
 std::optional<FileAttributes> SimFiles::attributes(const std::string& path) {
     // A link's own attributes, unless a trailing separator asks for the folder behind it.
+    if (namesDevice(path)) return FileAttributes{};
     bool trailing = false;
     Node* n = find(path, &trailing, false);
     if (!n || (trailing && !n->attributes.directory)) return std::nullopt;
@@ -262,6 +276,7 @@ std::optional<FileIdentity> SimFiles::identity(const std::string& path) {
 }
 
 std::optional<std::string> SimFiles::readFile(const std::string& path, std::uint64_t maxBytes) {
+    if (namesDevice(path)) return std::nullopt;
     bool trailing = false;
     Node* n = find(path, &trailing);
     if (!n || trailing || n->attributes.directory) return std::nullopt;
@@ -274,7 +289,8 @@ WriteResult SimFiles::writeFile(const std::string& path, std::span<const std::st
     for (const std::string_view part : parts) bytes += part;
     if (!changeAllowed()) return WriteResult::CannotOpen;
     auto parsed = parse(path);
-    if (!parsed || parsed->names.empty() || parsed->trailingSeparator) return WriteResult::CannotOpen;
+    if (!parsed || parsed->names.empty() || parsed->trailingSeparator || namesDevice(path))
+        return WriteResult::CannotOpen;
     Node* n = find(path);
     if (n) {
         if (n->attributes.directory || n->heldOpen || n->attributes.readOnly) return WriteResult::CannotOpen;

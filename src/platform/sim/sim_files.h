@@ -15,6 +15,10 @@
 // "*.*" or "*" also lists "." and ".." first in a folder that is not a drive's root, as the
 // system does. A listing that matches nothing cannot be started, as FindFirstFile fails then.
 //
+// A name that is a device's (NUL, CON, PRN, AUX, COM1 to COM9, LPT1 to LPT9, in any case,
+// with or without an extension, in any folder) opens the device, as it does on the system: it
+// has attributes, and reading or writing it is refused, since it is no file on a disk.
+//
 // Writing replaces a file's content in one step, keeping its attributes; the new file the
 // system writes first is never seen, since nothing runs while the write does.
 //

@@ -51,6 +51,10 @@ private:
     HANDLE handle_;
 };
 
+// What a name opened is a file on a disk, not a device: "nul.plsg" in any folder opens the
+// NUL device, which reads as empty and swallows what is written.
+bool onDisk(const FileHandle& file) { return file.valid() && GetFileType(file.get()) == FILE_TYPE_DISK; }
+
 HANDLE openFile(const std::string& path, DWORD access, DWORD sharing, DWORD disposition) {
     if (const auto wide = extendedLengthPath(path))
         return CreateFileW(wide->c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -156,7 +160,7 @@ std::optional<FileIdentity> Win32FileSystem::identity(const std::string& path) {
 
 std::optional<std::string> Win32FileSystem::readFile(const std::string& path, std::uint64_t maxBytes) {
     FileHandle file(openFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING));
-    if (!file.valid()) return std::nullopt;
+    if (!onDisk(file)) return std::nullopt;
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.get(), &size) || std::uint64_t(size.QuadPart) > maxBytes) return std::nullopt;
     std::string bytes(std::size_t(size.QuadPart), '\0');
@@ -177,8 +181,7 @@ WriteResult Win32FileSystem::writeFile(const std::string& path, std::span<const 
     // through over one opened with delete sharing).
     const DWORD oldAttributes = GetFileAttributesW(systemPath(path).c_str());
     const bool existed = oldAttributes != INVALID_FILE_ATTRIBUTES;
-    if (existed && !FileHandle(openFile(path, GENERIC_WRITE, 0, OPEN_EXISTING)).valid())
-        return WriteResult::CannotOpen;
+    if (existed && !onDisk(FileHandle(openFile(path, GENERIC_WRITE, 0, OPEN_EXISTING)))) return WriteResult::CannotOpen;
 
     std::string temporary;
     {

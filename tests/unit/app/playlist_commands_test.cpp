@@ -87,6 +87,25 @@ TEST_F(PlaylistCommands, OpeningAPlaylistWhileATrackPlaysLeavesItPlaying) {
     EXPECT_EQ(lastOpened(), "C:\\N\\z.wav");
 }
 
+// The open dialog's own default text, "nul", confirmed as it is: the name opens the NUL
+// device, which is no playlist; opening and saving there leave the list as it was.
+TEST_F(PlaylistCommands, APlaylistNamedAfterTheNulDeviceLeavesTheListAlone) {
+    dropTracks({{"C:\\M\\a.mp3", 60000}, {"C:\\M\\b.mp3", 60000}});
+    for (const std::string name : {"C:\\Lists\\nul.plsg", "C:\\Lists\\NUL"}) {
+        SCOPED_TRACE(name);
+        sim.queueMenuAnswer(4);
+        sim.queueFileDialogAnswer(name);
+        rightPress();
+        EXPECT_EQ(lines(), (Lines{"a", "b"}));
+        EXPECT_EQ(entries(), (Lines{"C:\\M\\a.mp3", "C:\\M\\b.mp3"}));
+        sim.queueMenuAnswer(3);
+        sim.queueFileDialogAnswer(name);
+        rightPress();
+        EXPECT_EQ(entries(), (Lines{"C:\\M\\a.mp3", "C:\\M\\b.mp3"}));
+    }
+    EXPECT_EQ(sim.fileBytes("C:\\Lists\\nul.plsg"), std::nullopt) << "no file was made";
+}
+
 TEST_F(PlaylistCommands, ClearingWhileATrackPlaysEmptiesBothListsAndPlaysOn) {
     dropTracks({{"C:\\M\\a.mp3", 60000}, {"C:\\M\\b.mp3", 60000}});
     playLine(0);
