@@ -22,6 +22,11 @@ endif()
 # throws, catches or asks a type; unwind tables would also keep every function alive, since
 # the linker keeps them all), and its function-local statics are built on the one
 # user-interface thread. The test programs keep the compiler's defaults.
+#
+# Without RTTI, the control block std::make_shared builds compares type tags through a
+# function of libstdc++ whose object file holds the library's whole exception, type-info and
+# thread-guard machinery (18 KB of the executable). The product therefore makes its shared
+# pointers from new (std::shared_ptr<T>(new T(...))), which keeps all of that out.
 if(WIN32)
     set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
     set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")

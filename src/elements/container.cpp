@@ -66,7 +66,8 @@ void THIEditMultiEx::doEvent(TData& value, std::uint16_t index) {
     if (host_ != nullptr) host_->fireEvent(value, index);
 }
 
-THIMultiElementEx::THIMultiElementEx() : self_(std::make_shared<THIMultiElementEx*>(this)) {}
+// self_ is made from new, not make_shared (cmake/kestrune.cmake says why).
+THIMultiElementEx::THIMultiElementEx() : self_(new THIMultiElementEx*(this)) {}
 
 THIMultiElementEx::~THIMultiElementEx() {
     // Whatever the inner elements do while they are freed must not reach a half-destroyed face.

@@ -35,7 +35,8 @@ private:
     std::function<platform::Window*()> form_;
     std::unique_ptr<platform::DropRegistration> registration_;
     // The start step holds only a weak view, so an element freed before start is skipped.
-    std::shared_ptr<THIDropFile*> self_ = std::make_shared<THIDropFile*>(this);
+    // Made from new, not make_shared (cmake/kestrune.cmake says why).
+    std::shared_ptr<THIDropFile*> self_{new THIDropFile*(this)};
 };
 
 }  // namespace kestrune::playlist

@@ -36,7 +36,9 @@ Win32Timers::~Win32Timers() { context_.onTimer = nullptr; }
 
 std::unique_ptr<Timer> Win32Timers::createTimer(std::function<void()> onTick) {
     const UINT_PTR id = nextId_++;
-    timers_[id] = Entry{std::make_shared<std::function<void()>>(std::move(onTick)), false};
+    // Made from new, not make_shared (cmake/kestrune.cmake says why).
+    std::shared_ptr<std::function<void()>> tick(new std::function<void()>(std::move(onTick)));
+    timers_[id] = Entry{std::move(tick), false};
     return std::make_unique<Win32Timer>(*this, id);
 }
 
