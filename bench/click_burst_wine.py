@@ -2,8 +2,8 @@
 """A burst of clicks on next in Kestrune.exe under Wine, against a bare MCI program that sends
 the same commands for the same files (bench/wine/bare_mci_burst.c), side by side in one run,
 alternating. A list of 15 short WAV tracks; the first plays, and a second later next is clicked
-15 times, 50 ms apart. Each next closes the WAV device (waiting) and opens the next track, so
-the clicks queue behind the device's work. The time runs from the first tone heard on the
+15 times, 50 ms apart. Each next pauses and closes the WAV device (waiting) and opens the next
+track, so the clicks queue behind the device's work. The time runs from the first tone heard on the
 sound sink to the start of the last one: the first tone that plays to its end, since each
 before it is cut by the next step (the tracks differ in pitch, and Wine leaves no gap between
 them). Prints the medians and their ratio.

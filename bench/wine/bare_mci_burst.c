@@ -1,13 +1,14 @@
 /* The bare program the click-burst benchmark measures Kestrune.exe against: the MCI commands
    Kestrune's player sends for a play and a run of next steps through a list (open, the volume
-   set on the open device, play with a notification, the length read for the display; close,
-   waiting, before the next open), and nothing else.
+   set on the open device, play with a notification, the length read for the display; pause
+   and close, waiting, before the next open), and nothing else.
 
        bare_mci_burst DELAY_MS INTERVAL_MS STEPS TRACK...
 
    It opens and plays the first track; DELAY_MS later the steps are due one every INTERVAL_MS,
-   as clicks would be, and each, once due and once the one before it is done, closes the
-   device (waiting), opens the next track (after the last, the first again) and plays it.
+   as clicks would be, and each, once due and once the one before it is done, pauses and
+   closes the device (waiting; paused, the wave device drops what it has queued in place of
+   playing it out), opens the next track (after the last, the first again) and plays it.
    Messages are taken between steps, as a message loop would. */
 #include <windows.h>
 #include <mmsystem.h>
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
         takeMessagesUntil(start + delay + (DWORD)(step - 1) * interval);
         if (device != 0) {
             MCI_GENERIC_PARMS close = {0};
+            mciSendCommandA(device, MCI_PAUSE, MCI_WAIT, (DWORD_PTR)&close);
             mciSendCommandA(device, MCI_CLOSE, MCI_WAIT, (DWORD_PTR)&close);
         }
         device = openAndPlay(tracks[step % count]);

@@ -59,6 +59,30 @@ TEST_P(MediaContract, OpensStoppedAtTheStartWithItsLengthAndClosesForGood) {
     device = 0;
 }
 
+// A close stops the sound where it is, playing or paused, and answers for the close alone.
+TEST_P(MediaContract, ACloseSilencesThePlayingOrPausedDeviceForGood) {
+    if (!driver->canListen()) GTEST_SKIP() << "needs the test rig's sound sink (tests/env/start sound)";
+    for (const bool pausedFirst : {false, true}) {
+        SCOPED_TRACE(pausedFirst ? "paused" : "playing");
+        if (!device) {
+            const auto opened = mci.open(driver->tone(tone.file, tone.length));
+            ASSERT_TRUE(opened);
+            device = *opened;
+        }
+        ASSERT_EQ(mci.play(device, std::nullopt, Completion::Notify), 0u);
+        driver->pass(600);
+        if (pausedFirst) {
+            ASSERT_EQ(mci.pause(device, Completion::Wait), 0u);
+        }
+        EXPECT_EQ(mci.close(device, Completion::Wait), 0u);
+        EXPECT_EQ(mci.mode(device), std::nullopt) << "a closed device still answered";
+        device = 0;
+        const auto heard = driver->listen(600);
+        ASSERT_TRUE(heard);
+        EXPECT_EQ(heard->size(), 0u) << "sound went on after the close";
+    }
+}
+
 TEST_P(MediaContract, PositionFollowsThePlayThroughPauseResumeAndStop) {
     ASSERT_EQ(mci.play(device, std::nullopt, Completion::Notify), 0u);
     driver->pass(600);

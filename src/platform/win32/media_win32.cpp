@@ -42,6 +42,11 @@ std::uint32_t Win32Media::pause(MediaDevice device, Completion how) { return gen
 std::uint32_t Win32Media::resume(MediaDevice device, Completion how) { return generic(device, MCI_RESUME, how); }
 std::uint32_t Win32Media::stop(MediaDevice device, Completion how) { return generic(device, MCI_STOP, how); }
 std::uint32_t Win32Media::close(MediaDevice device, Completion how) {
+    // A playing wave device closed as it is would first play out the buffers it has queued
+    // (Wine's: a third to two thirds of a second, with the sender waiting); paused first, it
+    // drops them and closes at once. Where nothing plays the pause is refused, and it is only
+    // the close's answer that counts.
+    generic(device, MCI_PAUSE, Completion::Wait);
     const std::uint32_t answer = generic(device, MCI_CLOSE, how);
     if (answer == 0) level_.closed(device);
     return answer;

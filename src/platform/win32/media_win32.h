@@ -1,4 +1,5 @@
-// The MCI commands over mciSendCommandA, one call per command with exactly its flags.
+// The MCI commands over mciSendCommandA, one call per command with exactly its flags (a close
+// is sent after a pause, so that a playing device stops at once).
 // MCI_NOTIFY commands name the backend's hidden window as the callback; it ignores the
 // notifications. Return codes are MCI's own. Every device opened and closed is reported to the
 // output level, which gives it the program's level where wave-out volume cannot.
