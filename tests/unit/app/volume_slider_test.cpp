@@ -7,6 +7,7 @@
 
 #include "app/main_form_container.h"
 #include "elements/init_list.h"
+#include "elements/links.h"
 #include "panels/volume_panel.h"
 #include "platform/sim/sim_platform.h"
 #include "resources/embedded.h"
@@ -262,6 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, KeptVolumeSlider,
 // Nothing in the program calls the volume panel's work point; built on its own, it shows what
 // it does: the value becomes the thumb offset and, the painter's y being unlinked, also y.
 TEST(VolumePanelWorkPoint, PlacesTheThumbWithoutClearingAndWithoutALevel) {
+    elements::setDeliveryEnabled(true);   // a whole program run before this one leaves it off
     SimPlatform sim{resources::embeddedResources()};
     THIMainForm parent(sim);
     parent.width = 244;
