@@ -16,9 +16,32 @@ TData::TData(const TData& other)
     std::memcpy(inline_, other.inline_, inlineSize_);
 }
 
-// Out of line: one copy of the member-wise work instead of one at every use.
-TData::TData(TData&&) noexcept = default;
-TData& TData::operator=(TData&&) noexcept = default;
+// Out of line: one copy of the work instead of one at every use. Only the bytes of the text
+// held inside are copied.
+TData::TData(TData&& other) noexcept
+    : kind_(other.kind_), int_(other.int_), real_(other.real_), inlined_(other.inlined_),
+      inlineSize_(other.inlineSize_), next_(std::move(other.next_)) {
+    std::memcpy(inline_, other.inline_, inlineSize_);
+    if (!inlined_) long_ = std::move(other.long_);
+}
+
+TData& TData::operator=(TData&& other) noexcept {
+    if (this == &other) return *this;
+    kind_ = other.kind_;
+    int_ = other.int_;
+    real_ = other.real_;
+    inlined_ = other.inlined_;
+    inlineSize_ = other.inlineSize_;
+    std::memcpy(inline_, other.inline_, inlineSize_);
+    if (inlined_) {
+        long_.clear();
+    } else {
+        long_ = std::move(other.long_);
+    }
+    next_ = std::move(other.next_);
+    return *this;
+}
+
 TData::~TData() = default;
 
 void TData::setText(std::string&& v) {

@@ -30,7 +30,7 @@ class TData {
 public:
     enum class Kind { Empty, Int, Real, String };
 
-    TData() = default;
+    TData() {}   // user-provided: the inline text bytes stay unwritten until a text is set
     TData(std::int32_t v) : kind_(Kind::Int), int_(v) {}
     TData(double v) : kind_(Kind::Real), real_(v) {}
     TData(std::string&& v) : kind_(Kind::String) { setText(std::move(v)); }
@@ -84,7 +84,7 @@ private:
     double real_ = 0.0;
     bool inlined_ = true;   // the text is inline_[0, inlineSize_), otherwise long_
     std::uint8_t inlineSize_ = 0;
-    char inline_[kInlineText] = {};
+    char inline_[kInlineText];   // only the first inlineSize_ bytes are ever read
     std::string long_;
     std::unique_ptr<TData> next_;
 };

@@ -1,7 +1,5 @@
 #include "elements/format_str.h"
 
-#include <array>
-
 namespace kestrune::elements {
 
 namespace {
@@ -81,10 +79,7 @@ std::size_t soleArgument(const std::string& mask, std::size_t count) {
 
 void THIFormatStr::doFormat(TData& value, std::uint16_t) {
     const std::size_t highest = highestArgument(mask, count);
-    // Most masks name few arguments: their values stay on the stack.
-    std::array<TData, 4> few;
-    std::vector<TData> many(highest > few.size() ? highest : 0);
-    const std::span<TData> values = many.empty() ? std::span<TData>(few).first(highest) : many;
+    std::vector<TData> values(highest);
     const TData none;
     for (std::size_t k = 0; k < highest; ++k) {
         const DataLink link = k < args.size() ? args[k] : DataLink{};
