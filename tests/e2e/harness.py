@@ -428,15 +428,16 @@ def forget_kept_state():
 class Program:
     """A Windows program running under Wine; its output goes to a log in its artifact folder.
 
-    Kestrune keeps its list from one run to the next in the prefix; a launch starts without
-    what an earlier one kept unless `keep_state` is set."""
+    Kestrune keeps its list from one run to the next in the prefix; every launch (of any
+    program, so a renamed or older Kestrune.exe too) first forgets what an earlier one kept,
+    unless `keep_state` is set."""
 
     def __init__(self, exe, args=(), cwd=None, log_dir=None, keep_state=False):
         require_environment()
         exe = Path(exe)
         if not exe.exists():
             raise HarnessError("no such program: %s" % exe)
-        if exe.name.lower() == "kestrune.exe" and not keep_state:
+        if not keep_state:
             forget_kept_state()
         self.name = exe.name
         log_dir = Path(log_dir) if log_dir else Path(tempfile.mkdtemp(prefix="kestrune-e2e-"))

@@ -3,13 +3,15 @@ whose window, list box, colours and sound are fixed, so a fault here is the harn
 
 import array
 import math
+import os
 import time
 import unittest
 import wave
+from pathlib import Path
 
 from harness import (DROP_ACCEPTED, DROP_NO_TARGET, DROP_REFUSED, MEDIA, PROBE_EXE, E2ETestCase, Rect, Recording,
-                     WindowBusy, WindowGone, click, drop, drop_on, inspector, key, post_message, top_windows, tree,
-                     wait_gone, wait_until, wait_window, window_text, wine_path)
+                     WindowBusy, WindowGone, click, drop, drop_on, forget_kept_state, inspector, key, post_message,
+                     top_windows, tree, wait_gone, wait_until, wait_window, window_text, wine_path)
 
 PROBE_CAPTION = "Kestrune probe"
 STRIP_COLOUR = (10, 200, 30)
@@ -139,6 +141,23 @@ def tone_wav(path, parts, rate=44100):
         out.setframerate(rate)
         out.writeframes(samples.tobytes())
     return path
+
+
+class KeptStateTest(E2ETestCase):
+    def test_every_launch_forgets_what_was_kept_unless_it_is_asked_to_keep_it(self):
+        # Any program, so that a renamed or older Kestrune.exe measured beside ours starts as
+        # ours does; the probe stands for it.
+        roaming = sorted(Path(os.environ["WINEPREFIX"]).glob("drive_c/users/*/AppData/Roaming"))
+        self.assertTrue(roaming, "no application data folder in the prefix")
+        state = roaming[0] / "Kestrune" / "state.kst"
+        self.addCleanup(forget_kept_state)
+        for keep_state, left in ((False, False), (True, True)):
+            with self.subTest(keep_state=keep_state):
+                state.parent.mkdir(parents=True, exist_ok=True)
+                state.write_bytes(b"kept")
+                program = self.launch(PROBE_EXE, keep_state=keep_state)
+                self.assertEqual(state.exists(), left)
+                program.kill()
 
 
 class RecordingTest(E2ETestCase):
