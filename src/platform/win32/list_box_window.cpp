@@ -36,11 +36,11 @@ void ListBoxWindow::addLine(std::string_view ansiText) {
     if (ansiText.size() < shortLine.size()) {
         ansiText.copy(shortLine.data(), ansiText.size());
         shortLine[ansiText.size()] = '\0';
-        SendMessageA(hwnd(), LB_ADDSTRING, 0, LPARAM(shortLine.data()));
+        callControlAnsi(LB_ADDSTRING, 0, LPARAM(shortLine.data()));
         return;
     }
     const std::string line(ansiText);
-    SendMessageA(hwnd(), LB_ADDSTRING, 0, LPARAM(line.c_str()));
+    callControlAnsi(LB_ADDSTRING, 0, LPARAM(line.c_str()));
 }
 
 void ListBoxWindow::holdDrawing() {

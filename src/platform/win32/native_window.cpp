@@ -85,8 +85,15 @@ void NativeWindow::createControl(DWORD exStyle, const char* className, DWORD sty
                                   parent, nullptr, context_.instance, nullptr);
     if (!window) return;
     bind(window);
+    // Read before ours replaces it: CallWindowProcA converts nothing for what the wide side gave.
+    controlAnsi_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
     controlDefault_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, LONG_PTR(&controlProc)));
     subclassed_ = controlDefault_ != nullptr;
+}
+
+LRESULT NativeWindow::callControlAnsi(UINT message, WPARAM wParam, LPARAM lParam) {
+    // The procedure read before ours stood in front is the control's own either way.
+    return hwnd_ ? CallWindowProcA(controlAnsi_, hwnd_, message, wParam, lParam) : 0;
 }
 
 LRESULT NativeWindow::callDefault(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -92,6 +92,9 @@ protected:
     // A notification about this window that its parent received; true when handled.
     virtual bool onReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     LRESULT callDefault(UINT message, WPARAM wParam, LPARAM lParam);
+    // A control's own procedure called with an ANSI message of ours, past our procedure (which
+    // would have the system widen the text for it): for messages our procedure leaves alone.
+    LRESULT callControlAnsi(UINT message, WPARAM wParam, LPARAM lParam);
 
     // Paints background and content into a back buffer, then copies it to `target`.
     void paintInto(HDC target, Rect area);
@@ -122,6 +125,7 @@ private:
     HWND hwnd_ = nullptr;
     bool subclassed_ = false;
     WNDPROC controlDefault_ = nullptr;   // a control's own procedure, while ours stands before it
+    WNDPROC controlAnsi_ = nullptr;      // the same procedure as the ANSI side reads it
     bool trackingLeave_ = false;
     bool transparent_ = false;
     WindowEvents events_;
