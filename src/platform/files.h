@@ -88,7 +88,10 @@ public:
     // an exclusive open for writing refuses (read-only, held open by another program in any
     // sharing mode, a folder) is left alone: CannotOpen, as when the folder takes no new file
     // and when the target opens as a device rather than a file on a disk.
-    // No new file is left behind on any failure.
+    // No new file is left behind on a failure, but for one: when neither the replace nor a
+    // move after it can put the new file in the target's place, it stays beside it (Failed),
+    // as the only whole copy of the new content. The new file is hidden while it exists, and
+    // a write removes those that killed writes left in its folder.
     virtual WriteResult writeFile(const std::string& path, std::span<const std::string_view> parts) = 0;
     // The same, with the content given as pieces that follow one another in the file, so a
     // caller that makes a head and a body need not join them first.

@@ -10,6 +10,16 @@
 
 namespace kestrune::platform::testing {
 
+// Names in the folder besides "." and "..", sorted.
+inline std::vector<std::string> namesIn(FileSystem& files, const std::string& folder) {
+    std::vector<std::string> names;
+    files.listFolder(folder + "\\*", [&](const FolderEntry& e) {
+        if (e.name != "." && e.name != "..") names.push_back(e.name);
+    });
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // A fresh folder under the temporary folder, removed with everything in it.
 class FilesTest : public BackendTest {
 protected:

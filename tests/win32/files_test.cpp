@@ -86,16 +86,6 @@ TEST_F(FilesTest, SharingRules) {
     EXPECT_EQ(files.writeFile(path("no\\such\\folder.plsg"), "x"), WriteResult::CannotOpen);
 }
 
-// Names in the folder besides "." and "..", sorted.
-std::vector<std::string> namesIn(FileSystem& files, const std::string& folder) {
-    std::vector<std::string> names;
-    files.listFolder(folder + "\\*", [&](const FolderEntry& e) {
-        if (e.name != "." && e.name != "..") names.push_back(e.name);
-    });
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A write goes to a new file beside the target and replaces it in one step; whatever an
 // exclusive open refuses is left exactly as it was, and no new file stays behind.
 TEST_F(FilesTest, WriteReplacesTheTargetInOneStepOrLeavesItAlone) {

@@ -20,6 +20,7 @@ struct SimFiles::Node {
     bool unlistable = false;
     bool unwritable = false;
     bool heldOpen = false;
+    bool irreplaceable = false;
     std::optional<std::uint64_t> reportedSize;
 };
 
@@ -296,6 +297,13 @@ WriteResult SimFiles::writeFile(const std::string& path, std::span<const std::st
         if (n->attributes.directory || n->heldOpen || n->attributes.readOnly) return WriteResult::CannotOpen;
         if (n->parent && n->parent->unwritable) return WriteResult::CannotOpen;
         if (n->unwritable) return WriteResult::Failed;
+        if (n->irreplaceable) {
+            Node* kept = make(path.substr(0, path.find_last_of("\\/") + 1) + "~kestrune-1-" +
+                                  std::to_string(nextIndex_) + "-0.tmp",
+                              false);
+            kept->bytes = bytes;
+            return WriteResult::Failed;
+        }
         n->bytes = bytes;
         n->reportedSize.reset();
         return WriteResult::Written;
@@ -402,6 +410,12 @@ void SimFiles::setReportedSize(const std::string& path, std::uint64_t bytes) {
     Node* n = find(path);
     if (!n || n->attributes.directory) throw std::invalid_argument("no file at " + path);
     n->reportedSize = bytes;
+}
+
+void SimFiles::setIrreplaceable(const std::string& path, bool on) {
+    Node* n = find(path);
+    if (!n || n->attributes.directory) throw std::invalid_argument("no file at " + path);
+    n->irreplaceable = on;
 }
 
 void SimFiles::setHeldOpen(const std::string& path, bool on) {

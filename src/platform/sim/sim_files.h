@@ -26,7 +26,10 @@
 // sharing mode), a read-only file and a file in an unwritable folder cannot be written
 // (CannotOpen); a write to an unwritable file fails part way (Failed) and leaves its bytes as
 // they were; a file can report a size larger than its bytes; a kill stops every change from a
-// given call on.
+// given call on; a file whose place the new file cannot take (the system's replace and the
+// move after it both fail once the new file is written) keeps its bytes, and the new content
+// stays beside it, the only whole copy, in a plain file of the temporary files' pattern,
+// "~kestrune-1-<n>-0.tmp" (Failed).
 #ifndef KESTRUNE_PLATFORM_SIM_SIM_FILES_H
 #define KESTRUNE_PLATFORM_SIM_SIM_FILES_H
 
@@ -72,6 +75,7 @@ public:
     void setUnlistable(const std::string& folder, bool on);
     void setUnwritable(const std::string& path, bool on);
     void setHeldOpen(const std::string& path, bool on);
+    void setIrreplaceable(const std::string& path, bool on);
     // The size the system reports for the file, as for one far larger than memory (its bytes
     // stay what they are); a read that admits that many bytes gets the bytes.
     void setReportedSize(const std::string& path, std::uint64_t bytes);

@@ -178,6 +178,9 @@ void SimPlatform::setUnwritable(const std::string& path, bool unwritable) {
     state_->files.setUnwritable(path, unwritable);
 }
 void SimPlatform::setHeldOpen(const std::string& path, bool heldOpen) { state_->files.setHeldOpen(path, heldOpen); }
+void SimPlatform::setIrreplaceable(const std::string& path, bool irreplaceable) {
+    state_->files.setIrreplaceable(path, irreplaceable);
+}
 void SimPlatform::setReportedSize(const std::string& path, std::uint64_t bytes) { state_->files.setReportedSize(path, bytes); }
 void SimPlatform::setApplicationDataFolder(std::optional<std::string> path) {
     state_->files.setApplicationDataFolder(std::move(path));

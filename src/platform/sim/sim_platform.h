@@ -252,6 +252,7 @@ public:
     void setUnlistable(const std::string& folder, bool unlistable = true);
     void setUnwritable(const std::string& path, bool unwritable = true);
     void setHeldOpen(const std::string& path, bool heldOpen = true);
+    void setIrreplaceable(const std::string& path, bool irreplaceable = true);
     // The size the system reports for a file, as for one far larger than memory.
     void setReportedSize(const std::string& path, std::uint64_t bytes);
     // The folder the system names for application data (SimFiles::kApplicationData at first).

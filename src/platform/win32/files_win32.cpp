@@ -18,6 +18,7 @@ FileAttributes attributesOf(DWORD bits) {
             (bits & FILE_ATTRIBUTE_REPARSE_POINT) != 0};
 }
 
+// A kernel handle, closed with CloseHandle: a file's or a process's.
 class FileHandle {
 public:
     explicit FileHandle(HANDLE h) : handle_(h) {}
@@ -55,10 +56,11 @@ private:
 // NUL device, which reads as empty and swallows what is written.
 bool onDisk(const FileHandle& file) { return file.valid() && GetFileType(file.get()) == FILE_TYPE_DISK; }
 
-HANDLE openFile(const std::string& path, DWORD access, DWORD sharing, DWORD disposition) {
+HANDLE openFile(const std::string& path, DWORD access, DWORD sharing, DWORD disposition,
+                DWORD attributes = FILE_ATTRIBUTE_NORMAL) {
     if (const auto wide = extendedLengthPath(path))
-        return CreateFileW(wide->c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return CreateFileA(path.c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        return CreateFileW(wide->c_str(), access, sharing, nullptr, disposition, attributes, nullptr);
+    return CreateFileA(path.c_str(), access, sharing, nullptr, disposition, attributes, nullptr);
 }
 
 // The path as the wide calls take it; the same file as the ANSI calls would reach.
@@ -67,16 +69,57 @@ std::wstring systemPath(const std::string& path) {
     return wideFromAnsi(path);
 }
 
-// A new, empty file in the folder of `target`, open for writing and shared with nobody; its
-// name goes to `name`. Nothing when the folder takes no new file.
+// The process id in the name of a save's temporary file, "~kestrune-<process id>-<tick>-<n>.tmp"
+// (the folder search has matched its start and its end); 0 for any other name.
+DWORD processOfTemporary(const wchar_t* name) {
+    DWORD process = 0;
+    int dashes = 0;
+    bool digits = false;
+    for (const wchar_t* c = name + 10;; ++c) {
+        if (*c >= L'0' && *c <= L'9') {
+            if (dashes == 0) process = process * 10 + DWORD(*c - L'0');
+            digits = true;
+        } else if (digits && *c == L'-' && dashes < 2) {
+            ++dashes;
+            digits = false;
+        } else {
+            return digits && dashes == 2 && *c == L'.' && c[4] == 0 ? process : 0;
+        }
+    }
+}
+
+// Removes the temporary files that killed saves left in `folder`: hidden ones of our pattern
+// whose process id no running process has. Whatever the system will not say about a process
+// counts as running, and a copy a failed save kept on purpose is not hidden.
+void removeStaleTemporaries(const std::string& folder) {
+    WIN32_FIND_DATAW found;
+    FindHandle search(FindFirstFileW(systemPath(folder + "~kestrune-*.tmp").c_str(), &found));
+    if (search.get() == INVALID_HANDLE_VALUE) return;
+    do {
+        const DWORD process = processOfTemporary(found.cFileName);
+        if (!process || !(found.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN)) continue;
+        const HANDLE opened = OpenProcess(SYNCHRONIZE, FALSE, process);
+        const FileHandle running(opened ? opened : INVALID_HANDLE_VALUE);
+        if (running.valid() ? WaitForSingleObject(opened, 0) != WAIT_OBJECT_0 : GetLastError() != ERROR_INVALID_PARAMETER)
+            continue;
+        DeleteFileW(systemPath(folder + ansiFromWide(found.cFileName)).c_str());
+    } while (FindNextFileW(search.get(), &found));
+}
+
+// A new, empty, hidden file in the folder of `target`, open for writing and shared with
+// nobody; its name goes to `name`, whose number is even, so that the next one up is free for
+// the old file's backup. Nothing when the folder takes no new file.
 HANDLE createTemporaryBeside(const std::string& target, std::string& name) {
     const std::size_t cut = target.find_last_of("\\/:");
     const std::string folder = cut == std::string::npos ? std::string() : target.substr(0, cut + 1);
-    const std::string stem = folder + "~kestrune-" + std::to_string(GetCurrentProcessId()) + "-" +
-                             std::to_string(GetTickCount64()) + "-";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = stem + std::to_string(attempt) + ".tmp";
-        HANDLE file = openFile(name, GENERIC_WRITE, 0, CREATE_NEW);
+    removeStaleTemporaries(folder);
+    const DWORD process = GetCurrentProcessId();
+    const ULONGLONG tick = GetTickCount64();
+    for (int attempt = 0; attempt < 200; attempt += 2) {
+        char own[64];
+        wsprintfA(own, "~kestrune-%lu-%I64u-%d.tmp", process, tick, attempt);
+        name = folder + own;
+        HANDLE file = openFile(name, GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
     }
     return INVALID_HANDLE_VALUE;
@@ -203,19 +246,35 @@ WriteResult Win32FileSystem::writeFile(const std::string& path, std::span<const 
             return WriteResult::Failed;
         }
     }
-    // One step from the old content to the new; a target that is new is a plain rename.
+    // One step from the old content to the new, the old file going to a backup name meanwhile;
+    // a target that is new is a plain rename.
     const std::wstring target = systemPath(path);
     const std::wstring replacement = systemPath(temporary);
-    const BOOL replaced =
-        existed ? ReplaceFileW(target.c_str(), replacement.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                : MoveFileExW(replacement.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
-    if (!replaced) {
-        DeleteFileW(replacement.c_str());
-        return WriteResult::CannotOpen;
+    temporary[temporary.size() - 5] += 1;   // "-<n>.tmp" to "-<n + 1>.tmp"
+    const std::wstring backup = systemPath(temporary);
+    if (existed ? !(replace_ ? replace_ : ReplaceFileW)(target.c_str(), replacement.c_str(), backup.c_str(),
+                                                         REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+                : !MoveFileExW(replacement.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = GetLastError();
+        if (!existed || (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT && error != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2)) {
+            DeleteFileW(replacement.c_str());
+            return WriteResult::CannotOpen;
+        }
+        // The replace could not move the new file in: the old file is where it was, under the
+        // backup name or gone, and the new file is the new content's only whole copy. It takes
+        // the target's place itself, or else it stays, with the backup, both made visible so
+        // that no later save takes them for a killed save's leftovers.
+        if (!MoveFileExW(replacement.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            SetFileAttributesW(replacement.c_str(), FILE_ATTRIBUTE_NORMAL);
+            SetFileAttributesW(backup.c_str(), FILE_ATTRIBUTE_NORMAL);
+            return WriteResult::Failed;
+        }
     }
+    DeleteFileW(backup.c_str());
     // The in-place write kept a hidden or system file so. Windows' ReplaceFileW keeps the
-    // attributes itself; Wine's gives the target the new file's, so they are put back.
-    if (existed) SetFileAttributesW(target.c_str(), oldAttributes);
+    // attributes itself; Wine's gives the target the new file's, so they are put back, and a
+    // new target is a plain file rather than the hidden temporary one.
+    SetFileAttributesW(target.c_str(), existed ? oldAttributes : FILE_ATTRIBUTE_NORMAL);
     return WriteResult::Written;
 }
 

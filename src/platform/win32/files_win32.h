@@ -27,6 +27,15 @@ public:
     WriteResult writeFile(const std::string& path, std::span<const std::string_view> parts) override;
     std::optional<std::string> applicationDataFolder() override;
     bool createFolder(const std::string& path) override;
+
+    // What puts a written file in an existing target's place: ReplaceFileW, whose arguments
+    // it takes; a test puts in one that fails as the system may.
+    using ReplaceStep = int (*)(const wchar_t* target, const wchar_t* replacement, const wchar_t* backup,
+                                unsigned long flags, void*, void*);
+    void setReplaceStep(ReplaceStep step) { replace_ = step; }
+
+private:
+    ReplaceStep replace_ = nullptr;   // ReplaceFileW
 };
 
 }  // namespace kestrune::platform::win32

@@ -206,6 +206,20 @@ TEST_F(Files, WritingCreatesReplacesAndFails) {
     }
     EXPECT_FALSE(fs.attributes("C:\\Shut\\a.plsg"));
 
+    // A replace that cannot put the new file in the old one's place: both contents stay
+    // whole, the new one in a plain file beside, which a later write leaves alone.
+    sim.addFile("C:\\Lists\\stuck.plsg", "old");
+    sim.setIrreplaceable("C:\\Lists\\stuck.plsg");
+    EXPECT_EQ(fs.writeFile("C:\\Lists\\stuck.plsg", "new"), WriteResult::Failed);
+    EXPECT_EQ(sim.fileBytes("C:\\Lists\\stuck.plsg"), "old");
+    EXPECT_EQ(fs.writeFile("C:\\Lists\\other.plsg", "other"), WriteResult::Written);
+    std::vector<std::string> beside;
+    fs.listFolder("C:\\Lists\\~kestrune-*.tmp", [&](const platform::FolderEntry& e) {
+        EXPECT_FALSE(e.attributes.hidden) << e.name;
+        beside.push_back(fs.readFile("C:\\Lists\\" + e.name).value_or("(unreadable)"));
+    });
+    EXPECT_EQ(beside, std::vector<std::string>{"new"}) << "the new content's only copy";
+
     // A replaced file keeps its attributes.
     sim.addFile("C:\\Lists\\hidden.plsg", "old", {.hidden = true, .system = true});
     EXPECT_EQ(fs.writeFile("C:\\Lists\\hidden.plsg", "new"), WriteResult::Written);
