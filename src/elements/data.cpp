@@ -25,14 +25,18 @@ TData::TData(TData&& other) noexcept
     if (!inlined_) long_ = std::move(other.long_);
 }
 
-TData& TData::operator=(TData&& other) noexcept {
-    if (this == &other) return *this;
+void TData::assignInline(const TData& other) {
     kind_ = other.kind_;
     int_ = other.int_;
     real_ = other.real_;
     inlined_ = other.inlined_;
     inlineSize_ = other.inlineSize_;
     std::memcpy(inline_, other.inline_, inlineSize_);
+}
+
+TData& TData::operator=(TData&& other) noexcept {
+    if (this == &other) return *this;
+    assignInline(other);
     if (inlined_) {
         long_.clear();
     } else {
@@ -66,10 +70,16 @@ void TData::setText(std::string_view v) {
 }
 
 TData& TData::operator=(const TData& other) {
-    if (this != &other) {
-        TData copy(other);
-        *this = std::move(copy);
+    if (this == &other) return *this;
+    // The chain is copied first: `other` may be a value of this one's chain.
+    std::unique_ptr<TData> next = other.next_ ? std::make_unique<TData>(*other.next_) : nullptr;
+    assignInline(other);
+    if (inlined_) {
+        long_.clear();
+    } else {
+        long_ = other.long_;
     }
+    next_ = std::move(next);
     return *this;
 }
 
@@ -123,19 +133,17 @@ void TData::setNext(TData value) {
 }
 
 TData TData::takeFirst() {
-    TData first;
-    first.kind_ = kind_;
-    first.int_ = int_;
-    first.real_ = real_;
-    first.inlined_ = inlined_;
-    first.inlineSize_ = inlineSize_;
-    std::memcpy(first.inline_, inline_, inlineSize_);
-    first.long_ = std::move(long_);
     std::unique_ptr<TData> rest = std::move(next_);
+    TData first(std::move(*this));
     if (rest) {
         *this = std::move(*rest);
     } else {
-        *this = TData();
+        kind_ = Kind::Empty;
+        int_ = 0;
+        real_ = 0.0;
+        inlined_ = true;
+        inlineSize_ = 0;
+        long_.clear();
     }
     return first;
 }

@@ -78,6 +78,8 @@ public:
 private:
     void setText(std::string&& v);
     void setText(std::string_view v);
+    // Kind, numbers and the text held inside from `other`; its long text and chain not.
+    void assignInline(const TData& other);
 
     Kind kind_ = Kind::Empty;
     std::int32_t int_ = 0;

@@ -3,15 +3,18 @@
 namespace kestrune::elements {
 
 THIFilePart::Cuts THIFilePart::cuts(std::string_view path) const {
-    // One walk back from the end finds the last '.' of the whole text and the last separator.
-    std::size_t dot = std::string_view::npos;
+    // One walk back from the end: to the name's last '.', if it has one, then on to the last
+    // separator; a name without a '.' takes the last one of the folder.
+    const auto separator = [](char c) { return c == ':' || c == '\\'; };
     std::size_t nameStart = path.size();
-    for (; nameStart > 0; --nameStart) {
-        const char c = path[nameStart - 1];
-        if (c == ':' || c == '\\') break;
-        if (c == '.' && dot == std::string_view::npos) dot = nameStart - 1;
+    while (nameStart > 0 && path[nameStart - 1] != '.' && !separator(path[nameStart - 1])) --nameStart;
+    std::size_t dot = std::string_view::npos;
+    if (nameStart > 0 && path[nameStart - 1] == '.') {
+        dot = --nameStart;
+        while (nameStart > 0 && !separator(path[nameStart - 1])) --nameStart;
+    } else if (nameStart > 0) {
+        dot = path.rfind('.', nameStart - 1);
     }
-    if (dot == std::string_view::npos && nameStart > 0) dot = path.rfind('.', nameStart - 1);
     Cuts at;
     at.nameStart = nameStart;
     at.nameEnd = !nameWithExtension && dot != std::string_view::npos && dot >= nameStart ? dot : path.size();
@@ -32,11 +35,11 @@ void THIFilePart::doPart(TData& value, std::uint16_t) {
     const std::string_view path = textOf(incoming, scratch);
     const Cuts at = cuts(path);
     const auto part = [&](const EventLink& output, std::size_t from, std::size_t to) {
-        return output.joined() ? TData(path.substr(from, to - from)) : TData(std::string_view());
+        if (output.joined()) fire(output, TData(path.substr(from, to - from)));
     };
-    fire(onFolder, part(onFolder, 0, at.nameStart));
-    fire(onName, part(onName, at.nameStart, at.nameEnd));
-    fire(onExtension, part(onExtension, at.extensionStart, path.size()));
+    part(onFolder, 0, at.nameStart);
+    part(onName, at.nameStart, at.nameEnd);
+    part(onExtension, at.extensionStart, path.size());
 }
 
 }  // namespace kestrune::elements

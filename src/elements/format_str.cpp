@@ -78,22 +78,21 @@ std::size_t soleArgument(const std::string& mask, std::size_t count) {
 }  // namespace
 
 void THIFormatStr::doFormat(TData& value, std::uint16_t) {
-    const std::size_t highest = highestArgument(mask, count);
-    std::vector<TData> values(highest);
     const TData none;
-    for (std::size_t k = 0; k < highest; ++k) {
-        const DataLink link = k < args.size() ? args[k] : DataLink{};
-        values[k] = readInput(link, value, none);
-    }
+    const auto argument = [&](std::size_t k) { return readInput(k < args.size() ? args[k] : DataLink{}, value, none); };
+    // A mask of one argument alone ("%1") passes that argument on as a text. It is the highest
+    // one the mask names, so those before it are read first, in their order.
     if (const std::size_t sole = soleArgument(mask, count); sole != 0) {
-        std::string scratch;
-        TData out(textOf(values[sole - 1], scratch));
+        for (std::size_t k = 0; k + 1 < sole; ++k) argument(k);
+        TData out = argument(sole - 1);
+        if (!out.isString() || out.next()) out = TData(std::move(out).toText());
         fire(onResult, out);
         return;
     }
+    const std::size_t highest = highestArgument(mask, count);
     std::vector<std::string> texts;
     texts.reserve(highest);
-    for (TData& v : values) texts.push_back(std::move(v).toText());
+    for (std::size_t k = 0; k < highest; ++k) texts.push_back(argument(k).toText());
     TData out(format(mask, count, texts));
     fire(onResult, out);
 }

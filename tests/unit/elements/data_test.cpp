@@ -139,6 +139,13 @@ TEST(TDataText, ShortAndLongTextsAlike) {
             TData assigned(7);
             assigned = moved;
             EXPECT_EQ(assigned, value) << length;
+            TData wasLong(std::string(300, 'z'));
+            wasLong = value;
+            EXPECT_EQ(wasLong.text(), copy) << length;
+            TData alone = value;
+            EXPECT_EQ(alone.takeFirst(), value) << length;
+            EXPECT_TRUE(alone.isEmpty()) << length;
+            EXPECT_EQ(alone.text(), "") << length;
             assigned.setNext(TData("next"));
             const TData first = assigned.takeFirst();
             EXPECT_EQ(first, value) << length;
@@ -183,6 +190,26 @@ TEST(TDataChain, TakeFirstLeavesTheRestAndCopiesAreDeep) {
     ASSERT_NE(copy.next(), nullptr);
     ASSERT_NE(copy.next()->next(), nullptr);
     EXPECT_EQ(*copy.next()->next(), TData(3.0));
+}
+
+TEST(TDataChain, AValueTakesACopyOfItselfOrOfItsOwnChain) {
+    const std::string longText(100, 'l');
+    TData value("first");
+    TData second(longText);
+    second.setNext(TData(3));
+    value.setNext(second);
+
+    const TData& itself = value;
+    value = itself;
+    EXPECT_EQ(value, TData("first"));
+    ASSERT_NE(value.next(), nullptr);
+    EXPECT_EQ(*value.next(), TData(longText));
+
+    value = *value.next();   // the value copied from is freed with the chain it stood in
+    EXPECT_EQ(value, TData(longText));
+    ASSERT_NE(value.next(), nullptr);
+    EXPECT_EQ(*value.next(), TData(3));
+    EXPECT_EQ(value.next()->next(), nullptr);
 }
 
 TEST(TDataEquality, KindAndPayloadBothCount) {

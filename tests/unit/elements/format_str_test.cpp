@@ -79,9 +79,20 @@ TEST_F(Formatter, UnjoinedArgumentsTakeTheIncomingValues) {
     pair.setNext(TData(2));
     fmt.doFormat(pair, 0);
 
-    ASSERT_EQ(log.size(), 2u);
+    // Alone, the second argument still comes after the first one.
+    fmt.mask = "%2";
+    TData three("one");
+    TData rest("two");
+    rest.setNext(TData("three"));
+    three.setNext(rest);
+    fmt.doFormat(three, 0);
+
+    ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[0].value, TData("C:\\Music\\"));
     EXPECT_EQ(log[1].value, TData("2-first-2"));
+    EXPECT_EQ(log[2].value, TData("two"));
+    EXPECT_EQ(log[2].value.next(), nullptr) << "the rest of the event stays behind";
+    EXPECT_EQ(three, TData("three"));
 }
 
 TEST_F(Formatter, ResultIsAStringEvenWithoutPlaceholders) {
@@ -92,6 +103,12 @@ TEST_F(Formatter, ResultIsAStringEvenWithoutPlaceholders) {
     ASSERT_EQ(log.size(), 1u);
     EXPECT_TRUE(log[0].value.isString());
     EXPECT_EQ(log[0].value, TData("65535"));
+}
+
+TData chained(const char* first, const char* second) {
+    TData value(first);
+    value.setNext(TData(second));
+    return value;
 }
 
 // A mask of one argument alone passes that argument's text on as a string; masks naming more
@@ -110,6 +127,7 @@ TEST_F(Formatter, OneArgumentAloneAndManyArguments) {
         {"%1", 1, TData(), ""},
         {"%1", 0, TData("unused"), "%1"},
         {"%6-%1", 6, TData("x"), "x-x"},
+        {"%1", 1, chained("head", "tail"), "head"},
     };
     for (const auto& c : cases) {
         log.clear();
@@ -122,6 +140,7 @@ TEST_F(Formatter, OneArgumentAloneAndManyArguments) {
         ASSERT_EQ(log.size(), 1u) << c.mask;
         EXPECT_TRUE(log[0].value.isString()) << c.mask;
         EXPECT_EQ(log[0].value, TData(c.expected)) << c.mask;
+        EXPECT_EQ(log[0].value.next(), nullptr) << c.mask;
         EXPECT_EQ(source.reads, int(THIFormatStr::highestArgument(c.mask, c.count))) << c.mask;
     }
 }
