@@ -33,14 +33,21 @@ void ListBoxWindow::addLine(std::string_view ansiText) {
     holdDrawing();
     // The control wants a terminated text: a short line is terminated on the stack.
     std::array<char, 256> shortLine;
+    std::string longLine;
+    const char* line = shortLine.data();
     if (ansiText.size() < shortLine.size()) {
         ansiText.copy(shortLine.data(), ansiText.size());
         shortLine[ansiText.size()] = '\0';
-        callControlAnsi(LB_ADDSTRING, 0, LPARAM(shortLine.data()));
-        return;
+    } else {
+        longLine = ansiText;
+        line = longLine.c_str();
     }
-    const std::string line(ansiText);
-    callControlAnsi(LB_ADDSTRING, 0, LPARAM(line.c_str()));
+    const LRESULT index = callControlAnsi(LB_ADDSTRING, 0, LPARAM(line));
+    // Room for as many lines again once the table is full, so its copies add up to its size.
+    if (index >= 0 && index + 1 >= reservedLines_) {
+        SendMessageW(hwnd(), LB_INITSTORAGE, WPARAM(index + 1), 0);
+        reservedLines_ = 2 * (index + 1);
+    }
 }
 
 void ListBoxWindow::holdDrawing() {
@@ -70,7 +77,10 @@ LRESULT ListBoxWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return NativeWindow::onMessage(message, wParam, lParam);
 }
 
-void ListBoxWindow::clear() { SendMessageW(hwnd(), LB_RESETCONTENT, 0, 0); }
+void ListBoxWindow::clear() {
+    SendMessageW(hwnd(), LB_RESETCONTENT, 0, 0);
+    reservedLines_ = 0;
+}
 
 void ListBoxWindow::selectLine(int index) { SendMessageW(hwnd(), LB_SETCURSEL, WPARAM(index), 0); }
 

@@ -19,6 +19,10 @@
 // note to itself; when the message loop reaches that note, after the handler that added the
 // lines has returned, drawing resumes and the list box, scroll bar included, is drawn once.
 // Lines, count, text and selection are current at every moment; only the pixels wait.
+//
+// The control's table of lines: Wine's list box grows it by 16 lines at a time, copying it
+// whole when it does not grow in place (100,000 adds took 168 ms in a probe, 97 ms with the
+// room doubled). Each time it is full, LB_INITSTORAGE gives it room for as many lines again.
 #ifndef KESTRUNE_PLATFORM_WIN32_LIST_BOX_WINDOW_H
 #define KESTRUNE_PLATFORM_WIN32_LIST_BOX_WINDOW_H
 
@@ -55,6 +59,7 @@ private:
 
     Rgb textColour_;
     bool drawingHeld_ = false;
+    LRESULT reservedLines_ = 0;   // lines the control's table was last given room for
 };
 
 }  // namespace kestrune::platform::win32
