@@ -4,7 +4,8 @@
 // Lines are ANSI (paths and names as the file system gave them), of any length. A line goes
 // in as an A message, which the control converts in a buffer sized from the line, handed
 // straight to the control's own procedure: sent through ours, a wide one, it would first be
-// widened by the system for it, a third more time a line under Wine. It comes back
+// widened by the system for it (under Wine, 100,000 lines took 255 ms that way in a probe
+// against 164 ms straight). It comes back
 // through the wide messages into a string of its length, converted here: the control's window
 // procedure is our wide one (the subclass), and for LB_GETTEXT sent as an A message Wine's
 // user32 converts through a fixed stack buffer of 512 characters, which a longer line overran
