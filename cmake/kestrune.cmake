@@ -27,9 +27,14 @@ endif()
 # function of libstdc++ whose object file holds the library's whole exception, type-info and
 # thread-guard machinery (18 KB of the executable). The product therefore makes its shared
 # pointers from new (std::shared_ptr<T>(new T(...))), which keeps all of that out.
+#
+# -fno-ipa-sra: in C++20 each file instantiates std::string's members itself (the library's
+# ready-made ones serve C++17 and earlier), and the linker keeps one copy of each; the
+# parameter rewriting of -fipa-sra would instead give every file private clones of them
+# (std::string's allocation, moves and copies a dozen times over, 7.5 KB in all).
 if(WIN32)
-    set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
-    set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+    set(CMAKE_C_FLAGS_RELEASE "-Oz -fno-ipa-sra -DNDEBUG")
+    set(CMAKE_CXX_FLAGS_RELEASE "-Oz -fno-ipa-sra -DNDEBUG")
     add_compile_options(-ffunction-sections -fdata-sections)
     add_link_options(-Wl,--gc-sections)
     set(KESTRUNE_PRODUCT_OPTIONS -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables -fno-threadsafe-statics)

@@ -280,6 +280,8 @@ LRESULT NativeWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return callDefault(message, wParam, lParam);
 }
 
+void NativeWindow::setEvents(WindowEvents&& events) { events_ = std::move(events); }
+
 void NativeWindow::setBounds(Rect b) {
     SetWindowPos(hwnd_, nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }

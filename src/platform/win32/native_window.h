@@ -50,7 +50,7 @@ public:
 
     // The Window operations; WindowOf forwards the interface to these.
     NativeHandle nativeHandle() const { return NativeHandle(reinterpret_cast<INT_PTR>(hwnd_)); }
-    void setEvents(WindowEvents events) { events_ = std::move(events); }
+    void setEvents(WindowEvents&& events);
     void setBounds(Rect bounds);
     Rect bounds() const;
     Size clientSize() const;
