@@ -125,7 +125,8 @@ def time_kestrune(harness, tracks, work, n):
 
 
 def listen_seconds():
-    # Wine's WAV device takes about 0.7 s to close and open again; a loaded machine more.
+    # Room for each step's close and open even where a close plays out what the device queued
+    # (up to 0.7 s a step under Wine), and more on a loaded machine.
     return DELAY_MS / 1000 + CLICKS * 1.5 + TONE_SECONDS + 2
 
 
@@ -135,11 +136,7 @@ def main():
     wine_rig.add_exe_option(parser)
     args = parser.parse_args()
 
-    build = wine_rig.build_windows_tools()
-    wine_rig.build_native_drop_tool()
-    environment = wine_rig.start_environment()
-    import harness   # reads the environment when it is used
-    wine_rig.use_exe(harness, args)
+    build, harness, environment = wine_rig.prepare(args, drops=True)
 
     work = Path(tempfile.mkdtemp(prefix="kestrune-bench-burst-"))
     bare_exe = build / "bench" / "bare_mci_burst.exe"

@@ -60,10 +60,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=1)
     args = parser.parse_args()
 
-    build = wine_rig.build_windows_tools()
-    wine_rig.build_native_drop_tool()
-    environment = wine_rig.start_environment()
-    import harness   # reads the environment when it is used
+    build, harness, environment = wine_rig.prepare(drops=True)
 
     # Under /tmp, whose short path leaves room for the chain under the unix path limit; made and
     # removed by mkdir and rm, since Python's own recurse once per level.

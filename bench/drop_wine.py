@@ -94,11 +94,7 @@ def main():
     wine_rig.add_exe_option(parser)
     args = parser.parse_args()
 
-    build = wine_rig.build_windows_tools()
-    wine_rig.build_native_drop_tool()
-    environment = wine_rig.start_environment()
-    import harness   # reads the environment when it is used
-    wine_rig.use_exe(harness, args)
+    build, harness, environment = wine_rig.prepare(args, drops=True)
 
     work = Path(tempfile.mkdtemp(prefix="kestrune-bench-"))
     watcher = build / "bench" / "list_watch.exe"

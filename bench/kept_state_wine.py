@@ -21,9 +21,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=9)
     args = parser.parse_args()
 
-    build = wine_rig.build_windows_tools()
-    environment = wine_rig.start_environment()
-    import harness   # reads the environment when it is used
+    build, harness, environment = wine_rig.prepare()
     try:
         with tempfile.TemporaryDirectory(prefix="kestrune-kept-") as folder:
             for entries in (40000, 100000):

@@ -75,11 +75,7 @@ def main():
     wine_rig.add_exe_option(parser)
     args = parser.parse_args()
 
-    build = wine_rig.build_windows_tools()
-    wine_rig.build_native_drop_tool()
-    started = wine_rig.start_environment()
-    import harness   # reads the environment when it is used
-    wine_rig.use_exe(harness, args)
+    build, harness, environment = wine_rig.prepare(args, drops=True)
 
     exe = build / "bench" / "bare_mci_player.exe"
     work = Path(tempfile.mkdtemp(prefix="kestrune-bench-"))
@@ -109,7 +105,7 @@ def main():
                   ", ".join("%.0f/%.0f" % (b * 1000, k * 1000) for b, k in rounds)), flush=True)
     finally:
         shutil.rmtree(work, ignore_errors=True)
-        wine_rig.stop_environment(started)
+        wine_rig.stop_environment(environment)
 
 
 if __name__ == "__main__":

@@ -87,10 +87,7 @@ def main():
     wine_rig.add_exe_option(parser)
     args = parser.parse_args()
 
-    build = wine_rig.build_windows_tools()
-    environment = wine_rig.start_environment()
-    import harness   # reads the environment when it is used
-    wine_rig.use_exe(harness, args)
+    build, harness, environment = wine_rig.prepare(args)
 
     work = Path(tempfile.mkdtemp(prefix="kestrune-bench-open-"))
     watcher = build / "bench" / "list_watch.exe"

@@ -9,35 +9,16 @@
 #include "elements/container.h"
 #include "elements/init_list.h"
 #include "elements/links.h"
-#include "elements/win.h"
 #include "platform/sim/sim_platform.h"
 #include "playlist/playlist_network.h"
+#include "../tests/unit/playlist/test_form.h"
 
 namespace kestrune::bench {
-
-class BenchForm : public elements::THIWin {
-public:
-    explicit BenchForm(platform::Platform& p) : THIWin(p, nullptr) {
-        left = 20;
-        top = 105;
-        width = 244;
-        height = 324;
-    }
-
-protected:
-    std::unique_ptr<platform::Window> createWindow(platform::Window*) override {
-        platform::TopLevelParams params;
-        params.outer = settingsBounds();
-        params.caption1251 = "bench";
-        return platform().windows().createTopLevel(params);
-    }
-    void windowCreated() override { window()->setVisible(true); }
-};
 
 // The network on a window of its own; `sim` is set up (files added) before the rig is made.
 struct PlaylistRig {
     platform::sim::SimPlatform& sim;
-    BenchForm form{sim};
+    playlist::testing::TestForm form{sim};
     std::unique_ptr<elements::Standalone<playlist::PlaylistNetwork>> network;
 
     explicit PlaylistRig(platform::sim::SimPlatform& platform) : sim(platform) {

@@ -32,10 +32,7 @@ def main():
     wine_rig.add_exe_option(parser)
     args = parser.parse_args()
 
-    build = wine_rig.build_windows_tools()
-    environment = wine_rig.start_environment()
-    import harness   # reads the environment when it is used
-    wine_rig.use_exe(harness, args)
+    build, harness, environment = wine_rig.prepare(args)
 
     watcher = build / "bench" / "start_watch.exe"
     subjects = [("bare", "bare window", build / "bench" / "bare_window.exe"),

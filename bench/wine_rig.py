@@ -19,10 +19,19 @@ def add_exe_option(parser):
     parser.add_argument("--exe", help="another Kestrune.exe to measure (an older build, say)")
 
 
-def use_exe(harness, args):
-    """Points the harness at the Kestrune.exe --exe named, if it named one."""
-    if args.exe:
+def prepare(args=None, drops=False):
+    """What a Wine benchmark does first: builds the Windows tools (and the native drop tool when
+    it drops files), uses or starts the environment, and points the harness at the Kestrune.exe
+    --exe named, if it named one. Returns the windows build folder, the harness and the
+    environment's folder for stop_environment."""
+    build = build_windows_tools()
+    if drops:
+        build_native_drop_tool()
+    environment = start_environment()
+    import harness   # reads the environment when it is used
+    if args is not None and args.exe:
         harness.KESTRUNE_EXE = Path(args.exe).resolve()
+    return build, harness, environment
 
 
 def start_environment():
