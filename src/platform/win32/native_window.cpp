@@ -129,7 +129,9 @@ bool NativeWindow::deliverMouse(UINT message, WPARAM, LPARAM lParam) {
     case WM_RBUTTONDBLCLK: fire(events_.doubleClick, MouseButton::Right, at); return true;
     case WM_MBUTTONDBLCLK: fire(events_.doubleClick, MouseButton::Middle, at); return true;
     case WM_MOUSEMOVE:
-        if (!trackingLeave_) {
+        // Wine follows a tracked window by polling the pointer several times a second; only a
+        // window that listens for the leave is worth that.
+        if (!trackingLeave_ && events_.mouseLeave) {
             TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd_, 0};
             trackingLeave_ = TrackMouseEvent(&track) != FALSE;
         }
