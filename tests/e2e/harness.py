@@ -369,8 +369,9 @@ def wait_window(caption=None, cls=None, timeout=None, settle=True, process=None,
     With a process (a Program), fails early when that process ends before its window shows."""
     def shown():
         if process is not None and process.exited():
-            raise HarnessError("%s ended with code %s before a window %r showed" %
-                               (process.name, process.returncode, caption or cls))
+            raise HarnessError("%s ended with code %s before a window %r showed; its output: %s" %
+                               (process.name, process.returncode, caption or cls,
+                                process.log()[-2000:].strip() or "(none)"))
         return find_window(caption, cls, visible, besides)
 
     def seen():
@@ -442,6 +443,10 @@ class Program:
         self.name = exe.name
         log_dir = Path(log_dir) if log_dir else Path(tempfile.mkdtemp(prefix="kestrune-e2e-"))
         self.log_path = log_dir / (exe.stem + ".log")
+        launches = 1
+        while self.log_path.exists():   # a test's later launches keep the earlier ones' logs
+            launches += 1
+            self.log_path = log_dir / ("%s-%d.log" % (exe.stem, launches))
         self._log = open(self.log_path, "wb")
         self.process = subprocess.Popen(wine_command() + [str(exe)] + [str(a) for a in args],
                                         cwd=str(cwd) if cwd else None, stdin=subprocess.DEVNULL,
