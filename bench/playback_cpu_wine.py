@@ -25,6 +25,9 @@ import wine_rig
 def rate(program, seconds):
     """CPU seconds per wall second of a running program over the next `seconds`."""
     pid = program.process.pid
+    if program.exited():
+        raise RuntimeError("%s ended with code %s before it was measured; its output: %s" %
+                           (program.name, program.returncode, program.log()[-2000:].strip() or "(none)"))
     cmdline = Path("/proc/%d/cmdline" % pid).read_bytes()
     if program.name.encode() not in cmdline:
         raise RuntimeError("pid %d is not %s: %r" % (pid, program.name, cmdline))
