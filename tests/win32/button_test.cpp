@@ -86,6 +86,31 @@ TEST_F(ButtonTest, ThePointerPassingOverReportsMovesThenOneLeave) {
     EXPECT_EQ(leaves, 1);
 }
 
+TEST_F(ButtonTest, OnlyAWindowThatListensForTheLeaveHasThePointerFollowed) {
+    // Wine follows a tracked window by polling the pointer several times a second.
+    auto followed = [&] {
+        TRACKMOUSEEVENT query{sizeof(query), TME_QUERY, nullptr, 0};
+        EXPECT_TRUE(TrackMouseEvent(&query));
+        return query.hwndTrack == hwndOf(*button) && (query.dwFlags & TME_LEAVE) != 0;
+    };
+    int moves = 0;
+    WindowEvents events;
+    events.mouseMove = [&](Point) { ++moves; };
+    button->setEvents(events);
+    form->setVisible(true);
+    pumpMessages();
+    const Point over = button->clientToScreen({5, 5});
+    SetCursorPos(over.x, over.y);
+    SendMessageW(hwndOf(*button), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    EXPECT_GE(moves, 1);
+    EXPECT_FALSE(followed());
+
+    events.mouseLeave = [] {};
+    button->setEvents(events);
+    SendMessageW(hwndOf(*button), WM_MOUSEMOVE, 0, MAKELPARAM(6, 5));
+    EXPECT_TRUE(followed());
+}
+
 TEST_F(BackendTest, ChildWindowsReportDoubleClicksOnlyWhenAskedTo) {
     auto form = platform->windows().createTopLevel(mainWindowParams());
     for (bool doubleClicks : {false, true}) {
