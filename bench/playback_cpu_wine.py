@@ -27,7 +27,7 @@ def rate(program, seconds):
     pid = program.process.pid
     if program.exited():
         raise RuntimeError("%s ended with code %s before it was measured; its output: %s" %
-                           (program.name, program.returncode, program.log()[-2000:].strip() or "(none)"))
+                           (program.name, program.returncode, program.last_output()))
     cmdline = Path("/proc/%d/cmdline" % pid).read_bytes()
     if program.name.encode() not in cmdline:
         raise RuntimeError("pid %d is not %s: %r" % (pid, program.name, cmdline))

@@ -370,8 +370,7 @@ def wait_window(caption=None, cls=None, timeout=None, settle=True, process=None,
     def shown():
         if process is not None and process.exited():
             raise HarnessError("%s ended with code %s before a window %r showed; its output: %s" %
-                               (process.name, process.returncode, caption or cls,
-                                process.log()[-2000:].strip() or "(none)"))
+                               (process.name, process.returncode, caption or cls, process.last_output()))
         return find_window(caption, cls, visible, besides)
 
     def seen():
@@ -477,6 +476,10 @@ class Program:
     def log(self):
         self._log.flush()
         return self.log_path.read_bytes().decode("utf-8", "replace")
+
+    def last_output(self):
+        """The end of what the program printed (Wine's own messages included), for a report."""
+        return self.log()[-2000:].strip() or "(none)"
 
 
 class E2ETestCase(unittest.TestCase):

@@ -160,6 +160,8 @@ void Win32FolderSearch<WIN32_FIND_DATAW>::setName(std::string& name) const { nam
 
 }  // namespace
 
+Win32FileSystem::Win32FileSystem() : replace_(ReplaceFileW) {}
+
 std::optional<FileAttributes> Win32FileSystem::attributes(const std::string& path) {
     const auto wide = extendedLengthPath(path);
     const DWORD bits = wide ? GetFileAttributesW(wide->c_str()) : GetFileAttributesA(path.c_str());
@@ -252,8 +254,8 @@ WriteResult Win32FileSystem::writeFile(const std::string& path, std::span<const 
     const std::wstring replacement = systemPath(temporary);
     temporary[temporary.size() - 5] += 1;   // "-<n>.tmp" to "-<n + 1>.tmp"
     const std::wstring backup = systemPath(temporary);
-    if (existed ? !(replace_ ? replace_ : ReplaceFileW)(target.c_str(), replacement.c_str(), backup.c_str(),
-                                                         REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+    if (existed ? !replace_(target.c_str(), replacement.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
+                            nullptr, nullptr)
                 : !MoveFileExW(replacement.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
         const DWORD error = GetLastError();
         if (!existed || (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT && error != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2)) {

@@ -17,6 +17,8 @@ namespace kestrune::platform::win32 {
 
 class Win32FileSystem final : public FileSystem {
 public:
+    Win32FileSystem();
+
     std::optional<FileAttributes> attributes(const std::string& path) override;
     std::unique_ptr<FolderSearch> openSearch(const std::string& pattern) override;
     std::string fullPath(const std::string& path) override;
@@ -35,7 +37,7 @@ public:
     void setReplaceStep(ReplaceStep step) { replace_ = step; }
 
 private:
-    ReplaceStep replace_ = nullptr;   // ReplaceFileW
+    ReplaceStep replace_;
 };
 
 }  // namespace kestrune::platform::win32
