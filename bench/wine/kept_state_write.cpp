@@ -14,7 +14,7 @@
 
 #include "app/kept_state.h"
 #include "platform/platform.h"
-#include "playlist/playlist_encoding.h"
+#include "playlist/playlist_file.h"
 
 using namespace kestrune;
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <iterator>
 
-#include "playlist/playlist_encoding.h"
+#include "playlist/playlist_file.h"
 #include "playlist/str_list.h"
 
 namespace kestrune::app {

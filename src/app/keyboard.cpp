@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "resources/skin/playlist_menu.h"
+
 namespace kestrune::app {
 
 using elements::TData;
 namespace keys = platform::keys;
 
 namespace {
-
-// The menu's items, by index.
-constexpr std::int32_t kMenuAdd = 0, kMenuSave = 3, kMenuOpen = 4;
 
 bool plain(const platform::KeyPress& key) { return !key.ctrl && !key.alt && !key.shift; }
 bool withCtrl(const platform::KeyPress& key) { return key.ctrl && !key.alt && !key.shift; }
@@ -30,17 +29,17 @@ bool THIKeyboard::keyDown(const platform::KeyPress& key, bool onList) {
         }
     }
     if (withCtrl(key) && (key.virtualKey == 'O' || key.virtualKey == 'S')) {
-        elements::fire(onMenuItem, TData(key.virtualKey == 'O' ? kMenuOpen : kMenuSave));
+        elements::fire(onMenuItem, TData(std::int32_t(key.virtualKey == 'O' ? playlist_menu::kOpen : playlist_menu::kSave)));
         return true;
     }
     if (plain(key) && key.virtualKey == keys::kInsert) {
-        elements::fire(onMenuItem, TData(kMenuAdd));
+        elements::fire(onMenuItem, TData(std::int32_t(playlist_menu::kAdd)));
         return true;
     }
     const bool menuKey = (plain(key) && key.virtualKey == keys::kApps) ||
                          (key.shift && !key.ctrl && !key.alt && key.virtualKey == keys::kF10);
     if (menuKey) {
-        openMenu();
+        elements::fire(onMenu);
         return true;
     }
     return false;
@@ -63,19 +62,6 @@ void THIKeyboard::seekBy(std::int32_t step) {
     const std::int64_t target = std::int64_t(elements::read(position).toInt()) + step;
     elements::fire(onBarPosition, TData(std::int32_t(std::clamp<std::int64_t>(target, 0, end))));
     elements::fire(onBarRelease, TData(std::int32_t(platform::MouseButton::Left)));
-}
-
-void THIKeyboard::openMenu() {
-    if (!menu || !listView || !listView->window()) return;
-    platform::ListBox* box = listView->listBox();
-    const platform::Size client = box->clientSize();
-    const int selected = box->selectedIndex();
-    platform::Point corner{0, 0};
-    if (selected >= 0) {
-        const platform::Rect line = box->lineArea(selected);
-        if (line.top >= 0 && line.top < client.height) corner = {line.left, line.top};
-    }
-    menu->popUpAt(box->clientToScreen(corner));
 }
 
 }  // namespace kestrune::app

@@ -9,11 +9,9 @@
 //                 Right     0 .. length (plus 5000 for Right), then onBarRelease: the bar's
 //                           release road seeks there and plays, also from a pause
 //                 Delete    onRemove (the selected entry)
-//   anywhere:     Ctrl+O, Ctrl+S, Insert   onMenuItem with 4, 3, 0 (the menu's "Открыть",
-//                           "Сохранить", "Добавить"), as choosing the item does
-//                 Shift+F10, the menu key  the context menu at the selected line's top-left
-//                           corner, or the list view's when no line is selected or it is
-//                           scrolled out of sight
+//   anywhere:     Ctrl+O, Ctrl+S, Insert   onMenuItem with the menu's "Открыть",
+//                           "Сохранить", "Добавить", as choosing the item does
+//                 Shift+F10, the menu key  onMenu: the context menu at the selected line
 // mediaKey(key): play/pause is onPause while the player is active (playing or paused), onPlay
 // otherwise; stop, next and previous are onStop, onNext, onPrevious.
 // Nothing is done while event delivery is off.
@@ -21,9 +19,8 @@
 #define KESTRUNE_APP_KEYBOARD_H
 
 #include "elements/links.h"
+#include "elements/win.h"
 #include "platform/types.h"
-#include "playlist/list_box.h"
-#include "playlist/popup_menu.h"
 
 namespace kestrune::app {
 
@@ -43,21 +40,20 @@ public:
     elements::EventLink onBarRelease;
     elements::EventLink onRemove;
     elements::EventLink onMenuItem;
+    elements::EventLink onMenu;
 
     elements::DataLink playerActive;
     elements::DataLink position;
     elements::DataLink length;
 
-    // The context menu's anchor and the menu itself.
-    playlist::THIListBox* listView = nullptr;
-    playlist::ThiPopupMenuEx* menu = nullptr;
+    // The list, which takes the keys marked "on the list"; compared, never called.
+    const elements::THIWin* listWindow = nullptr;
 
     bool keyDown(const platform::KeyPress& key, bool onList);
     void mediaKey(platform::MediaKey key);
 
 private:
     void seekBy(std::int32_t step);
-    void openMenu();
 };
 
 }  // namespace kestrune::app

@@ -59,7 +59,7 @@ bool THIMainForm::keyDown(const platform::KeyPress& key, elements::THIWin& origi
         moveFocus(origin, key.shift);
         return true;
     }
-    return keyboard && keyboard->keyDown(key, &origin == keyboard->listView);
+    return keyboard && keyboard->keyDown(key, &origin == keyboard->listWindow);
 }
 
 void THIMainForm::moveFocus(elements::THIWin& from, bool backwards) {

@@ -13,6 +13,11 @@ namespace {
 constexpr std::int32_t kWindowBlue = 15780518;   // RGB 166, 202, 240
 
 namespace tp = panels::transport_points;
+namespace dp = display::display_points;
+namespace fp = display::time_points;
+
+using elements::dataLink;
+using elements::eventLink;
 
 // The network is built with event delivery off: it goes off before the first element is made.
 platform::Platform& withDeliveryOff(platform::Platform& platform) {
@@ -23,21 +28,18 @@ platform::Platform& withDeliveryOff(platform::Platform& platform) {
 }  // namespace
 
 TClassMainForm_107D66C::TClassMainForm_107D66C(platform::Platform& platform)
-    : platform_(withDeliveryOff(platform)), mainForm_(elements::freedLast, members, platform),
-      playlist_(members, platform, *mainForm_), windowMover_(members, platform.windows()),
-      startFanOut_(members, 2), timeTextFanOut_(members, 2), timeFormatterHost_(members),
-      displayPanelHost_(members), transportPanelHost_(members), outputVolume_(members, platform.outputLevel()),
-      playback_(members, platform, playlist_,
-                playback::PlaybackNetwork::Hosts{*timeFormatterHost_, *displayPanelHost_, *transportPanelHost_}),
-      keyboard_(members) {
+    : platform_(withDeliveryOff(platform)), mainForm_(elements::freedLast, members, "mainForm", platform),
+      playlist_(members, platform, *mainForm_), windowMover_(members, "windowMover", platform.windows()),
+      startFanOut_(members, "startFanOut", 2), timeTextFanOut_(members, "timeTextFanOut", 2),
+      timeFormatterHost_(members, "timeFormatterHost"), displayPanelHost_(members, "displayPanelHost"),
+      transportPanelHost_(members, "transportPanelHost"),
+      outputVolume_(members, "outputVolume", platform.outputLevel()), playback_(members, platform),
+      keyboard_(members, "keyboard") {
     setUpMainForm();
-    joinLinks();
-    // A start from outside takes the double click's road to the line it selected.
-    playlist_.outsidePaths().onPlay = playlist_.listView().onDblClick;
+    joinPorts();
     setCreators();
     playlist_.createListView();
-    joinKeyboard();
-    mainForm_->onStart = elements::eventLink<&elements::THIHub::doEvent>(*startFanOut_, 0);
+    KESTRUNE_JOIN(mainForm_->onStart, eventLink<&elements::THIHub::doEvent>(*startFanOut_, 0));
 }
 
 TClassMainForm_107D66C::~TClassMainForm_107D66C() {
@@ -70,52 +72,94 @@ void TClassMainForm_107D66C::setUpMainForm() {
     f.init();
 }
 
-void TClassMainForm_107D66C::joinLinks() {
-    windowMover_->windowHandle = elements::dataLink<&THIMainForm::getHandle>(*mainForm_);
-    displayPanelHost_->joinEvent(display::display_points::kOnClick,
-                                 elements::eventLink<&THIMoveWindow::doMove>(*windowMover_));
-    startFanOut_->onEvent[0] = elements::eventLink<&panels::THIVolume::doReadVolume>(*outputVolume_);
-    startFanOut_->onEvent[1] = transportPanelHost_->workPoint(tp::kWorkFirstStart);
+void TClassMainForm_107D66C::joinPorts() {
+    elements::THIMultiElementEx& transport = *transportPanelHost_;
+    elements::THIMultiElementEx& display = *displayPanelHost_;
+    elements::THIMultiElementEx& formatter = *timeFormatterHost_;
+    const playlist::PlaylistNetwork::Inputs list = playlist_.inputs();
+    const playback::PlaybackNetwork::Inputs player = playback_.inputs();
+
+    // A press on the display strip moves the window.
+    KESTRUNE_JOIN(windowMover_->windowHandle, dataLink<&THIMainForm::getHandle>(*mainForm_));
+    display.joinEvent(dp::kOnClick, eventLink<&THIMoveWindow::doMove>(*windowMover_));
+    startFanOut_->outputs({eventLink<&THIVolume::doReadVolume>(*outputVolume_), transport.workPoint(tp::kWorkFirstStart)});
 
     // Output volume: the slider's level arrives as the event's value (right) and is read
     // back through the transport panel (left); the read's right channel goes to a work point
     // that does nothing.
-    transportPanelHost_->joinEvent(tp::kEventVolumeLevel,
-                                   elements::eventLink<&panels::THIVolume::doSetVolume>(*outputVolume_));
-    outputVolume_->left = transportPanelHost_->variablePoint(tp::kVariableVolumeLevel);
-    outputVolume_->onRightVolume = transportPanelHost_->workPoint(tp::kWorkVolumePosition);
+    transport.joinEvent(tp::kEventVolumeLevel, eventLink<&THIVolume::doSetVolume>(*outputVolume_));
+    KESTRUNE_JOIN(outputVolume_->left, transport.variablePoint(tp::kVariableVolumeLevel));
+    KESTRUNE_JOIN(outputVolume_->onRightVolume, transport.workPoint(tp::kWorkVolumePosition));
 
     // Time text: the length straight to the display, the position through the fan-out, whose
     // output 1 stays free.
-    timeFormatterHost_->joinEvent(display::time_points::kLengthText,
-                                  displayPanelHost_->workPoint(display::display_points::kLengthText));
-    timeFormatterHost_->joinEvent(display::time_points::kPositionText,
-                                  elements::eventLink<&elements::THIHub::doEvent>(*timeTextFanOut_));
-    timeTextFanOut_->onEvent[0] = displayPanelHost_->workPoint(display::display_points::kTime);
+    formatter.joinEvent(fp::kLengthText, display.workPoint(dp::kLengthText));
+    formatter.joinEvent(fp::kPositionText, eventLink<&elements::THIHub::doEvent>(*timeTextFanOut_));
+    timeTextFanOut_->outputs({display.workPoint(dp::kTime), {}});
+
+    // The buttons and the position bar to playback.
+    transport.joinEvent(tp::kEventPlay, player.play);
+    transport.joinEvent(tp::kEventNext, player.next);
+    transport.joinEvent(tp::kEventPrevious, player.previous);
+    transport.joinEvent(tp::kEventStop, player.stop);
+    transport.joinEvent(tp::kEventPause, player.pause);
+    transport.joinEvent(tp::kEventMouseDown, player.barPressed);
+    transport.joinEvent(tp::kEventMouseUp, player.barReleased);
+
+    playback_.join({
+        .count = list.count,
+        .selectedIndex = list.selectedIndex,
+        .selectedText = list.selectedText,
+        .entries = list.entries,
+        .selectLine = list.selectLine,
+        .removeEntry = list.removeEntry,
+        .removeLine = list.removeLine,
+        .barMax = transport.workPoint(tp::kWorkMax),
+        .barPosition = transport.workPoint(tp::kWorkPosition),
+        .barValue = transport.variablePoint(tp::kVariablePosition),
+        .lengthText = formatter.workPoint(fp::kLength),
+        .positionText = formatter.workPoint(fp::kPosition),
+        .plays = formatter.workPoint(fp::kPlays),
+        .trackTitle = display.workPoint(dp::kText),
+    });
+    // A start from outside takes the double click's road to the line it selected.
+    playlist_.join({.play = player.doubleClick});
+    joinKeyboard(list, player);
 }
 
-void TClassMainForm_107D66C::joinKeyboard() {
-    using elements::THIMultiElementEx;
+void TClassMainForm_107D66C::joinKeyboard(const playlist::PlaylistNetwork::Inputs& list,
+                                          const playback::PlaybackNetwork::Inputs& player) {
     THIKeyboard& k = *keyboard_;
-    THIMultiElementEx& transport = *transportPanelHost_;
-    playback::THIMediaPlayer& player = playback_.mediaPlayer();
-    // A button's click is the transport panel's event point; the keys fire the same points.
-    k.onPlay = transport.raising(tp::kEventPlay);
-    k.onPause = transport.raising(tp::kEventPause);
-    k.onStop = transport.raising(tp::kEventStop);
-    k.onNext = transport.raising(tp::kEventNext);
-    k.onPrevious = transport.raising(tp::kEventPrevious);
-    k.onBarPosition = transport.workPoint(tp::kWorkPosition);
-    k.onBarRelease = transport.raising(tp::kEventMouseUp);
-    k.onListEnter = playlist_.listView().onDblClick;
-    k.onMenuItem = playlist_.popupMenu().onItem;
-    k.onRemove = elements::eventLink<&playback::THIEntryRemover::doRemove>(playback_.entryRemover());
-    k.playerActive = elements::dataLink<&playback::THIMediaPlayer::getActive>(player);
-    k.position = elements::dataLink<&playback::THIMediaPlayer::getPosition>(player);
-    k.length = elements::dataLink<&playback::THIMediaPlayer::getLength>(player);
-    k.listView = &playlist_.listView();
-    k.menu = &playlist_.popupMenu();
+    elements::THIMultiElementEx& transport = *transportPanelHost_;
+    // A button's click is the transport panel's event point; the keys raise the same points.
+    KESTRUNE_JOIN(k.onPlay, transport.raising(tp::kEventPlay));
+    KESTRUNE_JOIN(k.onPause, transport.raising(tp::kEventPause));
+    KESTRUNE_JOIN(k.onStop, transport.raising(tp::kEventStop));
+    KESTRUNE_JOIN(k.onNext, transport.raising(tp::kEventNext));
+    KESTRUNE_JOIN(k.onPrevious, transport.raising(tp::kEventPrevious));
+    KESTRUNE_JOIN(k.onBarPosition, transport.workPoint(tp::kWorkPosition));
+    KESTRUNE_JOIN(k.onBarRelease, transport.raising(tp::kEventMouseUp));
+    KESTRUNE_JOIN(k.onListEnter, player.doubleClick);
+    KESTRUNE_JOIN(k.onMenuItem, list.menuItem);
+    KESTRUNE_JOIN(k.onMenu, list.menuAtSelection);
+    KESTRUNE_JOIN(k.onRemove, player.removeSelected);
+    KESTRUNE_JOIN(k.playerActive, player.active);
+    KESTRUNE_JOIN(k.position, player.position);
+    KESTRUNE_JOIN(k.length, player.length);
+    k.listWindow = list.listWindow;
     mainForm_->keyboard = keyboard_.get();
+}
+
+KeptStateLinks TClassMainForm_107D66C::keptStateLinks() {
+    const playlist::PlaylistNetwork::Inputs list = playlist_.inputs();
+    const playback::PlaybackNetwork::Inputs player = playback_.inputs();
+    return KeptStateLinks{
+        .currentIndex = player.currentIndex,
+        .selectedLine = list.selectedIndex,
+        .level = transportPanelHost_->variablePoint(tp::kVariableVolumeLevel),
+        .setCurrentIndex = player.setCurrentIndex,
+        .selectLine = list.selectLine,
+    };
 }
 
 void TClassMainForm_107D66C::setCreators() {
@@ -130,11 +174,11 @@ void TClassMainForm_107D66C::start() {
     mainForm_->show();
     elements::setDeliveryEnabled(true);
     elements::runInitList();
-    if (platform::Window* window = mainForm_->window()) playlist_.outsidePaths().listen(*window);
+    if (platform::Window* window = mainForm_->window()) playlist_.listen(*window);
 }
 
 void TClassMainForm_107D66C::openPaths(const std::vector<std::string>& paths) {
-    if (started_) playlist_.outsidePaths().open(paths);
+    if (started_) playlist_.openPaths(paths);
 }
 
 }  // namespace kestrune::app

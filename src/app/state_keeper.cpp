@@ -1,8 +1,7 @@
 #include "app/state_keeper.h"
 
-#include "panels/transport_panel.h"
 #include "panels/volume_panel.h"
-#include "playlist/str_list.h"
+#include "playlist/playlist_file.h"
 
 namespace kestrune::app {
 namespace {
@@ -16,6 +15,13 @@ std::string statePath(const std::string& folder) { return folder + "\\" + kKeptS
 
 StateKeeper::StateKeeper(platform::Platform& platform, TClassMainForm_107D66C& form)
     : platform_(platform), form_(form) {
+    const KeptStateLinks links = form.keptStateLinks();
+    elements::wiring::place(this, sizeof(*this), nullptr, "stateKeeper");
+    KESTRUNE_JOIN(links_.currentIndex, links.currentIndex);
+    KESTRUNE_JOIN(links_.selectedLine, links.selectedLine);
+    KESTRUNE_JOIN(links_.level, links.level);
+    KESTRUNE_JOIN(links_.setCurrentIndex, links.setCurrentIndex);
+    KESTRUNE_JOIN(links_.selectLine, links.selectLine);
     if (const auto data = platform_.files().applicationDataFolder()) folder_ = *data + "\\" + kKeptStateFolder;
     if (!folder_) return;
     if (const auto bytes = platform_.files().readFile(statePath(*folder_), kLargestStateFile))
@@ -28,16 +34,9 @@ StateKeeper::StateKeeper(platform::Platform& platform, TClassMainForm_107D66C& f
 
 void StateKeeper::restore() {
     if (kept_ && kept_->entries) {
-        playlist::PlaylistNetwork& playlist = form_.playlist();
-        playlist.restore(*std::move(kept_->entries));
-        if (kept_->currentIndex) {
-            elements::TData index(*kept_->currentIndex);
-            form_.playback().currentTrackIndex().doValue(index, 0);
-        }
-        if (kept_->selectedLine) {
-            elements::TData line(*kept_->selectedLine);
-            playlist.listView().doSelect(line, 0);
-        }
+        form_.playlist().restore(*std::move(kept_->entries));
+        if (kept_->currentIndex) elements::fire(links_.setCurrentIndex, elements::TData(*kept_->currentIndex));
+        if (kept_->selectedLine) elements::fire(links_.selectLine, elements::TData(*kept_->selectedLine));
     }
     kept_.reset();
     written_ = seen_ = snapshot();
@@ -53,14 +52,11 @@ void StateKeeper::saveNow() {
 
 StateKeeper::Snapshot StateKeeper::snapshot() {
     Snapshot now;
-    elements::TData value;
-    now.generation = form_.playlist().pathList().generation();
-    form_.playback().currentTrackIndex().getValue(value, 0);
-    now.currentIndex = value.toInt();
-    form_.playlist().listView().getIndex(value, 0);
-    now.selectedLine = value.toInt();
-    form_.transportPanelHost().getVar(value, panels::transport_points::kVariableVolumeLevel.index);
-    now.level = value.isEmpty() ? startLevel_ : value.toInt();
+    now.generation = form_.playlist().generation();
+    now.currentIndex = elements::read(links_.currentIndex).toInt();
+    now.selectedLine = elements::read(links_.selectedLine).toInt();
+    const elements::TData level = elements::read(links_.level);
+    now.level = level.isEmpty() ? startLevel_ : level.toInt();
     return now;
 }
 
@@ -74,7 +70,7 @@ void StateKeeper::write(const Snapshot& now) {
     written_ = now;
     if (!folder_ || !platform_.files().createFolder(*folder_)) return;
     ++writes_;
-    writeKeptState(platform_.files(), statePath(*folder_), form_.playlist().pathList().entries(), now.currentIndex,
+    writeKeptState(platform_.files(), statePath(*folder_), form_.playlist().entries(), now.currentIndex,
                    now.selectedLine, now.level, platform_.codePages());
 }
 

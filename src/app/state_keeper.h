@@ -1,5 +1,6 @@
 // StateKeeper: the player's state survives a restart (kept_state.h), kept from outside the
-// network: it reads the elements' values, never fires their events, and writes on its own timer.
+// network: it reads the networks' values through their ports (the main form's keptStateLinks
+// and the playlist's), sets them only when it restores, and writes on its own timer.
 //
 // Order of a run:
 //   constructor  reads the state file (a missing, unreadable, oversized or malformed one gives
@@ -62,6 +63,7 @@ private:
     Snapshot seen_;
     std::unique_ptr<platform::Timer> timer_;
     int writes_ = 0;
+    KeptStateLinks links_;
 };
 
 }  // namespace kestrune::app

@@ -38,9 +38,10 @@ void setUp(THILabel& label, const LabelSettings& s) {
 TClassChildPanelEx_10AC574::TClassChildPanelEx_10AC574(platform::Platform& platform,
                                                        elements::THIMultiElementEx& host,
                                                        elements::THIWin& parentWindow)
-    : panel_(elements::freedLast, members, platform, &parentWindow), face_(members),
-      currentTimeLabel_(members, platform, panel_.get()), totalTimeLabel_(members, platform, panel_.get()),
-      ofLabel_(members, platform, panel_.get()), logo_(members, platform, panel_.get()) {
+    : panel_(elements::freedLast, members, "displayPanel", platform, &parentWindow), face_(members, "displayFace"),
+      currentTimeLabel_(members, "currentTimeLabel", platform, panel_.get()),
+      totalTimeLabel_(members, "totalTimeLabel", platform, panel_.get()), ofLabel_(members, "ofLabel", platform, panel_.get()),
+      logo_(members, "logo", platform, panel_.get()) {
     elements::THIPanel& p = *panel_;
     p.left = 0;
     p.top = 0;
@@ -60,7 +61,7 @@ TClassChildPanelEx_10AC574::TClassChildPanelEx_10AC574(platform::Platform& platf
     setUpLogo();
     setUpLabels();
 
-    p.onClick = face_->eventPoint(display_points::kOnClick);
+    KESTRUNE_JOIN(p.onClick, face_->eventPoint(display_points::kOnClick));
     face_->joinWork(display_points::kTime, elements::eventLink<&THILabel::doText>(*currentTimeLabel_));
     face_->joinWork(display_points::kLengthText, elements::eventLink<&THILabel::doText>(*totalTimeLabel_));
 }
@@ -83,8 +84,8 @@ void TClassChildPanelEx_10AC574::setUpLabels() {
     // clear of the labels before it, and tells the next one when it has sized or moved.
     ofLabel_->keepClearOf = currentTimeLabel_.get();
     totalTimeLabel_->keepClearOf = ofLabel_.get();
-    currentTimeLabel_->onPlaced = elements::eventLink<&THILabel::doPlace>(*ofLabel_);
-    ofLabel_->onPlaced = elements::eventLink<&THILabel::doPlace>(*totalTimeLabel_);
+    KESTRUNE_JOIN(currentTimeLabel_->onPlaced, elements::eventLink<&THILabel::doPlace>(*ofLabel_));
+    KESTRUNE_JOIN(ofLabel_->onPlaced, elements::eventLink<&THILabel::doPlace>(*totalTimeLabel_));
 
     const std::int32_t buttonFace = elements::systemColourValue(elements::kColorButtonFace);
     setUp(*ofLabel_, {35, 15, 16, 17, kBlack, buttonFace, "из"});

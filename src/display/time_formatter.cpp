@@ -25,18 +25,18 @@ void setUpDivider(elements::THIMath& d) {
 void setUpFormatter(elements::THIFormatStr& f) {
     f.mask = "%1 : %2";
     f.count = 2;
-    f.args.resize(2);
 }
 
 }  // namespace
 
 TClassMultiElementEx_10BA204::TClassMultiElementEx_10BA204(platform::Platform& platform,
                                                            elements::THIMultiElementEx& host)
-    : face_(members), lengthMinutes_(members), positionMinutes_(members), positionSeconds_(members),
-      positionSecondsFanOut_(members, 2), lengthSeconds_(members), positionDivider_(members),
-      lengthSecondsFanOut_(members, 2), lengthDivider_(members),
-      refreshTimer_(members, platform.timers(), 1000, true, 0), positionFormatter_(members),
-      lengthFormatter_(members) {
+    : face_(members, "timeFace"), lengthMinutes_(members, "lengthMinutes"), positionMinutes_(members, "positionMinutes"),
+      positionSeconds_(members, "positionSeconds"), positionSecondsFanOut_(members, "positionSecondsFanOut", 2),
+      lengthSeconds_(members, "lengthSeconds"), positionDivider_(members, "positionDivider"),
+      lengthSecondsFanOut_(members, "lengthSecondsFanOut", 2), lengthDivider_(members, "lengthDivider"),
+      refreshTimer_(members, "refreshTimer", platform.timers(), 1000, true, 0),
+      positionFormatter_(members, "positionFormatter"), lengthFormatter_(members, "lengthFormatter") {
     face_->setNameLists(platform.resources(), "Str2", "Str3", "", "");
     face_->setHost(&host);
     setUpElements();
@@ -65,22 +65,22 @@ void TClassMultiElementEx_10BA204::joinLinks() {
     face_->joinWork(time_points::kPlays, eventLink<&THIFormatStr::doFormat>(*lengthFormatter_));
 
     // Minutes before seconds: each fan-out feeds the minutes evaluator first.
-    positionDivider_->onResult = eventLink<&THIHub::doEvent>(*positionSecondsFanOut_);
-    positionSecondsFanOut_->onEvent[0] = eventLink<&THIMathParse::doCalc>(*positionMinutes_);
-    positionSecondsFanOut_->onEvent[1] = eventLink<&THIMathParse::doCalc>(*positionSeconds_);
-    lengthDivider_->onResult = eventLink<&THIHub::doEvent>(*lengthSecondsFanOut_);
-    lengthSecondsFanOut_->onEvent[0] = eventLink<&THIMathParse::doCalc>(*lengthMinutes_);
-    lengthSecondsFanOut_->onEvent[1] = eventLink<&THIMathParse::doCalc>(*lengthSeconds_);
+    KESTRUNE_JOIN(positionDivider_->onResult, eventLink<&THIHub::doEvent>(*positionSecondsFanOut_));
+    positionSecondsFanOut_->outputs({eventLink<&THIMathParse::doCalc>(*positionMinutes_),
+                                     eventLink<&THIMathParse::doCalc>(*positionSeconds_)});
+    KESTRUNE_JOIN(lengthDivider_->onResult, eventLink<&THIHub::doEvent>(*lengthSecondsFanOut_));
+    lengthSecondsFanOut_->outputs({eventLink<&THIMathParse::doCalc>(*lengthMinutes_),
+                                   eventLink<&THIMathParse::doCalc>(*lengthSeconds_)});
 
-    refreshTimer_->onTimer = eventLink<&THIFormatStr::doFormat>(*positionFormatter_);
+    KESTRUNE_JOIN(refreshTimer_->onTimer, eventLink<&THIFormatStr::doFormat>(*positionFormatter_));
 
-    positionFormatter_->args[0] = dataLink<&THIMathParse::getResult>(*positionMinutes_);
-    positionFormatter_->args[1] = dataLink<&THIMathParse::getResult>(*positionSeconds_);
-    lengthFormatter_->args[0] = dataLink<&THIMathParse::getResult>(*lengthMinutes_);
-    lengthFormatter_->args[1] = dataLink<&THIMathParse::getResult>(*lengthSeconds_);
+    positionFormatter_->arguments({dataLink<&THIMathParse::getResult>(*positionMinutes_),
+                                   dataLink<&THIMathParse::getResult>(*positionSeconds_)});
+    lengthFormatter_->arguments({dataLink<&THIMathParse::getResult>(*lengthMinutes_),
+                                 dataLink<&THIMathParse::getResult>(*lengthSeconds_)});
 
-    positionFormatter_->onResult = face_->eventPoint(time_points::kPositionText);
-    lengthFormatter_->onResult = face_->eventPoint(time_points::kLengthText);
+    KESTRUNE_JOIN(positionFormatter_->onResult, face_->eventPoint(time_points::kPositionText));
+    KESTRUNE_JOIN(lengthFormatter_->onResult, face_->eventPoint(time_points::kLengthText));
 }
 
 elements::THIMultiElementEx::Creator timeFormatterCreator(platform::Platform& platform) {

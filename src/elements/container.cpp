@@ -55,11 +55,13 @@ void THIEditMultiEx::setNameLists(platform::Resources& resources, std::string_vi
 void THIEditMultiEx::joinWork(WorkPoint point, EventLink target) {
     if (workTargets.size() <= point.index) workTargets.resize(std::size_t(point.index) + 1);
     workTargets[point.index] = target;
+    if (wiring::recording()) wiring::facePoint(*this, wiring::FacePoint::Work, point.index, target);
 }
 
 void THIEditMultiEx::joinVariable(VariablePoint point, DataLink source) {
     if (variableSources.size() <= point.index) variableSources.resize(std::size_t(point.index) + 1);
     variableSources[point.index] = source;
+    if (wiring::recording()) wiring::faceVariable(*this, point.index, source);
 }
 
 void THIEditMultiEx::doEvent(TData& value, std::uint16_t index) {
@@ -90,11 +92,13 @@ void THIMultiElementEx::build() {
     container_ = std::move(container);
     face_ = face;
     if (face_ != nullptr) face_->setHost(this);
+    if (face_ != nullptr && wiring::recording()) wiring::hostFace(*this, *face_);
 }
 
 void THIMultiElementEx::joinEvent(EventPoint point, EventLink target) {
     if (onEvent.size() <= point.index) onEvent.resize(std::size_t(point.index) + 1);
     onEvent[point.index] = target;
+    if (wiring::recording()) wiring::facePoint(*this, wiring::FacePoint::HostEvent, point.index, target);
 }
 
 void THIMultiElementEx::doWork(TData& value, std::uint16_t index) {

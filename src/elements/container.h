@@ -24,6 +24,7 @@
 #ifndef KESTRUNE_ELEMENTS_CONTAINER_H
 #define KESTRUNE_ELEMENTS_CONTAINER_H
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@
 #include <vector>
 
 #include "elements/links.h"
+#include "elements/wiring_map.h"
 
 namespace kestrune::platform { class Platform; class Resources; }
 
@@ -56,15 +58,21 @@ private:
 inline constexpr struct FreedLast {} freedLast;
 
 // One element of a container: made by the member's own construction and enrolled with the
-// container's members, which own it.
+// container's members, which own it. The name, the member's own without its underscore, is
+// what the wiring map calls it (wiring_map.h); the product keeps no names.
 template <class T>
 class Member {
 public:
-    template <class... Args>
-    explicit Member(Members& members, Args&&... args) : element_(make(members, false, std::forward<Args>(args)...)) {}
-    template <class... Args>
-    Member(FreedLast, Members& members, Args&&... args)
-        : element_(make(members, true, std::forward<Args>(args)...)) {}
+    template <std::size_t N, class... Args>
+    Member(Members& members, const char (&name)[N], Args&&... args)
+        : element_(make(members, false, std::forward<Args>(args)...)) {
+        named(name);
+    }
+    template <std::size_t N, class... Args>
+    Member(FreedLast, Members& members, const char (&name)[N], Args&&... args)
+        : element_(make(members, true, std::forward<Args>(args)...)) {
+        named(name);
+    }
     Member(const Member&) = delete;
     Member& operator=(const Member&) = delete;
 
@@ -73,6 +81,9 @@ public:
     T* get() const { return element_; }
 
 private:
+    void named([[maybe_unused]] const char* name) {
+        if (wiring::recording()) wiring::place(element_, sizeof(T), element_, name);
+    }
     template <class... Args>
     static T* make(Members& members, bool freedLast, Args&&... args) {
         auto element = std::make_unique<T>(std::forward<Args>(args)...);
@@ -82,6 +93,33 @@ private:
     }
 
     T* element_;
+};
+
+// N elements of one kind, made in order with no arguments; the wiring map calls them
+// name[0], name[1], ...
+template <class T, std::size_t N>
+class MemberArray {
+public:
+    template <std::size_t L>
+    MemberArray(Members& members, [[maybe_unused]] const char (&name)[L]) {
+        for (std::size_t k = 0; k < N; ++k) {
+            auto element = std::make_unique<T>();
+            elements_[k] = element.get();
+            members.enrol(std::move(element), false);
+#if KESTRUNE_WIRING_MAP
+            if (wiring::recording())
+                wiring::place(elements_[k], sizeof(T), elements_[k], std::string(name) + "[" + std::to_string(k) + "]");
+#endif
+        }
+    }
+    MemberArray(const MemberArray&) = delete;
+    MemberArray& operator=(const MemberArray&) = delete;
+
+    T& operator[](std::size_t k) const { return *elements_[k]; }
+    static constexpr std::size_t size() { return N; }
+
+private:
+    std::array<T*, N> elements_{};
 };
 
 // Base of every container class: only the destructor is virtual. The members, made before

@@ -1,5 +1,9 @@
 #include "elements/format_str.h"
 
+#include <string>
+
+#include "elements/wiring_map.h"
+
 namespace kestrune::elements {
 
 namespace {
@@ -95,6 +99,12 @@ void THIFormatStr::doFormat(TData& value, std::uint16_t) {
     for (std::size_t k = 0; k < highest; ++k) texts.push_back(argument(k).toText());
     TData out(format(mask, count, texts));
     fire(onResult, out);
+}
+
+void THIFormatStr::arguments(std::initializer_list<DataLink> links) {
+    args.assign(links);
+    if (wiring::recording())
+        for (std::size_t k = 0; k < args.size(); ++k) wiring::input(*this, "args[" + std::to_string(k) + "]", args[k]);
 }
 
 }  // namespace kestrune::elements

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <initializer_list>
 #include <vector>
 
 #include "elements/links.h"
@@ -26,6 +27,8 @@ public:
     std::string mask;
     std::size_t count = 0;
     std::vector<DataLink> args;   // args[0] is argument %1; missing entries are unjoined
+    // Joins every argument, %1 first.
+    void arguments(std::initializer_list<DataLink> links);
 
     EventLink onResult;
 

@@ -5,6 +5,7 @@
 #define KESTRUNE_ELEMENTS_HUB_H
 
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 #include "elements/links.h"
@@ -17,6 +18,8 @@ public:
     explicit THIHub(std::size_t outputs = 0) : onEvent(outputs) {}
 
     std::vector<EventLink> onEvent;
+    // Joins every output, in the order they fire (an empty link leaves one unjoined).
+    void outputs(std::initializer_list<EventLink> links);
 
     // Any input index; the incoming value itself is left as it came.
     void doEvent(TData& value, std::uint16_t index);

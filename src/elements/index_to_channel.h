@@ -5,6 +5,7 @@
 #define KESTRUNE_ELEMENTS_INDEX_TO_CHANNEL_H
 
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 #include "elements/links.h"
@@ -17,6 +18,10 @@ public:
     explicit THIIndexToChanel(std::size_t channels = 0) : onEvent(channels) {}
 
     std::vector<EventLink> onEvent;
+    // Joins every output, in the order they fire (an empty link leaves one unjoined).
+    void outputs(std::initializer_list<EventLink> links);
+    // Joins one channel, for a switch whose channels are named where their meaning is.
+    void output(std::size_t channel, EventLink link);
 
     void doEvent(TData& value, std::uint16_t index);
 };

@@ -18,6 +18,7 @@
 #define KESTRUNE_ELEMENTS_LINKS_H
 
 #include <cstdint>
+#include <string_view>
 
 #include "elements/data.h"
 
@@ -52,6 +53,20 @@ struct DataLink {
     bool joined() const { return getter != nullptr; }
 };
 
+// The native build records the wiring for review (wiring_map.h); the product records nothing.
+#if defined(_WIN32)
+#define KESTRUNE_WIRING_MAP 0
+#else
+#define KESTRUNE_WIRING_MAP 1
+#endif
+
+#if KESTRUNE_WIRING_MAP
+namespace wiring {
+bool recording();
+void name(const void* function, std::string_view signature);
+}  // namespace wiring
+#endif
+
 namespace detail {
 template <class T> struct MemberClass;
 template <class C> struct MemberClass<void (C::*)(TData&, std::uint16_t)> { using type = C; };
@@ -62,16 +77,24 @@ template <class C> struct MemberClass<void (C::*)(TData&, std::uint16_t) const> 
 template <auto Op>
 EventLink eventLink(typename detail::MemberClass<decltype(Op)>::type& target, std::uint16_t index = 0) {
     using C = typename detail::MemberClass<decltype(Op)>::type;
-    return EventLink{[](Element& e, TData& v, std::uint16_t i) { (static_cast<C&>(e).*Op)(v, i); },
-                     &target, index};
+    const EventLink link{[](Element& e, TData& v, std::uint16_t i) { (static_cast<C&>(e).*Op)(v, i); }, &target,
+                         index};
+#if KESTRUNE_WIRING_MAP
+    if (wiring::recording()) wiring::name(reinterpret_cast<const void*>(link.operation), __PRETTY_FUNCTION__);
+#endif
+    return link;
 }
 
 // A data link to getter `Get` (void Get(TData& out, uint16_t index)) of `source`.
 template <auto Get>
 DataLink dataLink(typename detail::MemberClass<decltype(Get)>::type& source, std::uint16_t index = 0) {
     using C = typename detail::MemberClass<decltype(Get)>::type;
-    return DataLink{[](Element& e, TData& out, std::uint16_t i) { (static_cast<C&>(e).*Get)(out, i); },
-                    &source, index};
+    const DataLink link{[](Element& e, TData& out, std::uint16_t i) { (static_cast<C&>(e).*Get)(out, i); }, &source,
+                        index};
+#if KESTRUNE_WIRING_MAP
+    if (wiring::recording()) wiring::name(reinterpret_cast<const void*>(link.getter), __PRETTY_FUNCTION__);
+#endif
+    return link;
 }
 
 // The global event delivery switch (off while the main form is being built and from the

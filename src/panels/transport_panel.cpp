@@ -11,11 +11,13 @@ TClassChildPanelEx_1082738::TClassChildPanelEx_1082738(platform::Platform& platf
                                                        elements::THIMultiElementEx& host,
                                                        elements::THIWin& parentWindow,
                                                        const VolumeStart& volumeStart)
-    : panel_(elements::freedLast, members, platform, &parentWindow), face_(members),
-      previousButton_(members, platform, panel_.get()), stopButton_(members, platform, panel_.get()),
-      pauseButton_(members, platform, panel_.get()), nextButton_(members, platform, panel_.get()),
-      playButton_(members, platform, panel_.get()), volumePanelHost_(members),
-      positionBar_(members, platform, panel_.get()), firstStartFanOut_(members, 1) {
+    : panel_(elements::freedLast, members, "transportPanel", platform, &parentWindow), face_(members, "transportFace"),
+      previousButton_(members, "previousButton", platform, panel_.get()),
+      stopButton_(members, "stopButton", platform, panel_.get()),
+      pauseButton_(members, "pauseButton", platform, panel_.get()),
+      nextButton_(members, "nextButton", platform, panel_.get()),
+      playButton_(members, "playButton", platform, panel_.get()), volumePanelHost_(members, "volumePanelHost"),
+      positionBar_(members, "positionBar", platform, panel_.get()), firstStartFanOut_(members, "firstStartFanOut", 1) {
     elements::THIPanel& p = *panel_;
     p.left = 0;
     p.top = 252;
@@ -32,7 +34,7 @@ TClassChildPanelEx_1082738::TClassChildPanelEx_1082738(platform::Platform& platf
 
     setUpBar();
 
-    firstStartFanOut_->onEvent[0] = elements::eventLink<&elements::THIPanel::doBringToFront>(*panel_);
+    firstStartFanOut_->outputs({elements::eventLink<&elements::THIPanel::doBringToFront>(*panel_)});
 
     volumePanelHost_->joinEvent(volume_points::kEventLevel, face_->eventPoint(tp::kEventVolumeLevel));
     volumePanelHost_->setCreator(volumePanelCreator(platform, *panel_, volumeStart));
@@ -66,8 +68,8 @@ void TClassChildPanelEx_1082738::setUpBar() {
     bar.min = 0;
     bar.position = 0;
     bar.init();
-    bar.onMouseDown = face_->eventPoint(tp::kEventMouseDown);
-    bar.onMouseUp = face_->eventPoint(tp::kEventMouseUp);
+    KESTRUNE_JOIN(bar.onMouseDown, face_->eventPoint(tp::kEventMouseDown));
+    KESTRUNE_JOIN(bar.onMouseUp, face_->eventPoint(tp::kEventMouseUp));
 }
 
 void TClassChildPanelEx_1082738::setUpButton(THIImgBtn& button, int left, const char* normal, const char* hover,
@@ -79,7 +81,7 @@ void TClassChildPanelEx_1082738::setUpButton(THIImgBtn& button, int left, const 
     button.color = elements::systemColourValue(elements::kColorButtonFace);
     button.init();
     button.loadPictures(normal, hover, held);
-    button.onClick = face_->eventPoint(eventPoint);
+    KESTRUNE_JOIN(button.onClick, face_->eventPoint(eventPoint));
 }
 
 elements::THIMultiElementEx::Creator transportPanelCreator(platform::Platform& platform,

@@ -33,14 +33,16 @@ TClassChildPanelEx_10A8C1C::TClassChildPanelEx_10A8C1C(platform::Platform& platf
                                                        elements::THIMultiElementEx& host,
                                                        elements::THIWin& parentWindow,
                                                        const VolumeStart& start)
-    : panel_(elements::freedLast, members, platform, &parentWindow), face_(members), levelFormatter_(members),
-      track_(members, platform, panel_.get()), thumbPainter_(members), thumbPicture_(members),
-      dragTickFanOut_(members, 4), offsetSubtractor_(members), thumbOffset_(members),
-      dragTimer_(members, platform.timers(), kTickMs, false, kDragTicks), leftCap_(members, platform, panel_.get()),
-      rightCap_(members, platform, panel_.get()), startTickFanOut_(members, 2),
-      startTimer_(members, platform.timers(), kTickMs, true, 1), levelMultiplier_(members), scaleRelay_(members, 1),
-      placementFanOut_(members, 2), levelFanOut_(members, 2), startLevelFanOut_(members, 2),
-      levelMemory_(members) {
+    : panel_(elements::freedLast, members, "volumePanel", platform, &parentWindow), face_(members, "volumeFace"),
+      levelFormatter_(members, "levelFormatter"), track_(members, "volumeTrack", platform, panel_.get()),
+      thumbPainter_(members, "thumbPainter"), thumbPicture_(members, "thumbPicture"),
+      dragTickFanOut_(members, "dragTickFanOut", 4), offsetSubtractor_(members, "offsetSubtractor"),
+      thumbOffset_(members, "thumbOffset"), dragTimer_(members, "dragTimer", platform.timers(), kTickMs, false, kDragTicks),
+      leftCap_(members, "leftCap", platform, panel_.get()), rightCap_(members, "rightCap", platform, panel_.get()),
+      startTickFanOut_(members, "startTickFanOut", 2), startTimer_(members, "startTimer", platform.timers(), kTickMs, true, 1),
+      levelMultiplier_(members, "levelMultiplier"), scaleRelay_(members, "scaleRelay", 1),
+      placementFanOut_(members, "placementFanOut", 2), levelFanOut_(members, "levelFanOut", 2),
+      startLevelFanOut_(members, "startLevelFanOut", 2), levelMemory_(members, "levelMemory") {
     setUpPanel();
     setUpTrack();
     setUpCaps();
@@ -94,34 +96,29 @@ void TClassChildPanelEx_10A8C1C::setUpCaps() {
 
 void TClassChildPanelEx_10A8C1C::joinLinks() {
     elements::THIImage& t = *track_;
-    t.onMouseDown = eventLink<&elements::THITimer::doStart>(*dragTimer_);
-    t.onMouseUp = eventLink<&elements::THITimer::doStop>(*dragTimer_);
+    KESTRUNE_JOIN(t.onMouseDown, eventLink<&elements::THITimer::doStart>(*dragTimer_));
+    KESTRUNE_JOIN(t.onMouseUp, eventLink<&elements::THITimer::doStop>(*dragTimer_));
 
-    dragTimer_->onTimer = eventLink<&THIHub::doEvent>(*dragTickFanOut_);
-    dragTickFanOut_->onEvent[0] = eventLink<&elements::THIImage::doClear>(t);
-    dragTickFanOut_->onEvent[1] = eventLink<&THIMath::doSubtract>(*offsetSubtractor_);
-    dragTickFanOut_->onEvent[2] = eventLink<&THIImg_Bmp::doDraw>(*thumbPainter_);
-    dragTickFanOut_->onEvent[3] = eventLink<&THIHub::doEvent>(*scaleRelay_);
-    scaleRelay_->onEvent[0] = eventLink<&THIMath::doMultiply>(*levelMultiplier_);
+    KESTRUNE_JOIN(dragTimer_->onTimer, eventLink<&THIHub::doEvent>(*dragTickFanOut_));
+    dragTickFanOut_->outputs({eventLink<&elements::THIImage::doClear>(t), eventLink<&THIMath::doSubtract>(*offsetSubtractor_),
+                              eventLink<&THIImg_Bmp::doDraw>(*thumbPainter_), eventLink<&THIHub::doEvent>(*scaleRelay_)});
+    scaleRelay_->outputs({eventLink<&THIMath::doMultiply>(*levelMultiplier_)});
 
-    offsetSubtractor_->op1 = dataLink<&elements::THIWin::getMouseX>(t);
-    offsetSubtractor_->onResult = eventLink<&THIMemory::doValue>(*thumbOffset_);
-    levelMultiplier_->op1 = dataLink<&elements::THIWin::getMouseX>(t);
-    levelMultiplier_->onResult = eventLink<&THIHub::doEvent>(*levelFanOut_, 0);
-    thumbPainter_->x = dataLink<&THIMemory::getValue>(*thumbOffset_);
+    KESTRUNE_JOIN(offsetSubtractor_->op1, dataLink<&elements::THIWin::getMouseX>(t));
+    KESTRUNE_JOIN(offsetSubtractor_->onResult, eventLink<&THIMemory::doValue>(*thumbOffset_));
+    KESTRUNE_JOIN(levelMultiplier_->op1, dataLink<&elements::THIWin::getMouseX>(t));
+    KESTRUNE_JOIN(levelMultiplier_->onResult, eventLink<&THIHub::doEvent>(*levelFanOut_, 0));
+    KESTRUNE_JOIN(thumbPainter_->x, dataLink<&THIMemory::getValue>(*thumbOffset_));
 
-    startTimer_->onTimer = eventLink<&THIHub::doEvent>(*startTickFanOut_);
-    startTickFanOut_->onEvent[0] = eventLink<&THIImg_Bmp::doDraw>(*thumbPainter_);
-    startTickFanOut_->onEvent[1] = eventLink<&elements::THIFormatStr::doFormat>(*levelFormatter_);
-    levelFormatter_->onResult = eventLink<&THIHub::doEvent>(*startLevelFanOut_);
-    startLevelFanOut_->onEvent[0] = eventLink<&THIMemory::doValue>(*levelMemory_);
-    startLevelFanOut_->onEvent[1] = eventLink<&THIHub::doEvent>(*levelFanOut_, 1);
+    KESTRUNE_JOIN(startTimer_->onTimer, eventLink<&THIHub::doEvent>(*startTickFanOut_));
+    startTickFanOut_->outputs({eventLink<&THIImg_Bmp::doDraw>(*thumbPainter_),
+                               eventLink<&elements::THIFormatStr::doFormat>(*levelFormatter_)});
+    KESTRUNE_JOIN(levelFormatter_->onResult, eventLink<&THIHub::doEvent>(*startLevelFanOut_));
+    startLevelFanOut_->outputs({eventLink<&THIMemory::doValue>(*levelMemory_), eventLink<&THIHub::doEvent>(*levelFanOut_, 1)});
 
-    levelFanOut_->onEvent[0] = eventLink<&THIMemory::doValue>(*levelMemory_);
-    levelFanOut_->onEvent[1] = face_->eventPoint(volume_points::kEventLevel);
+    levelFanOut_->outputs({eventLink<&THIMemory::doValue>(*levelMemory_), face_->eventPoint(volume_points::kEventLevel)});
 
-    placementFanOut_->onEvent[0] = eventLink<&THIMemory::doValue>(*thumbOffset_);
-    placementFanOut_->onEvent[1] = eventLink<&THIImg_Bmp::doDraw>(*thumbPainter_);
+    placementFanOut_->outputs({eventLink<&THIMemory::doValue>(*thumbOffset_), eventLink<&THIImg_Bmp::doDraw>(*thumbPainter_)});
 }
 
 elements::THIMultiElementEx::Creator volumePanelCreator(platform::Platform& platform,

@@ -10,14 +10,14 @@
 #include <cstdint>
 
 #include "elements/links.h"
-#include "playlist/array_access.h"
+#include "elements/array_access.h"
 
 namespace kestrune::playback {
 
 class THIArrayRW : public elements::Element {
 public:
     const char* kind() const override { return "THIArrayRW"; }
-    const playlist::ArrayAccess* array = nullptr;
+    const elements::ArrayAccess* array = nullptr;
     elements::DataLink index;
     elements::TData indexDefault = elements::TData(0);
 

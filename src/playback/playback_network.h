@@ -5,31 +5,36 @@
 // Order. The constructor creates the elements in the order of the members below (the media
 // player, the track-choice elements, then the position timer and the seek elements),
 // enrolling them with the members it is given, which free them in that order, so the media
-// player closes its device first. It sets them and joins their links, including the points of
-// the hosts it is given; it must run while event delivery is off, after the hosts exist. The
-// position timer runs from construction.
+// player closes its device first, and joins the links among them. join() joins what it needs
+// of the other networks; both run while event delivery is off. The position timer runs from
+// construction.
 //
-// Choose and start an index i (the play-index fan-out), each step to its end in turn:
+// Ports: Inputs are what the other networks fire and read, Needs what this one fires and reads
+// of theirs; src/app/ joins them. The wiring itself is in tests/roads.txt.
+//
+// Choosing and starting an index i runs each step to its end in turn:
 //   1. i >= count? the current-track index becomes the wrap index (0), otherwise i;
 //   2. the entry at the current-track index, when there is one, is opened and played; its
-//      length goes to the bar's maximum, then to the time formatter, whose "K_plays" follows;
-//      then the selected line's text goes to the display's "Text";
+//      length goes to the bar's maximum, then to the time text, whose "K_plays" follows;
+//      then the selected line's text goes to the display's title;
 //   3. line i is selected (none when i is outside the list).
-// play and a double click choose the selected line; next and the end of a track the current
-// index + 1, previous the current index - 1.
+// Play and a double click choose the selected line; next and the end of a track the current
+// index + 1, previous the current index - 1. The user's play, double click and stop also start
+// a new pass-over round (media_player.h).
 //
-// Position: every 1000 ms the player's position goes to the bar, then to the time formatter.
-// A press on the bar stops the timer; the release starts it and seeks to the bar's position.
+// Position: every 1000 ms the player's position goes to the bar, then to the time text. A
+// press on the bar stops the timer, so the thumb stays where the user holds it; the release
+// starts it and seeks to the bar's position.
 //
-// Removing the selected entry (the entry remover, made last): the path list and the list view
-// lose it, and the current-track index goes on naming the same tracks (see entry_remover.h);
-// a track chosen afterwards closes the gap of a removed current entry.
+// Removing the selected entry: the path list and the list view lose it, and the current-track
+// index goes on naming the same tracks (entry_remover.h).
 #ifndef KESTRUNE_PLAYBACK_PLAYBACK_NETWORK_H
 #define KESTRUNE_PLAYBACK_PLAYBACK_NETWORK_H
 
 #include <cstdint>
 
 #include "elements/arithmetic.h"
+#include "elements/array_access.h"
 #include "elements/container.h"
 #include "elements/do_data.h"
 #include "elements/get_data.h"
@@ -38,12 +43,10 @@
 #include "elements/math_parse.h"
 #include "elements/memory.h"
 #include "elements/timer.h"
-#include "panels/transport_panel.h"
 #include "platform/platform.h"
 #include "playback/array_rw.h"
 #include "playback/entry_remover.h"
 #include "playback/media_player.h"
-#include "playlist/playlist_network.h"
 
 namespace kestrune::playback {
 
@@ -53,19 +56,52 @@ inline constexpr const char* kWrapExpression = "0";
 
 class PlaybackNetwork {
 public:
-    struct Hosts {
-        elements::THIMultiElementEx& timeFormatter;
-        elements::THIMultiElementEx& displayPanel;
-        elements::THIMultiElementEx& transportPanel;
+    struct Inputs {
+        elements::EventLink play;
+        elements::EventLink next;
+        elements::EventLink previous;
+        elements::EventLink pause;
+        elements::EventLink stop;
+        elements::EventLink barPressed;
+        elements::EventLink barReleased;
+        elements::EventLink doubleClick;          // a line chosen to play
+        elements::EventLink removeSelected;       // the selected entry leaves the playlist
+        elements::EventLink setCurrentIndex;      // the current-track index, as kept
+        elements::DataLink currentIndex;
+        elements::DataLink active;                // 1 while a track plays or is paused
+        elements::DataLink position;              // milliseconds
+        elements::DataLink length;                // milliseconds
+    };
+    struct Needs {
+        // Of the playlist.
+        elements::DataLink count;
+        elements::DataLink selectedIndex;
+        elements::DataLink selectedText;
+        const elements::ArrayAccess* entries = nullptr;
+        elements::EventLink selectLine;
+        elements::EventLink removeEntry;
+        elements::EventLink removeLine;
+        // Of the position bar.
+        elements::EventLink barMax;
+        elements::EventLink barPosition;
+        elements::DataLink barValue;
+        // Of the time text and the display.
+        elements::EventLink lengthText;
+        elements::EventLink positionText;
+        elements::EventLink plays;
+        elements::EventLink trackTitle;
     };
 
     // The elements join `members`.
-    PlaybackNetwork(elements::Members& members, platform::Platform& platform, playlist::PlaylistNetwork& playlist,
-                    Hosts hosts);
+    PlaybackNetwork(elements::Members& members, platform::Platform& platform);
 
     PlaybackNetwork(const PlaybackNetwork&) = delete;
     PlaybackNetwork& operator=(const PlaybackNetwork&) = delete;
 
+    Inputs inputs();
+    void join(const Needs& needs);
+
+    // The elements, for tests.
     THIMediaPlayer& mediaPlayer() { return *mediaPlayer_; }
     elements::THIMemory& currentTrackIndex() { return *currentIndex_; }
     elements::THITimer& positionTimer() { return *positionTimer_; }
@@ -73,9 +109,9 @@ public:
 
 private:
     void setUpTrackChoice();
-    void linkTrackChoice(playlist::PlaylistNetwork& playlist, Hosts hosts);
-    void linkPositionRoad(Hosts hosts);
-    void linkRemoval(playlist::PlaylistNetwork& playlist);
+    void linkTrackChoice();
+    void linkPositionRoad();
+    void linkRemoval();
 
     elements::Member<THIMediaPlayer> mediaPlayer_;
     elements::Member<elements::THIMemory> currentIndex_;

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "elements/links.h"
-#include "playlist/array_access.h"
+#include "elements/array_access.h"
 
 namespace kestrune::playlist {
 
@@ -18,7 +18,7 @@ class THIArrayEnum : public elements::Element {
 public:
     const char* kind() const override { return "THIArrayEnum"; }
     // Array link, joined by the container; unjoined, start only fires onEndEnum.
-    const ArrayAccess* array = nullptr;
+    const elements::ArrayAccess* array = nullptr;
 
     elements::EventLink onItem;
     elements::EventLink onEndEnum;

@@ -1,6 +1,7 @@
 #include "playlist/playlist_network.h"
 
 #include "platform/cp1251.h"
+#include "resources/skin/playlist_menu.h"
 
 namespace kestrune::playlist {
 
@@ -16,52 +17,48 @@ using elements::TData;
 
 namespace {
 
-// The only extensions the player takes, compared byte for byte.
-constexpr const char* kAcceptedExtensions[4] = {"mp3", "wav", "wma", "MP3"};
-
 constexpr std::int32_t kListViewColour = 15448459;   // RGB 139, 185, 235
 
 }  // namespace
 
 PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform& platform, elements::THIWin& form)
-    : dropTarget_(members, platform.drops(), [&form] { return form.window(); }),
-      pathList_(members, platform.files(), platform.codePages()),
-      listView_(members, platform, &form),
-      nameSplitter_(members),
-      nameMemory_(members),
-      nameFormatter_(members),
-      appendHub_(members, 2),
-      lineHub_(members, 2),
-      rebuild_(members),
-      clearHub_(members, 2),
-      addDialog_(members, platform.dialogs()),
-      dropHub_(members, 2),
-      droppedMemory_(members),
-      fileTest_(members, platform.files()),
-      existingFileSwitch_(members),
-      droppedReader_(members),
-      addFanIn_(members, 1),
-      candidateHub_(members, 2),
-      candidateMemory_(members),
-      extensionSplitter_(members),
-      extensionTests_{elements::Member<THIIf_else>(members), elements::Member<THIIf_else>(members),
-                      elements::Member<THIIf_else>(members), elements::Member<THIIf_else>(members)},
-      acceptFanIn_(members, 1),
-      pathReader_(members),
-      folderFormatter_(members),
-      folderSearch_(members, platform.files()),
-      saveDialog_(members, platform.dialogs()),
-      playlistOpenDialog_(members, platform.dialogs()),
-      loadHub_(members, 3),
-      menuTrigger_(members, 2),
-      popupMenu_(members, platform),
-      itemSwitch_(members, 5),
-      kindSplitter_(members),
-      playlistFileTest_(members),
-      playlistPathReader_(members),
-      playlistReader_(members, platform.files(), platform.codePages()),
-      droppedFileReader_(members),
-      outsidePaths_(members, platform.handovers()) {
+    : dropTarget_(members, "dropTarget", platform.drops(), [&form] { return form.window(); }),
+      pathList_(members, "pathList", platform.files(), platform.codePages()),
+      listView_(members, "listView", platform, &form),
+      nameSplitter_(members, "nameSplitter"),
+      nameMemory_(members, "nameMemory"),
+      nameFormatter_(members, "nameFormatter"),
+      appendHub_(members, "appendHub", 2),
+      lineHub_(members, "lineHub", 2),
+      rebuild_(members, "rebuild"),
+      clearHub_(members, "clearHub", 2),
+      addDialog_(members, "addDialog", platform.dialogs()),
+      dropHub_(members, "dropHub", 2),
+      droppedMemory_(members, "droppedMemory"),
+      fileTest_(members, "fileTest", platform.files()),
+      existingFileSwitch_(members, "existingFileSwitch"),
+      droppedReader_(members, "droppedReader"),
+      addFanIn_(members, "addFanIn", 1),
+      candidateHub_(members, "candidateHub", 2),
+      candidateMemory_(members, "candidateMemory"),
+      extensionSplitter_(members, "extensionSplitter"),
+      extensionTests_(members, "extensionTests"),
+      acceptFanIn_(members, "acceptFanIn", 1),
+      pathReader_(members, "pathReader"),
+      folderFormatter_(members, "folderFormatter"),
+      folderSearch_(members, "folderSearch", platform.files()),
+      saveDialog_(members, "saveDialog", platform.dialogs()),
+      playlistOpenDialog_(members, "playlistOpenDialog", platform.dialogs()),
+      loadHub_(members, "loadHub", 3),
+      menuTrigger_(members, "menuTrigger", 2),
+      popupMenu_(members, "popupMenu", platform),
+      itemSwitch_(members, "itemSwitch", std::size_t(playlist_menu::kItemCount)),
+      kindSplitter_(members, "kindSplitter"),
+      playlistFileTests_(members, "playlistFileTests"),
+      playlistPathReader_(members, "playlistPathReader"),
+      playlistReader_(members, "playlistReader", platform.files(), platform.codePages()),
+      droppedFileReader_(members, "droppedFileReader"),
+      outsidePaths_(members, "outsidePaths", platform.handovers()) {
     // The list view's settings; its window comes with createListView().
     THIListBox& view = *listView_;
     view.left = 0;
@@ -92,8 +89,8 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
 
     extensionSplitter_->extensionWithoutDot = true;
     for (std::size_t k = 0; k < extensionTests_.size(); ++k) {
-        extensionTests_[k]->comparison = THIIf_else::Comparison::Equal;
-        extensionTests_[k]->op2Default = TData(kAcceptedExtensions[k]);
+        extensionTests_[k].comparison = THIIf_else::Comparison::Equal;
+        extensionTests_[k].op2Default = TData(kTrackExtensions[k]);
     }
 
     folderFormatter_->mask = "%1\\";
@@ -117,98 +114,123 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
     playlistOpenDialog_->fileName = "nul";
     playlistOpenDialog_->ownerForm = &form;
 
-    popupMenu_->items1251 = platform.resources().loadStringList("Str1");
+    popupMenu_->items1251 = platform.resources().loadStringList(playlist_menu::kStringList);
     popupMenu_->font = elements::TFontRec{};   // "MS Sans Serif", 8, regular, black, charset 1
     popupMenu_->ownerForm = &form;
+    popupMenu_->list = listView_.get();
 
     kindSplitter_->extensionWithoutDot = true;
-    playlistFileTest_->comparison = THIIf_else::Comparison::Equal;
-    playlistFileTest_->op2Default = TData("plsg");
+    for (std::size_t k = 0; k < playlistFileTests_.size(); ++k) {
+        playlistFileTests_[k].comparison = THIIf_else::Comparison::Equal;
+        playlistFileTests_[k].op2Default = TData(kPlaylistFormats[k].extension);
+    }
 
     link();
 }
 
 void PlaylistNetwork::link() {
     // Append track: the path list first, then the line.
-    appendHub_->onEvent[0] = eventLink<&THIStrList::doAdd>(*pathList_);
-    appendHub_->onEvent[1] = eventLink<&THIHub::doEvent>(*lineHub_);
-    lineHub_->onEvent[0] = eventLink<&THIFilePart::doPart>(*nameSplitter_);
-    lineHub_->onEvent[1] = eventLink<&THIFormatStr::doFormat>(*nameFormatter_);
-    nameSplitter_->onName = eventLink<&THIMemory::doValue>(*nameMemory_);
-    nameFormatter_->args = {dataLink<&THIMemory::getValue>(*nameMemory_)};
-    nameFormatter_->onResult = eventLink<&THIListBox::doAdd>(*listView_);
+    appendHub_->outputs({eventLink<&THIStrList::doAdd>(*pathList_), eventLink<&THIHub::doEvent>(*lineHub_)});
+    lineHub_->outputs({eventLink<&THIFilePart::doPart>(*nameSplitter_), eventLink<&THIFormatStr::doFormat>(*nameFormatter_)});
+    KESTRUNE_JOIN(nameSplitter_->onName, eventLink<&THIMemory::doValue>(*nameMemory_));
+    nameFormatter_->arguments({dataLink<&THIMemory::getValue>(*nameMemory_)});
+    KESTRUNE_JOIN(nameFormatter_->onResult, eventLink<&THIListBox::doAdd>(*listView_));
 
-    rebuild_->onItem = eventLink<&THIHub::doEvent>(*lineHub_);
+    KESTRUNE_JOIN(rebuild_->array, &pathList_->array());
+    KESTRUNE_JOIN(rebuild_->onItem, eventLink<&THIHub::doEvent>(*lineHub_));
 
-    clearHub_->onEvent[0] = eventLink<&THIListBox::doClear>(*listView_);
-    clearHub_->onEvent[1] = eventLink<&THIStrList::doClear>(*pathList_);
+    clearHub_->outputs({eventLink<&THIListBox::doClear>(*listView_), eventLink<&THIStrList::doClear>(*pathList_)});
 
-    // Dropped items: remember, test, then a file takes the candidate road and anything else
-    // the folder scan.
-    dropTarget_->onDropFile = eventLink<&THIHub::doEvent>(*dropHub_);
-    dropHub_->onEvent[0] = eventLink<&THIMemory::doValue>(*droppedMemory_);
-    dropHub_->onEvent[1] = eventLink<&THIFileTools::doFileExists>(*fileTest_);
-    fileTest_->onResult = eventLink<&THIIf_else::doCompare>(*existingFileSwitch_);
-    existingFileSwitch_->onTrue = eventLink<&THIDoData::doData>(*droppedReader_);
-    existingFileSwitch_->onFalse = eventLink<&THIFormatStr::doFormat>(*folderFormatter_);
-    droppedReader_->data = dataLink<&THIMemory::getValue>(*droppedMemory_);
-    droppedReader_->onData = eventLink<&THIFilePart::doPart>(*kindSplitter_);
-    // A dropped playlist file joins its entries to the list as they were read; any other file
-    // takes the candidate road.
-    kindSplitter_->onExtension = eventLink<&THIIf_else::doCompare>(*playlistFileTest_);
-    playlistFileTest_->onTrue = eventLink<&THIDoData::doData>(*playlistPathReader_);
-    playlistFileTest_->onFalse = eventLink<&THIDoData::doData>(*droppedFileReader_);
-    playlistPathReader_->data = dataLink<&THIMemory::getValue>(*droppedMemory_);
-    playlistPathReader_->onData = eventLink<&THIPlaylistReader::doRead>(*playlistReader_);
-    playlistReader_->onEntry = appendTrack();
-    droppedFileReader_->data = dataLink<&THIMemory::getValue>(*droppedMemory_);
-    droppedFileReader_->onData = eventLink<&THIHub::doEvent>(*addFanIn_, 0);
+    // Dropped items: a file takes the candidate road, anything else the folder scan.
+    KESTRUNE_JOIN(dropTarget_->onDropFile, eventLink<&THIHub::doEvent>(*dropHub_));
+    dropHub_->outputs({eventLink<&THIMemory::doValue>(*droppedMemory_), eventLink<&THIFileTools::doFileExists>(*fileTest_)});
+    KESTRUNE_JOIN(fileTest_->onResult, eventLink<&THIIf_else::doCompare>(*existingFileSwitch_));
+    KESTRUNE_JOIN(existingFileSwitch_->onTrue, eventLink<&THIDoData::doData>(*droppedReader_));
+    KESTRUNE_JOIN(existingFileSwitch_->onFalse, eventLink<&THIFormatStr::doFormat>(*folderFormatter_));
+    KESTRUNE_JOIN(droppedReader_->data, dataLink<&THIMemory::getValue>(*droppedMemory_));
+    KESTRUNE_JOIN(droppedReader_->onData, eventLink<&THIFilePart::doPart>(*kindSplitter_));
+    // A dropped playlist file joins its entries to the list; any other file is a candidate.
+    KESTRUNE_JOIN(kindSplitter_->onExtension, eventLink<&THIIf_else::doCompare>(playlistFileTests_[0]));
+    for (std::size_t k = 0; k < playlistFileTests_.size(); ++k) {
+        KESTRUNE_JOIN(playlistFileTests_[k].onTrue, eventLink<&THIDoData::doData>(*playlistPathReader_));
+        KESTRUNE_JOIN(playlistFileTests_[k].onFalse,
+                      k + 1 < playlistFileTests_.size()
+                          ? eventLink<&THIIf_else::doCompare>(playlistFileTests_[k + 1])
+                          : eventLink<&THIDoData::doData>(*droppedFileReader_));
+    }
+    KESTRUNE_JOIN(playlistPathReader_->data, dataLink<&THIMemory::getValue>(*droppedMemory_));
+    KESTRUNE_JOIN(playlistPathReader_->onData, eventLink<&THIPlaylistReader::doRead>(*playlistReader_));
+    KESTRUNE_JOIN(playlistReader_->onEntry, appendTrack());
+    KESTRUNE_JOIN(droppedFileReader_->data, dataLink<&THIMemory::getValue>(*droppedMemory_));
+    KESTRUNE_JOIN(droppedFileReader_->onData, eventLink<&THIHub::doEvent>(*addFanIn_, 0));
 
     // Paths from outside take the drop road; the first entry they add is selected.
-    outsidePaths_->count = dataLink<&THIStrList::getCount>(*pathList_);
-    outsidePaths_->onPath = eventLink<&THIHub::doEvent>(*dropHub_);
-    outsidePaths_->onSelect = eventLink<&THIListBox::doSelect>(*listView_);
+    KESTRUNE_JOIN(outsidePaths_->count, dataLink<&THIStrList::getCount>(*pathList_));
+    KESTRUNE_JOIN(outsidePaths_->onPath, eventLink<&THIHub::doEvent>(*dropHub_));
+    KESTRUNE_JOIN(outsidePaths_->onSelect, eventLink<&THIListBox::doSelect>(*listView_));
 
-    addDialog_->onExecute = eventLink<&THIHub::doEvent>(*addFanIn_, 1);
+    KESTRUNE_JOIN(addDialog_->onExecute, eventLink<&THIHub::doEvent>(*addFanIn_, 1));
 
-    folderFormatter_->args = {dataLink<&THIMemory::getValue>(*droppedMemory_)};
-    folderFormatter_->onResult = eventLink<&THIFileSearch::doSearch>(*folderSearch_);
-    folderSearch_->onSearch = eventLink<&THIHub::doEvent>(*addFanIn_, 2);
+    folderFormatter_->arguments({dataLink<&THIMemory::getValue>(*droppedMemory_)});
+    KESTRUNE_JOIN(folderFormatter_->onResult, eventLink<&THIFileSearch::doSearch>(*folderSearch_));
+    KESTRUNE_JOIN(folderSearch_->onSearch, eventLink<&THIHub::doEvent>(*addFanIn_, 2));
 
-    // The candidate road.
-    addFanIn_->onEvent[0] = eventLink<&THIHub::doEvent>(*candidateHub_);
-    candidateHub_->onEvent[0] = eventLink<&THIMemory::doValue>(*candidateMemory_);
-    candidateHub_->onEvent[1] = eventLink<&THIFilePart::doPart>(*extensionSplitter_);
-    extensionSplitter_->onExtension = eventLink<&THIIf_else::doCompare>(*extensionTests_[0]);
+    // The candidate road: the extension tests in turn, the first that holds appends the path.
+    addFanIn_->outputs({eventLink<&THIHub::doEvent>(*candidateHub_)});
+    candidateHub_->outputs({eventLink<&THIMemory::doValue>(*candidateMemory_),
+                            eventLink<&THIFilePart::doPart>(*extensionSplitter_)});
+    KESTRUNE_JOIN(extensionSplitter_->onExtension, eventLink<&THIIf_else::doCompare>(extensionTests_[0]));
     for (std::size_t k = 0; k < extensionTests_.size(); ++k) {
-        extensionTests_[k]->onTrue = eventLink<&THIHub::doEvent>(*acceptFanIn_, std::uint16_t(k));
-        if (k + 1 < extensionTests_.size()) {
-            extensionTests_[k]->onFalse = eventLink<&THIIf_else::doCompare>(*extensionTests_[k + 1]);
-        }
+        KESTRUNE_JOIN(extensionTests_[k].onTrue, eventLink<&THIHub::doEvent>(*acceptFanIn_, std::uint16_t(k)));
+        if (k + 1 < extensionTests_.size())
+            KESTRUNE_JOIN(extensionTests_[k].onFalse, eventLink<&THIIf_else::doCompare>(extensionTests_[k + 1]));
     }
-    acceptFanIn_->onEvent[0] = eventLink<&THIDoData::doData>(*pathReader_);
-    pathReader_->data = dataLink<&THIMemory::getValue>(*candidateMemory_);
-    pathReader_->onData = appendTrack();
+    acceptFanIn_->outputs({eventLink<&THIDoData::doData>(*pathReader_)});
+    KESTRUNE_JOIN(pathReader_->data, dataLink<&THIMemory::getValue>(*candidateMemory_));
+    KESTRUNE_JOIN(pathReader_->onData, appendTrack());
 
-    // Playlist files. Loading empties the view first and rebuilds it from whatever the path
-    // list then holds, so a file that could not be read shows the old playlist again.
-    saveDialog_->onExecute = eventLink<&THIStrList::doSave>(*pathList_);
-    playlistOpenDialog_->onExecute = eventLink<&THIHub::doEvent>(*loadHub_);
-    loadHub_->onEvent[0] = eventLink<&THIListBox::doClear>(*listView_);
-    loadHub_->onEvent[1] = eventLink<&THIStrList::doLoad>(*pathList_);
-    loadHub_->onEvent[2] = eventLink<&THIArrayEnum::doStart>(*rebuild_);
+    // Playlist files.
+    KESTRUNE_JOIN(saveDialog_->onExecute, eventLink<&THIStrList::doSave>(*pathList_));
+    KESTRUNE_JOIN(playlistOpenDialog_->onExecute, eventLink<&THIHub::doEvent>(*loadHub_));
+    loadHub_->outputs({eventLink<&THIListBox::doClear>(*listView_), eventLink<&THIStrList::doLoad>(*pathList_),
+                       eventLink<&THIArrayEnum::doStart>(*rebuild_)});
 
     // The context menu: a right press opens it; the chosen item's command runs once it closed.
-    listView_->onMouseDown = eventLink<&elements::THIIndexToChanel::doEvent>(*menuTrigger_);
-    menuTrigger_->onEvent[1] = eventLink<&ThiPopupMenuEx::doPopUp>(*popupMenu_);
-    popupMenu_->onItem = eventLink<&elements::THIIndexToChanel::doEvent>(*itemSwitch_);
-    itemSwitch_->onEvent[0] = eventLink<&THIODialog::doExecute>(*addDialog_);
-    itemSwitch_->onEvent[1] = clearPlaylist();
-    itemSwitch_->onEvent[3] = eventLink<&THISDialog::doExecute>(*saveDialog_);
-    itemSwitch_->onEvent[4] = eventLink<&THIODialog::doExecute>(*playlistOpenDialog_);
+    KESTRUNE_JOIN(listView_->onMouseDown, eventLink<&elements::THIIndexToChanel::doEvent>(*menuTrigger_));
+    menuTrigger_->outputs({{}, eventLink<&ThiPopupMenuEx::doPopUp>(*popupMenu_)});
+    KESTRUNE_JOIN(popupMenu_->onItem, eventLink<&elements::THIIndexToChanel::doEvent>(*itemSwitch_));
+    itemSwitch_->output(playlist_menu::kAdd, eventLink<&THIODialog::doExecute>(*addDialog_));
+    itemSwitch_->output(playlist_menu::kClear, clearPlaylist());
+    itemSwitch_->output(playlist_menu::kSave, eventLink<&THISDialog::doExecute>(*saveDialog_));
+    itemSwitch_->output(playlist_menu::kOpen, eventLink<&THIODialog::doExecute>(*playlistOpenDialog_));
+}
+
+PlaylistNetwork::Inputs PlaylistNetwork::inputs() {
+    return Inputs{
+        .append = appendTrack(),
+        .selectLine = eventLink<&THIListBox::doSelect>(*listView_),
+        .removeEntry = eventLink<&THIStrList::doDelete>(*pathList_),
+        .removeLine = eventLink<&THIListBox::doDelete>(*listView_),
+        .menuItem = eventLink<&elements::THIIndexToChanel::doEvent>(*itemSwitch_),
+        .menuAtSelection = eventLink<&ThiPopupMenuEx::doPopUpAtSelection>(*popupMenu_),
+        .count = dataLink<&THIStrList::getCount>(*pathList_),
+        .selectedIndex = dataLink<&THIListBox::getIndex>(*listView_),
+        .selectedText = dataLink<&THIListBox::getString>(*listView_),
+        .entries = &pathList_->array(),
+        .listWindow = listView_.get(),
+    };
+}
+
+void PlaylistNetwork::join(const Needs& needs) {
+    KESTRUNE_JOIN(listView_->onDblClick, needs.play);
+    KESTRUNE_JOIN(outsidePaths_->onPlay, needs.play);
 }
 
 void PlaylistNetwork::createListView() { listView_->init(); }
+
+void PlaylistNetwork::openPaths(const std::vector<std::string>& paths) { outsidePaths_->open(paths); }
+
+void PlaylistNetwork::listen(platform::Window& window) { outsidePaths_->listen(window); }
 
 void PlaylistNetwork::restore(std::vector<std::string> entries) {
     pathList_->restore(std::move(entries));

@@ -12,25 +12,21 @@
 // the display name of entry i (name part after the last ':' or '\', last extension dropped).
 // Appending fills the path list first, then the line; clearing empties the view first.
 //
-// Roads, each running to its end before the next item or event:
-//   drop item p   -> memory p; exists? file: extension exactly "plsg"? its entries appended
-//                    as read, untested; otherwise the candidate road; else: scan p + "\"
-//   outside paths -> each takes the drop road in turn; then, if the list grew, the first
-//                    entry added is selected and played (the main form joins onPlay)
-//   add dialog OK -> candidate road
-//   scan finds f  -> candidate road
-//   candidate p   -> extension after the last '.', equal to exactly "mp3", "wav", "wma" or
-//                    "MP3"? append p; otherwise nothing
-//   save dialog OK p      -> the path list saves to p
-//   playlist open OK p    -> clear the view; the path list loads p; rebuild the view (a file
-//                            that cannot be read leaves the entries, and the view comes back)
-//   list view press b     -> b = 1 (right): the popup menu opens at the pointer; once it has
-//                            closed, item 0 opens the add dialog, 1 clears the playlist, 3 the
-//                            save dialog, 4 the playlist open dialog; anything else nothing
+// Ports: Inputs are what the other networks fire and read, Needs what this one fires outward;
+// src/app/ joins them. The wiring itself is in tests/roads.txt.
+//
+// Why the roads are as they are: a dropped playlist file joins its entries as they were read,
+// untested, as older copies of the program wrote them; a playlist opened from the dialog
+// empties the view first and rebuilds it from whatever the path list then holds, so a file
+// that cannot be read shows the old playlist again; the menu's command runs once the menu has
+// closed, so a dialog it opens is not under the menu.
 #ifndef KESTRUNE_PLAYLIST_PLAYLIST_NETWORK_H
 #define KESTRUNE_PLAYLIST_PLAYLIST_NETWORK_H
 
-#include <array>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "elements/container.h"
 #include "elements/do_data.h"
@@ -49,6 +45,7 @@
 #include "playlist/list_box.h"
 #include "playlist/open_dialog.h"
 #include "playlist/outside_paths.h"
+#include "playlist/playlist_file.h"
 #include "playlist/playlist_reader.h"
 #include "playlist/popup_menu.h"
 #include "playlist/save_dialog.h"
@@ -58,29 +55,52 @@ namespace kestrune::playlist {
 
 class PlaylistNetwork {
 public:
+    struct Inputs {
+        elements::EventLink append;             // a full path: the path list, then its line
+        elements::EventLink selectLine;         // a line's index; outside the list, none
+        elements::EventLink removeEntry;        // entry i of the path list
+        elements::EventLink removeLine;         // line i of the view
+        elements::EventLink menuItem;           // a playlist_menu::Item, as choosing it does
+        elements::EventLink menuAtSelection;    // the menu, at the selected line
+        elements::DataLink count;               // the number of entries
+        elements::DataLink selectedIndex;       // -1 when no line is selected
+        elements::DataLink selectedText;        // the selected line's text
+        const elements::ArrayAccess* entries;   // the full paths, by index
+        const elements::THIWin* listWindow;     // the list, as the keys tell it from the rest
+    };
+    struct Needs {
+        elements::EventLink play;   // a line was chosen to play (a double click; paths from outside)
+    };
+
     // `form` is the main window element: the list view's parent, the drop target's window and
-    // the add dialog's owner. The elements join `members`.
+    // the dialogs' owner. The elements join `members`.
     PlaylistNetwork(elements::Members& members, platform::Platform& platform, elements::THIWin& form);
 
     PlaylistNetwork(const PlaylistNetwork&) = delete;
     PlaylistNetwork& operator=(const PlaylistNetwork&) = delete;
 
+    Inputs inputs();
+    void join(const Needs& needs);
+
     void createListView();
+    // Paths from outside (the command line's): each takes the drop road, then the first entry
+    // they added is selected and played. listen() takes a later launch's the same way.
+    void openPaths(const std::vector<std::string>& paths);
+    void listen(platform::Window& window);
     // A playlist kept from the last run: the path list takes the entries, then the view is
     // rebuilt from them as after an open. Runs with delivery on, before the user acts.
     void restore(std::vector<std::string> entries);
+    const std::vector<std::string>& entries() const { return pathList_->entries(); }
+    // Counts every change of the entries (THIStrList::generation).
+    std::uint64_t generation() const { return pathList_->generation(); }
 
-    // --- What the other networks join to ---
-    THIStrList& pathList() { return *pathList_; }           // getCount, array()
-    THIListBox& listView() { return *listView_; }           // getIndex, getString, doSelect,
-                                                            // doClear, onDblClick, onMouseDown
-    THIODialog& addDialog() { return *addDialog_; }         // doExecute
-    THIArrayEnum& rebuildEnumerator() { return *rebuild_; } // doStart
-    THISDialog& saveDialog() { return *saveDialog_; }       // doExecute
-    THIODialog& playlistOpenDialog() { return *playlistOpenDialog_; }   // doExecute
+    // The elements, for tests.
+    THIStrList& pathList() { return *pathList_; }
+    THIListBox& listView() { return *listView_; }
+    THIODialog& addDialog() { return *addDialog_; }
+    THISDialog& saveDialog() { return *saveDialog_; }
+    THIODialog& playlistOpenDialog() { return *playlistOpenDialog_; }
     ThiPopupMenuEx& popupMenu() { return *popupMenu_; }
-    THIOutsidePaths& outsidePaths() { return *outsidePaths_; }
-
     elements::EventLink appendTrack();     // a full path
     elements::EventLink clearPlaylist();   // list view, then path list
     elements::EventLink clearView();
@@ -111,7 +131,7 @@ private:
     elements::Member<elements::THIHub> candidateHub_;
     elements::Member<elements::THIMemory> candidateMemory_;
     elements::Member<elements::THIFilePart> extensionSplitter_;
-    std::array<elements::Member<elements::THIIf_else>, 4> extensionTests_;
+    elements::MemberArray<elements::THIIf_else, std::size(kTrackExtensions)> extensionTests_;
     elements::Member<elements::THIHub> acceptFanIn_;
     elements::Member<elements::THIDoData> pathReader_;
     // Adding a folder.
@@ -127,7 +147,7 @@ private:
     elements::Member<elements::THIIndexToChanel> itemSwitch_;
     // Playlist files dropped or opened from outside, and the paths from outside.
     elements::Member<elements::THIFilePart> kindSplitter_;
-    elements::Member<elements::THIIf_else> playlistFileTest_;
+    elements::MemberArray<elements::THIIf_else, std::size(kPlaylistFormats)> playlistFileTests_;
     elements::Member<elements::THIDoData> playlistPathReader_;
     elements::Member<THIPlaylistReader> playlistReader_;
     elements::Member<elements::THIDoData> droppedFileReader_;

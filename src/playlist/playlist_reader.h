@@ -1,26 +1,18 @@
 // THIPlaylistReader: a playlist file's entries offered one by one, for a playlist that joins
 // the list (opened from outside the program or dropped on it) rather than replacing it.
 //
-// Read (the file name as the incoming string): the same reading as the path list's load (only
-// an existing file, not a folder, no larger than kLargestPlaylistFile), then onEntry fires once
+// Read (the file name as the incoming string): the same reading as the path list's load
+// (readPlaylistFile, playlist_file.h), then onEntry fires once
 // per entry, in order, each entry as it was read: no test of extension or existence. A file
 // that cannot be read fires nothing.
 #ifndef KESTRUNE_PLAYLIST_PLAYLIST_READER_H
 #define KESTRUNE_PLAYLIST_PLAYLIST_READER_H
-
-#include <optional>
-#include <string>
-#include <vector>
 
 #include "elements/links.h"
 #include "platform/code_pages.h"
 #include "platform/files.h"
 
 namespace kestrune::playlist {
-
-// The entries of the playlist file at `path`; nothing when it is not a file that can be read.
-std::optional<std::vector<std::string>> readPlaylistFile(platform::FileSystem& files, platform::CodePages& pages,
-                                                         const std::string& path);
 
 class THIPlaylistReader : public elements::Element {
 public:

@@ -22,6 +22,19 @@ std::uint8_t between(std::uint8_t from, std::uint8_t to, int step, int steps) {
 
 }  // namespace
 
+void ThiPopupMenuEx::doPopUpAtSelection(TData&, std::uint16_t) {
+    if (!list || !list->window()) return;
+    platform::ListBox* box = list->listBox();
+    const platform::Size client = box->clientSize();
+    const int selected = box->selectedIndex();
+    platform::Point corner{0, 0};
+    if (selected >= 0) {
+        const platform::Rect line = box->lineArea(selected);
+        if (line.top >= 0 && line.top < client.height) corner = {line.left, line.top};
+    }
+    popUpAt(box->clientToScreen(corner));
+}
+
 Rgb ThiPopupMenuEx::darkened(Rgb colour, int amount) {
     auto down = [amount](std::uint8_t c) { return std::uint8_t(std::max(0, int(c) - amount)); };
     return platform::rgb(down(platform::redOf(colour)), down(platform::greenOf(colour)), down(platform::blueOf(colour)));

@@ -8,6 +8,10 @@
 // and, after it, onItem with the item's index (separators counted). Escape or a click outside
 // fires nothing.
 //
+// doPopUpAtSelection opens it the same way with its corner at the top-left corner of the
+// selected line of `list`, or of the list itself when no line is selected or the selected one
+// is scrolled out of sight (the menu key's place, as a pointer has none).
+//
 // Item sizes: a line is as high as "W" in the font plus 4, a separator 5 (11 when a line would
 // be higher than 20); an item is as wide as its caption plus its height plus 15. Drawing: a
 // left band, as wide as a line's height plus 4 (a separator's: the text height plus 8), a
@@ -26,6 +30,7 @@
 
 #include "elements/links.h"
 #include "elements/win.h"
+#include "playlist/list_box.h"
 #include "platform/platform.h"
 
 namespace kestrune::playlist {
@@ -44,11 +49,13 @@ public:
     std::int32_t highlightColour = 15780518;       // RGB 166, 202, 240
     std::int32_t highlightFrameBase = 15780518;    // darkened by 150 for the frame
     const elements::THIWin* ownerForm = nullptr;
+    const THIListBox* list = nullptr;
 
     elements::EventLink onCaption;
     elements::EventLink onItem;
 
     void doPopUp(elements::TData& value, std::uint16_t index);
+    void doPopUpAtSelection(elements::TData& value, std::uint16_t index);
     // As doPopUp, with the menu's top-left corner at `screen` instead of the pointer.
     void popUpAt(platform::Point screen);
 

@@ -1,7 +1,6 @@
 #include "playlist/str_list.h"
 
-#include "playlist/playlist_encoding.h"
-#include "playlist/playlist_reader.h"
+#include "playlist/playlist_file.h"
 
 namespace kestrune::playlist {
 
@@ -26,7 +25,7 @@ void THIStrList::doClear(TData&, std::uint16_t) {
 
 void THIStrList::doSave(TData& value, std::uint16_t) {
     const std::string path = elements::readInput({}, value, TData(fileName)).toText();
-    files_.writeFile(path, playlistFileBytes(entries_, codePages_));
+    writePlaylistFile(files_, codePages_, path, entries_);
 }
 
 void THIStrList::doLoad(TData& value, std::uint16_t) {

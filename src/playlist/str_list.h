@@ -4,11 +4,9 @@
 // through array(), which other elements read by index.
 //
 // Save and load take the file name by the input rule (the default name is empty, so the
-// incoming string). Save writes the entries as a playlist file (playlist_encoding.h: in the
-// legacy code page where every path fits, else UTF-8 after a byte-order mark) and reports
-// nothing, written or not. Load replaces every entry with those read, but only when the name
-// is an existing file (not a folder) that can be opened and is no larger than
-// kLargestPlaylistFile; otherwise the entries stay as they were. No event follows either.
+// incoming string). Save writes the entries as a playlist file (playlist_file.h) and reports
+// nothing, written or not. Load replaces every entry with those read, when the file can be
+// read (readPlaylistFile); otherwise the entries stay as they were. No event follows either.
 #ifndef KESTRUNE_PLAYLIST_STR_LIST_H
 #define KESTRUNE_PLAYLIST_STR_LIST_H
 
@@ -16,16 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "elements/array_access.h"
 #include "elements/links.h"
 #include "platform/code_pages.h"
 #include "platform/files.h"
-#include "playlist/array_access.h"
+#include "playlist/playlist_file.h"
 
 namespace kestrune::playlist {
 
-// A playlist file larger than this is one that cannot be read: its entries would not fit in
-// memory beside the rest of the program long before the list box could show them.
-inline constexpr std::uint64_t kLargestPlaylistFile = 256u << 20;
+using elements::ArrayAccess;
 
 class THIStrList : public elements::Element, private ArrayAccess {
 public:

@@ -9,8 +9,7 @@
 #include <string_view>
 
 #include "platform/sim/sim_code_pages.h"
-#include "playlist/playlist_encoding.h"
-#include "playlist/playlist_text.h"
+#include "playlist/playlist_file.h"
 
 namespace kestrune::playlist::fuzz {
 

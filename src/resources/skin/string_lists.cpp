@@ -1,12 +1,16 @@
 #include "resources/skin/string_lists.h"
 
+#include <iterator>
+
 #include "platform/cp1251.h"
+#include "resources/skin/playlist_menu.h"
 
 namespace kestrune::skin {
 
 const std::vector<StringList>& stringLists() {
     static const std::vector<StringList> lists = {
-        {"Str1", {"Добавить", "Очистить", "-", "Сохранить", "Открыть"}},
+        {playlist_menu::kStringList,
+         std::vector<std::string>(std::begin(playlist_menu::kCaptions), std::end(playlist_menu::kCaptions))},
         {"Str2", {"K_tekucshey_posizii", "K_dline_files", "K_plays"}},
         {"Str3", {"Polnaiy_posizia", "Otdelinaiy_posizia"}},
         {"Str4", {"Text", "Time", "Razmer_sempla"}},

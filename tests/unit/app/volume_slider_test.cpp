@@ -8,6 +8,7 @@
 #include "app/main_form_container.h"
 #include "elements/init_list.h"
 #include "elements/links.h"
+#include "panels/transport_panel.h"
 #include "panels/volume_panel.h"
 #include "platform/sim/sim_platform.h"
 #include "resources/embedded.h"

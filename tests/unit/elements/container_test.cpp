@@ -215,8 +215,8 @@ private:
 class Ordered : public Container {
 public:
     explicit Ordered(std::vector<std::string>& freed)
-        : window(freedLast, members, freed, "window"), face(members, freed, "face"), first(members, freed, "first"),
-          second(members, freed, "second") {}
+        : window(freedLast, members, "window", freed, "window"), face(members, "face", freed, "face"), first(members, "first", freed, "first"),
+          second(members, "second", freed, "second") {}
     Member<Noted> window, face, first, second;
 };
 
@@ -228,15 +228,15 @@ TEST(Members, FreeTheElementsInCreationOrderAndTheOneFreedLastAfterThem) {
     freed.clear();
     {
         Members members;
-        Member<Noted> a(members, freed, "a");
-        Member<Noted> b(members, freed, "b");
+        Member<Noted> a(members, "a", freed, "a");
+        Member<Noted> b(members, "b", freed, "b");
     }
     EXPECT_EQ(freed, (std::vector<std::string>{"a", "b"})) << "not the reverse, as plain members would go";
 }
 
 TEST(Members, APartBuiltOnItsOwnFreesItsElementsWhenItGoes) {
     struct Part {
-        Part(Members& members, std::vector<std::string>& freed) : one(members, freed, "one"), two(members, freed, "two") {}
+        Part(Members& members, std::vector<std::string>& freed) : one(members, "one", freed, "one"), two(members, "two", freed, "two") {}
         Member<Noted> one, two;
     };
     std::vector<std::string> freed;

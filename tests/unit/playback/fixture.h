@@ -1,6 +1,6 @@
-// The playback network on the sim, with the playlist network it reads and stand-ins for the
-// three panels: each stand-in's face records what reaches its work points, and its variable
-// points read values the test sets (the bar's position).
+// The playback network on the sim, joined as the main form joins it to the playlist network
+// and to stand-ins for the three panels: each stand-in's face records what reaches its work
+// points, and its variable points read values the test sets (the bar's position).
 #ifndef KESTRUNE_TESTS_UNIT_PLAYBACK_FIXTURE_H
 #define KESTRUNE_TESTS_UNIT_PLAYBACK_FIXTURE_H
 
@@ -12,7 +12,10 @@
 
 #include "elements/container.h"
 #include "elements/init_list.h"
+#include "display/display_panel.h"
+#include "display/time_formatter.h"
 #include "elements/memory.h"
+#include "panels/transport_panel.h"
 #include "platform/sim/sim_platform.h"
 #include "resources/embedded.h"
 #include "playback/playback_network.h"
@@ -71,7 +74,8 @@ protected:
         elements::setDeliveryEnabled(false);
         form.init();
         playlist = std::make_unique<elements::Standalone<playlist::PlaylistNetwork>>(sim, form);
-        network = std::make_unique<elements::Standalone<PlaybackNetwork>>(sim, *playlist, PlaybackNetwork::Hosts{formatter, display, transport});
+        network = std::make_unique<elements::Standalone<PlaybackNetwork>>(sim);
+        join();
         standIn(formatter, formatterLog, noVariables);
         standIn(display, displayLog, noVariables);
         standIn(transport, transportLog, barVariables);
@@ -84,6 +88,37 @@ protected:
         playlist.reset();
         elements::discardInitList();
         elements::setDeliveryEnabled(true);
+    }
+
+    void join() {
+        namespace tp = panels::transport_points;
+        namespace fp = display::time_points;
+        const playlist::PlaylistNetwork::Inputs list = playlist->inputs();
+        const PlaybackNetwork::Inputs player = network->inputs();
+        transport.joinEvent(tp::kEventPlay, player.play);
+        transport.joinEvent(tp::kEventNext, player.next);
+        transport.joinEvent(tp::kEventPrevious, player.previous);
+        transport.joinEvent(tp::kEventStop, player.stop);
+        transport.joinEvent(tp::kEventPause, player.pause);
+        transport.joinEvent(tp::kEventMouseDown, player.barPressed);
+        transport.joinEvent(tp::kEventMouseUp, player.barReleased);
+        network->join({
+            .count = list.count,
+            .selectedIndex = list.selectedIndex,
+            .selectedText = list.selectedText,
+            .entries = list.entries,
+            .selectLine = list.selectLine,
+            .removeEntry = list.removeEntry,
+            .removeLine = list.removeLine,
+            .barMax = transport.workPoint(tp::kWorkMax),
+            .barPosition = transport.workPoint(tp::kWorkPosition),
+            .barValue = transport.variablePoint(tp::kVariablePosition),
+            .lengthText = formatter.workPoint(fp::kLength),
+            .positionText = formatter.workPoint(fp::kPosition),
+            .plays = formatter.workPoint(fp::kPlays),
+            .trackTitle = display.workPoint(display::display_points::kText),
+        });
+        playlist->join({.play = player.doubleClick});
     }
 
     void standIn(elements::THIMultiElementEx& host, PointLog& log, std::vector<elements::THIMemory>& variables) {

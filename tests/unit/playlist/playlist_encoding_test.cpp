@@ -4,7 +4,7 @@
 
 #include "platform/sim/sim_code_pages.h"
 #include "platform/sim/sim_files.h"
-#include "playlist/playlist_encoding.h"
+#include "playlist/playlist_file.h"
 #include "playlist/str_list.h"
 
 namespace kestrune::playlist {

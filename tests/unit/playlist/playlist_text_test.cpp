@@ -1,7 +1,7 @@
 // The bytes of a playlist file: what the writer makes and how every kind of file reads.
 #include <gtest/gtest.h>
 
-#include "playlist/playlist_text.h"
+#include "playlist/playlist_file.h"
 
 namespace kestrune::playlist {
 namespace {

@@ -8,15 +8,15 @@
 //                 to read, nothing fires
 //
 // Only the wave-out device is offered: the program never sets a MIDI volume.
-#ifndef KESTRUNE_PANELS_VOLUME_H
-#define KESTRUNE_PANELS_VOLUME_H
+#ifndef KESTRUNE_APP_OUTPUT_VOLUME_H
+#define KESTRUNE_APP_OUTPUT_VOLUME_H
 
 #include <cstdint>
 
 #include "elements/links.h"
 #include "platform/output_level.h"
 
-namespace kestrune::panels {
+namespace kestrune::app {
 
 class THIVolume : public elements::Element {
 public:
@@ -41,6 +41,6 @@ private:
     platform::OutputLevel& level_;
 };
 
-}  // namespace kestrune::panels
+}  // namespace kestrune::app
 
 #endif

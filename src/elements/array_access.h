@@ -3,24 +3,24 @@
 // A reader holds an ArrayAccess* (its "array link", joined by the container) and asks for
 // entry i when it runs. An index outside 0 .. count-1 is refused: item() gives nothing, and
 // never wraps or clamps, so a reader can tell "no entry" from "an empty entry".
-#ifndef KESTRUNE_PLAYLIST_ARRAY_ACCESS_H
-#define KESTRUNE_PLAYLIST_ARRAY_ACCESS_H
+#ifndef KESTRUNE_ELEMENTS_ARRAY_ACCESS_H
+#define KESTRUNE_ELEMENTS_ARRAY_ACCESS_H
 
 #include <cstdint>
 #include <optional>
 
 #include "elements/data.h"
 
-namespace kestrune::playlist {
+namespace kestrune::elements {
 
 class ArrayAccess {
 public:
     virtual ~ArrayAccess() = default;
     virtual std::int32_t count() const = 0;
     // Entry `index`, or nothing when the index is refused.
-    virtual std::optional<elements::TData> item(std::int32_t index) const = 0;
+    virtual std::optional<TData> item(std::int32_t index) const = 0;
 };
 
-}  // namespace kestrune::playlist
+}  // namespace kestrune::elements
 
 #endif

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "elements/recorder.h"
-#include "panels/volume.h"
+#include "app/output_volume.h"
 #include "platform/sim/sim_platform.h"
 #include "resources/embedded.h"
 
-namespace kestrune::panels {
+namespace kestrune::app {
 namespace {
 
 using elements::TData;
@@ -72,4 +72,4 @@ TEST(OutputVolume, ReadFiresTheRightChannelThenTheLeft) {
 }
 
 }  // namespace
-}  // namespace kestrune::panels
+}  // namespace kestrune::app

@@ -1,6 +1,6 @@
-#include "panels/volume.h"
+#include "app/output_volume.h"
 
-namespace kestrune::panels {
+namespace kestrune::app {
 
 std::uint32_t THIVolume::volumeWord(std::int32_t leftLevel, std::int32_t rightLevel) {
     return std::uint32_t(leftLevel) + std::uint32_t(rightLevel) * 65536u;
@@ -19,4 +19,4 @@ void THIVolume::doReadVolume(elements::TData&, std::uint16_t) {
     elements::fire(onLeftVolume, elements::TData(std::int32_t(*word & 0xFFFFu)));
 }
 
-}  // namespace kestrune::panels
+}  // namespace kestrune::app
