@@ -82,7 +82,7 @@ void TClassMainForm_107D66C::joinPorts() {
     // A press on the display strip moves the window.
     KESTRUNE_JOIN(windowMover_->windowHandle, dataLink<&THIMainForm::getHandle>(*mainForm_));
     display.joinEvent(dp::kOnClick, eventLink<&THIMoveWindow::doMove>(*windowMover_));
-    startFanOut_->outputs({eventLink<&THIVolume::doReadVolume>(*outputVolume_), transport.workPoint(tp::kWorkFirstStart)});
+    startFanOut_->outputs(eventLink<&THIVolume::doReadVolume>(*outputVolume_), transport.workPoint(tp::kWorkFirstStart));
 
     // Output volume: the slider's level arrives as the event's value (right) and is read
     // back through the transport panel (left); the read's right channel goes to a work point
@@ -95,7 +95,7 @@ void TClassMainForm_107D66C::joinPorts() {
     // output 1 stays free.
     formatter.joinEvent(fp::kLengthText, display.workPoint(dp::kLengthText));
     formatter.joinEvent(fp::kPositionText, eventLink<&elements::THIHub::doEvent>(*timeTextFanOut_));
-    timeTextFanOut_->outputs({display.workPoint(dp::kTime), {}});
+    timeTextFanOut_->outputs(display.workPoint(dp::kTime), elements::unjoined);
 
     // The buttons and the position bar to playback.
     transport.joinEvent(tp::kEventPlay, player.play);
@@ -125,6 +125,13 @@ void TClassMainForm_107D66C::joinPorts() {
     // A start from outside takes the double click's road to the line it selected.
     playlist_.join({.play = player.doubleClick});
     joinKeyboard(list, player);
+    keptStateLinks_ = {
+        .currentIndex = player.currentIndex,
+        .selectedLine = list.selectedIndex,
+        .level = transport.variablePoint(tp::kVariableVolumeLevel),
+        .setCurrentIndex = player.setCurrentIndex,
+        .selectLine = list.selectLine,
+    };
 }
 
 void TClassMainForm_107D66C::joinKeyboard(const playlist::PlaylistNetwork::Inputs& list,
@@ -148,18 +155,6 @@ void TClassMainForm_107D66C::joinKeyboard(const playlist::PlaylistNetwork::Input
     KESTRUNE_JOIN(k.length, player.length);
     k.listWindow = list.listWindow;
     mainForm_->keyboard = keyboard_.get();
-}
-
-KeptStateLinks TClassMainForm_107D66C::keptStateLinks() {
-    const playlist::PlaylistNetwork::Inputs list = playlist_.inputs();
-    const playback::PlaybackNetwork::Inputs player = playback_.inputs();
-    return KeptStateLinks{
-        .currentIndex = player.currentIndex,
-        .selectedLine = list.selectedIndex,
-        .level = transportPanelHost_->variablePoint(tp::kVariableVolumeLevel),
-        .setCurrentIndex = player.setCurrentIndex,
-        .selectLine = list.selectLine,
-    };
 }
 
 void TClassMainForm_107D66C::setCreators() {

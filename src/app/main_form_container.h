@@ -76,7 +76,7 @@ public:
     // Where the volume panel starts; set before start() to start from a kept level.
     panels::VolumeStart& volumeStart() { return volumeStart_; }
     THIKeyboard& keyboard() { return *keyboard_; }
-    KeptStateLinks keptStateLinks();
+    const KeptStateLinks& keptStateLinks() const { return keptStateLinks_; }
 
 private:
     void setUpMainForm();
@@ -87,6 +87,7 @@ private:
     platform::Platform& platform_;
     bool started_ = false;
     panels::VolumeStart volumeStart_;
+    KeptStateLinks keptStateLinks_;
 
     elements::Member<THIMainForm> mainForm_;
     playlist::PlaylistNetwork playlist_;

@@ -14,14 +14,15 @@ std::string statePath(const std::string& folder) { return folder + "\\" + kKeptS
 }  // namespace
 
 StateKeeper::StateKeeper(platform::Platform& platform, TClassMainForm_107D66C& form)
-    : platform_(platform), form_(form) {
-    const KeptStateLinks links = form.keptStateLinks();
+    : platform_(platform), form_(form), links_(form.keptStateLinks()) {
+#if KESTRUNE_WIRING_MAP
     elements::wiring::place(this, sizeof(*this), nullptr, "stateKeeper");
-    KESTRUNE_JOIN(links_.currentIndex, links.currentIndex);
-    KESTRUNE_JOIN(links_.selectedLine, links.selectedLine);
-    KESTRUNE_JOIN(links_.level, links.level);
-    KESTRUNE_JOIN(links_.setCurrentIndex, links.setCurrentIndex);
-    KESTRUNE_JOIN(links_.selectLine, links.selectLine);
+    KESTRUNE_JOIN(links_.currentIndex, links_.currentIndex);
+    KESTRUNE_JOIN(links_.selectedLine, links_.selectedLine);
+    KESTRUNE_JOIN(links_.level, links_.level);
+    KESTRUNE_JOIN(links_.setCurrentIndex, links_.setCurrentIndex);
+    KESTRUNE_JOIN(links_.selectLine, links_.selectLine);
+#endif
     if (const auto data = platform_.files().applicationDataFolder()) folder_ = *data + "\\" + kKeptStateFolder;
     if (!folder_) return;
     if (const auto bytes = platform_.files().readFile(statePath(*folder_), kLargestStateFile))

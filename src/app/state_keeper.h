@@ -56,6 +56,7 @@ private:
 
     platform::Platform& platform_;
     TClassMainForm_107D66C& form_;
+    KeptStateLinks links_;
     std::optional<std::string> folder_;   // the program's own folder in the application data
     std::optional<KeptState> kept_;       // as read at the start, until restored
     std::int32_t startLevel_ = 65535;     // what the level reads as before the slider has sent one
@@ -63,7 +64,6 @@ private:
     Snapshot seen_;
     std::unique_ptr<platform::Timer> timer_;
     int writes_ = 0;
-    KeptStateLinks links_;
 };
 
 }  // namespace kestrune::app

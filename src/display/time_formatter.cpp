@@ -66,11 +66,11 @@ void TClassMultiElementEx_10BA204::joinLinks() {
 
     // Minutes before seconds: each fan-out feeds the minutes evaluator first.
     KESTRUNE_JOIN(positionDivider_->onResult, eventLink<&THIHub::doEvent>(*positionSecondsFanOut_));
-    positionSecondsFanOut_->outputs({eventLink<&THIMathParse::doCalc>(*positionMinutes_),
-                                     eventLink<&THIMathParse::doCalc>(*positionSeconds_)});
+    positionSecondsFanOut_->outputs(eventLink<&THIMathParse::doCalc>(*positionMinutes_),
+                                     eventLink<&THIMathParse::doCalc>(*positionSeconds_));
     KESTRUNE_JOIN(lengthDivider_->onResult, eventLink<&THIHub::doEvent>(*lengthSecondsFanOut_));
-    lengthSecondsFanOut_->outputs({eventLink<&THIMathParse::doCalc>(*lengthMinutes_),
-                                   eventLink<&THIMathParse::doCalc>(*lengthSeconds_)});
+    lengthSecondsFanOut_->outputs(eventLink<&THIMathParse::doCalc>(*lengthMinutes_),
+                                   eventLink<&THIMathParse::doCalc>(*lengthSeconds_));
 
     KESTRUNE_JOIN(refreshTimer_->onTimer, eventLink<&THIFormatStr::doFormat>(*positionFormatter_));
 

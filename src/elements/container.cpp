@@ -52,13 +52,13 @@ void THIEditMultiEx::setNameLists(platform::Resources& resources, std::string_vi
     if (variableSources.size() < variableNames_.size()) variableSources.resize(variableNames_.size());
 }
 
-void THIEditMultiEx::joinWork(WorkPoint point, EventLink target) {
+void THIEditMultiEx::joinWork(WorkPoint point, const EventLink& target) {
     if (workTargets.size() <= point.index) workTargets.resize(std::size_t(point.index) + 1);
     workTargets[point.index] = target;
     if (wiring::recording()) wiring::facePoint(*this, wiring::FacePoint::Work, point.index, target);
 }
 
-void THIEditMultiEx::joinVariable(VariablePoint point, DataLink source) {
+void THIEditMultiEx::joinVariable(VariablePoint point, const DataLink& source) {
     if (variableSources.size() <= point.index) variableSources.resize(std::size_t(point.index) + 1);
     variableSources[point.index] = source;
     if (wiring::recording()) wiring::faceVariable(*this, point.index, source);
@@ -95,7 +95,7 @@ void THIMultiElementEx::build() {
     if (face_ != nullptr && wiring::recording()) wiring::hostFace(*this, *face_);
 }
 
-void THIMultiElementEx::joinEvent(EventPoint point, EventLink target) {
+void THIMultiElementEx::joinEvent(EventPoint point, const EventLink& target) {
     if (onEvent.size() <= point.index) onEvent.resize(std::size_t(point.index) + 1);
     onEvent[point.index] = target;
     if (wiring::recording()) wiring::facePoint(*this, wiring::FacePoint::HostEvent, point.index, target);

@@ -180,8 +180,8 @@ public:
     std::vector<DataLink> variableSources;
 
     // Join one entry, growing the list when the entry lies past its end.
-    void joinWork(WorkPoint point, EventLink target);
-    void joinVariable(VariablePoint point, DataLink source);
+    void joinWork(WorkPoint point, const EventLink& target);
+    void joinVariable(VariablePoint point, const DataLink& source);
 
     // Inner elements fire into this operation; index = event point.
     void doEvent(TData& value, std::uint16_t index);
@@ -212,7 +212,7 @@ public:
     // Outputs fired for the face's event points; the parent container joins them (before the
     // nested container exists, so it sizes the list itself or uses joinEvent).
     std::vector<EventLink> onEvent;
-    void joinEvent(EventPoint point, EventLink target);
+    void joinEvent(EventPoint point, const EventLink& target);
 
     void doWork(TData& value, std::uint16_t index);
     void getVar(TData& out, std::uint16_t index);

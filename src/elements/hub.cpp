@@ -14,10 +14,10 @@ void THIHub::doEvent(TData& value, std::uint16_t) {
     }
 }
 
-void THIHub::outputs(std::initializer_list<EventLink> links) {
-    onEvent.assign(links);
-    if (wiring::recording())
-        for (std::size_t k = 0; k < onEvent.size(); ++k) wiring::output(*this, "onEvent[" + std::to_string(k) + "]", onEvent[k]);
+void THIHub::recordOutputs() const {
+#if KESTRUNE_WIRING_MAP
+    for (std::size_t k = 0; k < onEvent.size(); ++k) wiring::output(*this, "onEvent[" + std::to_string(k) + "]", onEvent[k]);
+#endif
 }
 
 }  // namespace kestrune::elements

@@ -5,10 +5,11 @@
 #define KESTRUNE_ELEMENTS_HUB_H
 
 #include <cstddef>
-#include <initializer_list>
+#include <cstdlib>
 #include <vector>
 
 #include "elements/links.h"
+#include "elements/wiring_map.h"
 
 namespace kestrune::elements {
 
@@ -18,11 +19,23 @@ public:
     explicit THIHub(std::size_t outputs = 0) : onEvent(outputs) {}
 
     std::vector<EventLink> onEvent;
-    // Joins every output, in the order they fire (an empty link leaves one unjoined).
-    void outputs(std::initializer_list<EventLink> links);
+    // Joins the outputs, in the order they fire (`unjoined` leaves one free): no more than
+    // the element was made with, which the native build checks as it records them.
+    template <class... Links>
+    void outputs(const Links&... links) {
+#if KESTRUNE_WIRING_MAP
+        if (sizeof...(Links) > onEvent.size()) std::abort();
+#endif
+        EventLink* output = onEvent.data();
+        ((*output++ = links), ...);
+        if (wiring::recording()) recordOutputs();
+    }
 
     // Any input index; the incoming value itself is left as it came.
     void doEvent(TData& value, std::uint16_t index);
+
+private:
+    void recordOutputs() const;
 };
 
 }  // namespace kestrune::elements

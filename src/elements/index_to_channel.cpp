@@ -12,16 +12,14 @@ void THIIndexToChanel::doEvent(TData& value, std::uint16_t) {
     fire(onEvent[std::size_t(channel)], value);
 }
 
-void THIIndexToChanel::outputs(std::initializer_list<EventLink> links) {
-    onEvent.assign(links);
-    if (wiring::recording())
-        for (std::size_t k = 0; k < onEvent.size(); ++k) wiring::output(*this, "onEvent[" + std::to_string(k) + "]", onEvent[k]);
+void THIIndexToChanel::recordOutputs() const {
+    for (std::size_t k = 0; k < onEvent.size(); ++k) recordOutput(k);
 }
 
-void THIIndexToChanel::output(std::size_t channel, EventLink link) {
-    if (onEvent.size() <= channel) onEvent.resize(channel + 1);
-    onEvent[channel] = link;
-    if (wiring::recording()) wiring::output(*this, "onEvent[" + std::to_string(channel) + "]", link);
+void THIIndexToChanel::recordOutput([[maybe_unused]] std::size_t channel) const {
+#if KESTRUNE_WIRING_MAP
+    wiring::output(*this, "onEvent[" + std::to_string(channel) + "]", onEvent[channel]);
+#endif
 }
 
 }  // namespace kestrune::elements

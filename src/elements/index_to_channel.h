@@ -5,10 +5,11 @@
 #define KESTRUNE_ELEMENTS_INDEX_TO_CHANNEL_H
 
 #include <cstddef>
-#include <initializer_list>
+#include <cstdlib>
 #include <vector>
 
 #include "elements/links.h"
+#include "elements/wiring_map.h"
 
 namespace kestrune::elements {
 
@@ -18,12 +19,32 @@ public:
     explicit THIIndexToChanel(std::size_t channels = 0) : onEvent(channels) {}
 
     std::vector<EventLink> onEvent;
-    // Joins every output, in the order they fire (an empty link leaves one unjoined).
-    void outputs(std::initializer_list<EventLink> links);
-    // Joins one channel, for a switch whose channels are named where their meaning is.
-    void output(std::size_t channel, EventLink link);
+    // Joins the outputs, in the order they fire (`unjoined` leaves one free): no more than
+    // the element was made with, which the native build checks as it records them.
+    template <class... Links>
+    void outputs(const Links&... links) {
+#if KESTRUNE_WIRING_MAP
+        if (sizeof...(Links) > onEvent.size()) std::abort();
+#endif
+        EventLink* output = onEvent.data();
+        ((*output++ = links), ...);
+        if (wiring::recording()) recordOutputs();
+    }
+    // Joins one channel of those the element was made with, for a switch whose channels are
+    // named where their meaning is.
+    void output(std::size_t channel, const EventLink& link) {
+#if KESTRUNE_WIRING_MAP
+        if (channel >= onEvent.size()) std::abort();
+#endif
+        onEvent[channel] = link;
+        if (wiring::recording()) recordOutput(channel);
+    }
 
     void doEvent(TData& value, std::uint16_t index);
+
+private:
+    void recordOutputs() const;
+    void recordOutput(std::size_t channel) const;
 };
 
 }  // namespace kestrune::elements

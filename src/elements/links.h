@@ -73,28 +73,35 @@ template <class C> struct MemberClass<void (C::*)(TData&, std::uint16_t)> { usin
 template <class C> struct MemberClass<void (C::*)(TData&, std::uint16_t) const> { using type = C; };
 }  // namespace detail
 
+// An output joined to nothing, where an ordered list of outputs leaves one free.
+inline constexpr EventLink unjoined{};
+
 // An event link to operation `Op` (void Op(TData& value, uint16_t index)) of `target`.
 template <auto Op>
 EventLink eventLink(typename detail::MemberClass<decltype(Op)>::type& target, std::uint16_t index = 0) {
     using C = typename detail::MemberClass<decltype(Op)>::type;
+#if KESTRUNE_WIRING_MAP
     const EventLink link{[](Element& e, TData& v, std::uint16_t i) { (static_cast<C&>(e).*Op)(v, i); }, &target,
                          index};
-#if KESTRUNE_WIRING_MAP
     if (wiring::recording()) wiring::name(reinterpret_cast<const void*>(link.operation), __PRETTY_FUNCTION__);
-#endif
     return link;
+#else
+    return EventLink{[](Element& e, TData& v, std::uint16_t i) { (static_cast<C&>(e).*Op)(v, i); }, &target, index};
+#endif
 }
 
 // A data link to getter `Get` (void Get(TData& out, uint16_t index)) of `source`.
 template <auto Get>
 DataLink dataLink(typename detail::MemberClass<decltype(Get)>::type& source, std::uint16_t index = 0) {
     using C = typename detail::MemberClass<decltype(Get)>::type;
+#if KESTRUNE_WIRING_MAP
     const DataLink link{[](Element& e, TData& out, std::uint16_t i) { (static_cast<C&>(e).*Get)(out, i); }, &source,
                         index};
-#if KESTRUNE_WIRING_MAP
     if (wiring::recording()) wiring::name(reinterpret_cast<const void*>(link.getter), __PRETTY_FUNCTION__);
-#endif
     return link;
+#else
+    return DataLink{[](Element& e, TData& out, std::uint16_t i) { (static_cast<C&>(e).*Get)(out, i); }, &source, index};
+#endif
 }
 
 // The global event delivery switch (off while the main form is being built and from the

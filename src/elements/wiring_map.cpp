@@ -41,6 +41,13 @@ bool firedBySystem(std::string_view point) {
     return false;
 }
 
+// Operations that fire none of their element's outputs (the element fires them from another).
+bool firesNothing(std::string_view operation) {
+    for (std::string_view name : {"THIEntryRemover::doIndexWritten", "THIVolume::doSetVolume"})
+        if (operation == name) return true;
+    return false;
+}
+
 struct Map {
     std::vector<Place> places;
     std::map<const void*, std::string> names;
@@ -90,9 +97,9 @@ public:
             follow(e, 1);
             out_ += "\n";
         }
-        // Owners that only read (nothing fires them and they fire nothing): their reads.
+        // What an owner that nothing fires or reads reads itself (the keys, the state keeper).
         std::set<const void*> sources;
-        for (const Edge& e : map_.events) sources.insert(e.owner);
+        for (const Edge& e : map_.reads) sources.insert(e.other);
         std::set<const void*> done;
         for (const Edge& e : map_.reads) {
             if (e.port != Port::Field || targets.count(e.owner) || sources.count(e.owner)) continue;
@@ -146,8 +153,9 @@ private:
         } else if (f == "THIEditMultiEx::doEvent") {
             const auto host = map_.hostOfFace.find(e.other);
             if (host != map_.hostOfFace.end()) from(host->second, Port::HostEvent, e.index);
-        } else {
-            from(e.other, Port::Field, 0);
+        } else if (!firesNothing(f)) {
+            for (const Edge& x : map_.events)
+                if (x.owner == e.other && x.port == Port::Field && !firedBySystem(x.point)) next.push_back(&x);
         }
         return next;
     }

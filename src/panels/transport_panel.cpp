@@ -34,7 +34,7 @@ TClassChildPanelEx_1082738::TClassChildPanelEx_1082738(platform::Platform& platf
 
     setUpBar();
 
-    firstStartFanOut_->outputs({elements::eventLink<&elements::THIPanel::doBringToFront>(*panel_)});
+    firstStartFanOut_->outputs(elements::eventLink<&elements::THIPanel::doBringToFront>(*panel_));
 
     volumePanelHost_->joinEvent(volume_points::kEventLevel, face_->eventPoint(tp::kEventVolumeLevel));
     volumePanelHost_->setCreator(volumePanelCreator(platform, *panel_, volumeStart));

@@ -100,9 +100,9 @@ void TClassChildPanelEx_10A8C1C::joinLinks() {
     KESTRUNE_JOIN(t.onMouseUp, eventLink<&elements::THITimer::doStop>(*dragTimer_));
 
     KESTRUNE_JOIN(dragTimer_->onTimer, eventLink<&THIHub::doEvent>(*dragTickFanOut_));
-    dragTickFanOut_->outputs({eventLink<&elements::THIImage::doClear>(t), eventLink<&THIMath::doSubtract>(*offsetSubtractor_),
-                              eventLink<&THIImg_Bmp::doDraw>(*thumbPainter_), eventLink<&THIHub::doEvent>(*scaleRelay_)});
-    scaleRelay_->outputs({eventLink<&THIMath::doMultiply>(*levelMultiplier_)});
+    dragTickFanOut_->outputs(eventLink<&elements::THIImage::doClear>(t), eventLink<&THIMath::doSubtract>(*offsetSubtractor_),
+                              eventLink<&THIImg_Bmp::doDraw>(*thumbPainter_), eventLink<&THIHub::doEvent>(*scaleRelay_));
+    scaleRelay_->outputs(eventLink<&THIMath::doMultiply>(*levelMultiplier_));
 
     KESTRUNE_JOIN(offsetSubtractor_->op1, dataLink<&elements::THIWin::getMouseX>(t));
     KESTRUNE_JOIN(offsetSubtractor_->onResult, eventLink<&THIMemory::doValue>(*thumbOffset_));
@@ -111,14 +111,14 @@ void TClassChildPanelEx_10A8C1C::joinLinks() {
     KESTRUNE_JOIN(thumbPainter_->x, dataLink<&THIMemory::getValue>(*thumbOffset_));
 
     KESTRUNE_JOIN(startTimer_->onTimer, eventLink<&THIHub::doEvent>(*startTickFanOut_));
-    startTickFanOut_->outputs({eventLink<&THIImg_Bmp::doDraw>(*thumbPainter_),
-                               eventLink<&elements::THIFormatStr::doFormat>(*levelFormatter_)});
+    startTickFanOut_->outputs(eventLink<&THIImg_Bmp::doDraw>(*thumbPainter_),
+                               eventLink<&elements::THIFormatStr::doFormat>(*levelFormatter_));
     KESTRUNE_JOIN(levelFormatter_->onResult, eventLink<&THIHub::doEvent>(*startLevelFanOut_));
-    startLevelFanOut_->outputs({eventLink<&THIMemory::doValue>(*levelMemory_), eventLink<&THIHub::doEvent>(*levelFanOut_, 1)});
+    startLevelFanOut_->outputs(eventLink<&THIMemory::doValue>(*levelMemory_), eventLink<&THIHub::doEvent>(*levelFanOut_, 1));
 
-    levelFanOut_->outputs({eventLink<&THIMemory::doValue>(*levelMemory_), face_->eventPoint(volume_points::kEventLevel)});
+    levelFanOut_->outputs(eventLink<&THIMemory::doValue>(*levelMemory_), face_->eventPoint(volume_points::kEventLevel));
 
-    placementFanOut_->outputs({eventLink<&THIMemory::doValue>(*thumbOffset_), eventLink<&THIImg_Bmp::doDraw>(*thumbPainter_)});
+    placementFanOut_->outputs(eventLink<&THIMemory::doValue>(*thumbOffset_), eventLink<&THIImg_Bmp::doDraw>(*thumbPainter_));
 }
 
 elements::THIMultiElementEx::Creator volumePanelCreator(platform::Platform& platform,

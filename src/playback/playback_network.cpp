@@ -41,10 +41,10 @@ void PlaybackNetwork::setUpTrackChoice() {
 
 void PlaybackNetwork::linkTrackChoice() {
     // Play and the double click: the selected line, then a new pass-over round.
-    playFanOut_->outputs({eventLink<&THIDoData::doData>(*selectedIndexReader_),
-                          eventLink<&THIMediaPlayer::doNewRound>(*mediaPlayer_)});
-    doubleClickFanOut_->outputs({eventLink<&THIDoData::doData>(*selectedIndexReader_),
-                                 eventLink<&THIMediaPlayer::doNewRound>(*mediaPlayer_)});
+    playFanOut_->outputs(eventLink<&THIDoData::doData>(*selectedIndexReader_),
+                          eventLink<&THIMediaPlayer::doNewRound>(*mediaPlayer_));
+    doubleClickFanOut_->outputs(eventLink<&THIDoData::doData>(*selectedIndexReader_),
+                                 eventLink<&THIMediaPlayer::doNewRound>(*mediaPlayer_));
     KESTRUNE_JOIN(selectedIndexReader_->data, dataLink<&THIGetData::getData>(*selectedIndexSource_));
     KESTRUNE_JOIN(selectedIndexReader_->onData, eventLink<&THIHub::doEvent>(*playIndexFanOut_, 0));
 
@@ -54,7 +54,7 @@ void PlaybackNetwork::linkTrackChoice() {
     KESTRUNE_JOIN(previousSubtractor_->op1, dataLink<&elements::THIMemory::getValue>(*currentIndex_));
     KESTRUNE_JOIN(nextAdder_->onResult, eventLink<&THIHub::doEvent>(*stepFanIn_, 0));
     KESTRUNE_JOIN(previousSubtractor_->onResult, eventLink<&THIHub::doEvent>(*stepFanIn_, 2));
-    stepFanIn_->outputs({eventLink<&THIHub::doEvent>(*playIndexFanOut_, 2), {}});
+    stepFanIn_->outputs(eventLink<&THIHub::doEvent>(*playIndexFanOut_, 2), elements::unjoined);
 
     // Choose and start.
     KESTRUNE_JOIN(pastEndTest_->onTrue, eventLink<&elements::THIMathParse::doCalc>(*wrapValue_));
@@ -69,16 +69,16 @@ void PlaybackNetwork::linkTrackChoice() {
     KESTRUNE_JOIN(lengthReader_->onData, eventLink<&THIHub::doEvent>(*lengthFanOut_));
 
     // Stop, then a new pass-over round.
-    stopFanOut_->outputs({eventLink<&THIMediaPlayer::doStop>(*mediaPlayer_),
-                          eventLink<&THIMediaPlayer::doNewRound>(*mediaPlayer_)});
+    stopFanOut_->outputs(eventLink<&THIMediaPlayer::doStop>(*mediaPlayer_),
+                          eventLink<&THIMediaPlayer::doNewRound>(*mediaPlayer_));
 }
 
 void PlaybackNetwork::linkPositionRoad() {
     KESTRUNE_JOIN(positionTimer_->onTimer, eventLink<&THIDoData::doData>(*positionReader_));
     KESTRUNE_JOIN(positionReader_->data, dataLink<&THIMediaPlayer::getPosition>(*mediaPlayer_));
     KESTRUNE_JOIN(positionReader_->onData, eventLink<&THIHub::doEvent>(*positionFanOut_));
-    seekFanOut_->outputs({eventLink<&elements::THITimer::doStart>(*positionTimer_),
-                          eventLink<&THIDoData::doData>(*seekReader_)});
+    seekFanOut_->outputs(eventLink<&elements::THITimer::doStart>(*positionTimer_),
+                          eventLink<&THIDoData::doData>(*seekReader_));
     KESTRUNE_JOIN(seekReader_->onData, eventLink<&THIMediaPlayer::doPosition>(*mediaPlayer_));
 }
 
@@ -111,19 +111,19 @@ PlaybackNetwork::Inputs PlaybackNetwork::inputs() {
 
 void PlaybackNetwork::join(const Needs& needs) {
     KESTRUNE_JOIN(selectedIndexSource_->data, needs.selectedIndex);
-    playIndexFanOut_->outputs({eventLink<&elements::THIIf_else::doCompare>(*pastEndTest_),
-                               eventLink<&THIArrayRW::doRead>(*trackReader_), needs.selectLine, {}});
+    playIndexFanOut_->outputs(eventLink<&elements::THIIf_else::doCompare>(*pastEndTest_),
+                               eventLink<&THIArrayRW::doRead>(*trackReader_), needs.selectLine, elements::unjoined);
     KESTRUNE_JOIN(pastEndTest_->op2, needs.count);
     KESTRUNE_JOIN(trackReader_->array, needs.entries);
     KESTRUNE_JOIN(mediaPlayer_->passOverLimit, needs.count);
-    trackStartFanOut_->outputs({eventLink<&THIMediaPlayer::doPlay>(*mediaPlayer_),
+    trackStartFanOut_->outputs(eventLink<&THIMediaPlayer::doPlay>(*mediaPlayer_),
                                 eventLink<&THIDoData::doData>(*lengthReader_), needs.plays,
-                                eventLink<&THIDoData::doData>(*selectedTextReader_), {}});
-    lengthFanOut_->outputs({needs.barMax, needs.lengthText});
+                                eventLink<&THIDoData::doData>(*selectedTextReader_), elements::unjoined);
+    lengthFanOut_->outputs(needs.barMax, needs.lengthText);
     KESTRUNE_JOIN(selectedTextReader_->data, needs.selectedText);
     KESTRUNE_JOIN(selectedTextReader_->onData, needs.trackTitle);
 
-    positionFanOut_->outputs({needs.barPosition, needs.positionText});
+    positionFanOut_->outputs(needs.barPosition, needs.positionText);
     KESTRUNE_JOIN(seekReader_->data, needs.barValue);
 
     KESTRUNE_JOIN(entryRemover_->selectedIndex, needs.selectedIndex);

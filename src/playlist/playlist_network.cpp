@@ -76,8 +76,6 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
     nameFormatter_->mask = "%1";
     nameFormatter_->count = 1;
 
-    rebuild_->array = &pathList_->array();
-
     addDialog_->filter1251 = platform::win1251("Все файлы мультимедиа|*mp3;*.wav;*.wma");
     addDialog_->title1251 = "Open Dialog";
     addDialog_->startDir = std::string(".");
@@ -130,8 +128,8 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
 
 void PlaylistNetwork::link() {
     // Append track: the path list first, then the line.
-    appendHub_->outputs({eventLink<&THIStrList::doAdd>(*pathList_), eventLink<&THIHub::doEvent>(*lineHub_)});
-    lineHub_->outputs({eventLink<&THIFilePart::doPart>(*nameSplitter_), eventLink<&THIFormatStr::doFormat>(*nameFormatter_)});
+    appendHub_->outputs(eventLink<&THIStrList::doAdd>(*pathList_), eventLink<&THIHub::doEvent>(*lineHub_));
+    lineHub_->outputs(eventLink<&THIFilePart::doPart>(*nameSplitter_), eventLink<&THIFormatStr::doFormat>(*nameFormatter_));
     KESTRUNE_JOIN(nameSplitter_->onName, eventLink<&THIMemory::doValue>(*nameMemory_));
     nameFormatter_->arguments({dataLink<&THIMemory::getValue>(*nameMemory_)});
     KESTRUNE_JOIN(nameFormatter_->onResult, eventLink<&THIListBox::doAdd>(*listView_));
@@ -139,11 +137,11 @@ void PlaylistNetwork::link() {
     KESTRUNE_JOIN(rebuild_->array, &pathList_->array());
     KESTRUNE_JOIN(rebuild_->onItem, eventLink<&THIHub::doEvent>(*lineHub_));
 
-    clearHub_->outputs({eventLink<&THIListBox::doClear>(*listView_), eventLink<&THIStrList::doClear>(*pathList_)});
+    clearHub_->outputs(eventLink<&THIListBox::doClear>(*listView_), eventLink<&THIStrList::doClear>(*pathList_));
 
     // Dropped items: a file takes the candidate road, anything else the folder scan.
     KESTRUNE_JOIN(dropTarget_->onDropFile, eventLink<&THIHub::doEvent>(*dropHub_));
-    dropHub_->outputs({eventLink<&THIMemory::doValue>(*droppedMemory_), eventLink<&THIFileTools::doFileExists>(*fileTest_)});
+    dropHub_->outputs(eventLink<&THIMemory::doValue>(*droppedMemory_), eventLink<&THIFileTools::doFileExists>(*fileTest_));
     KESTRUNE_JOIN(fileTest_->onResult, eventLink<&THIIf_else::doCompare>(*existingFileSwitch_));
     KESTRUNE_JOIN(existingFileSwitch_->onTrue, eventLink<&THIDoData::doData>(*droppedReader_));
     KESTRUNE_JOIN(existingFileSwitch_->onFalse, eventLink<&THIFormatStr::doFormat>(*folderFormatter_));
@@ -176,28 +174,28 @@ void PlaylistNetwork::link() {
     KESTRUNE_JOIN(folderSearch_->onSearch, eventLink<&THIHub::doEvent>(*addFanIn_, 2));
 
     // The candidate road: the extension tests in turn, the first that holds appends the path.
-    addFanIn_->outputs({eventLink<&THIHub::doEvent>(*candidateHub_)});
-    candidateHub_->outputs({eventLink<&THIMemory::doValue>(*candidateMemory_),
-                            eventLink<&THIFilePart::doPart>(*extensionSplitter_)});
+    addFanIn_->outputs(eventLink<&THIHub::doEvent>(*candidateHub_));
+    candidateHub_->outputs(eventLink<&THIMemory::doValue>(*candidateMemory_),
+                            eventLink<&THIFilePart::doPart>(*extensionSplitter_));
     KESTRUNE_JOIN(extensionSplitter_->onExtension, eventLink<&THIIf_else::doCompare>(extensionTests_[0]));
     for (std::size_t k = 0; k < extensionTests_.size(); ++k) {
         KESTRUNE_JOIN(extensionTests_[k].onTrue, eventLink<&THIHub::doEvent>(*acceptFanIn_, std::uint16_t(k)));
         if (k + 1 < extensionTests_.size())
             KESTRUNE_JOIN(extensionTests_[k].onFalse, eventLink<&THIIf_else::doCompare>(extensionTests_[k + 1]));
     }
-    acceptFanIn_->outputs({eventLink<&THIDoData::doData>(*pathReader_)});
+    acceptFanIn_->outputs(eventLink<&THIDoData::doData>(*pathReader_));
     KESTRUNE_JOIN(pathReader_->data, dataLink<&THIMemory::getValue>(*candidateMemory_));
     KESTRUNE_JOIN(pathReader_->onData, appendTrack());
 
     // Playlist files.
     KESTRUNE_JOIN(saveDialog_->onExecute, eventLink<&THIStrList::doSave>(*pathList_));
     KESTRUNE_JOIN(playlistOpenDialog_->onExecute, eventLink<&THIHub::doEvent>(*loadHub_));
-    loadHub_->outputs({eventLink<&THIListBox::doClear>(*listView_), eventLink<&THIStrList::doLoad>(*pathList_),
-                       eventLink<&THIArrayEnum::doStart>(*rebuild_)});
+    loadHub_->outputs(eventLink<&THIListBox::doClear>(*listView_), eventLink<&THIStrList::doLoad>(*pathList_),
+                       eventLink<&THIArrayEnum::doStart>(*rebuild_));
 
     // The context menu: a right press opens it; the chosen item's command runs once it closed.
     KESTRUNE_JOIN(listView_->onMouseDown, eventLink<&elements::THIIndexToChanel::doEvent>(*menuTrigger_));
-    menuTrigger_->outputs({{}, eventLink<&ThiPopupMenuEx::doPopUp>(*popupMenu_)});
+    menuTrigger_->outputs(elements::unjoined, eventLink<&ThiPopupMenuEx::doPopUp>(*popupMenu_));
     KESTRUNE_JOIN(popupMenu_->onItem, eventLink<&elements::THIIndexToChanel::doEvent>(*itemSwitch_));
     itemSwitch_->output(playlist_menu::kAdd, eventLink<&THIODialog::doExecute>(*addDialog_));
     itemSwitch_->output(playlist_menu::kClear, clearPlaylist());
