@@ -12,8 +12,7 @@
 
 #include "elements/container.h"
 #include "elements/init_list.h"
-#include "display/display_panel.h"
-#include "display/time_formatter.h"
+#include "app/playback_joins.h"
 #include "elements/memory.h"
 #include "panels/transport_panel.h"
 #include "platform/sim/sim_platform.h"
@@ -91,34 +90,8 @@ protected:
     }
 
     void join() {
-        namespace tp = panels::transport_points;
-        namespace fp = display::time_points;
-        const playlist::PlaylistNetwork::Inputs list = playlist->inputs();
-        const PlaybackNetwork::Inputs player = network->inputs();
-        transport.joinEvent(tp::kEventPlay, player.play);
-        transport.joinEvent(tp::kEventNext, player.next);
-        transport.joinEvent(tp::kEventPrevious, player.previous);
-        transport.joinEvent(tp::kEventStop, player.stop);
-        transport.joinEvent(tp::kEventPause, player.pause);
-        transport.joinEvent(tp::kEventMouseDown, player.barPressed);
-        transport.joinEvent(tp::kEventMouseUp, player.barReleased);
-        network->join({
-            .count = list.count,
-            .selectedIndex = list.selectedIndex,
-            .selectedText = list.selectedText,
-            .entries = list.entries,
-            .selectLine = list.selectLine,
-            .removeEntry = list.removeEntry,
-            .removeLine = list.removeLine,
-            .barMax = transport.workPoint(tp::kWorkMax),
-            .barPosition = transport.workPoint(tp::kWorkPosition),
-            .barValue = transport.variablePoint(tp::kVariablePosition),
-            .lengthText = formatter.workPoint(fp::kLength),
-            .positionText = formatter.workPoint(fp::kPosition),
-            .plays = formatter.workPoint(fp::kPlays),
-            .trackTitle = display.workPoint(display::display_points::kText),
-        });
-        playlist->join({.play = player.doubleClick});
+        app::joinPlayback(*network, playlist->inputs(), {transport, display, formatter});
+        playlist->join({.play = network->inputs().doubleClick});
     }
 
     void standIn(elements::THIMultiElementEx& host, PointLog& log, std::vector<elements::THIMemory>& variables) {
