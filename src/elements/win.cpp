@@ -68,6 +68,7 @@ void THIWin::init() {
     window_->setEvents(makeEvents());
     window_->setFont(font.params());
     window_->setEnabled(enabled);
+    if (!accessibleName.empty()) window_->setCaption(accessibleName);
     // Children created before us (none in practice) and our own layout start from here.
     realign();
     windowCreated();

@@ -1,6 +1,7 @@
 #include "panels/volume_panel.h"
 
 #include "panels/panel_colours.h"
+#include "platform/cp1251.h"
 
 namespace kestrune::panels {
 
@@ -80,6 +81,7 @@ void TClassChildPanelEx_10A8C1C::setUpTrack() {
     setImage(*track_, {5, 0, 100, 10});
     track_->color = kTeal;
     track_->ownCanvas = true;
+    track_->accessibleName = platform::win1251("Громкость");
     track_->init();
 }
 
