@@ -1,7 +1,6 @@
 #include "panels/volume_panel.h"
 
 #include "panels/panel_colours.h"
-#include "platform/cp1251.h"
 
 namespace kestrune::panels {
 
@@ -81,7 +80,7 @@ void TClassChildPanelEx_10A8C1C::setUpTrack() {
     setImage(*track_, {5, 0, 100, 10});
     track_->color = kTeal;
     track_->ownCanvas = true;
-    track_->accessibleName = platform::win1251("Громкость");
+    track_->accessibleName = "Громкость";
     track_->init();
 }
 
