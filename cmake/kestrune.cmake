@@ -37,6 +37,12 @@ if(WIN32)
     set(CMAKE_CXX_FLAGS_RELEASE "-Oz -fno-ipa-sra -DNDEBUG")
     add_compile_options(-ffunction-sections -fdata-sections)
     add_link_options(-Wl,--gc-sections)
+    # Reproducible: two builds of one commit, in any folders at any times, give the same bytes.
+    # The linker would stamp the PE header with the time of the link; and no build folder may
+    # reach the objects (through __FILE__ or debug info) under its own name.
+    add_link_options(-Wl,--no-insert-timestamp)
+    add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+                        -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
     set(KESTRUNE_PRODUCT_OPTIONS -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables -fno-threadsafe-statics)
 else()
     set(KESTRUNE_PRODUCT_OPTIONS "")

@@ -71,6 +71,7 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
     view.sunkenEdge = true;
     view.verticalScroll = true;
     view.integralHeight = false;
+    view.accessibleName = "Плейлист";
 
     nameSplitter_->nameWithExtension = false;
     nameFormatter_->mask = "%1";

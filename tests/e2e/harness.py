@@ -394,6 +394,18 @@ def window_text(hwnd):
     return json.loads(inspector("gettext", hwnd))
 
 
+def accessible(hwnd):
+    """The window's name and role as a screen reader gets them, through the accessibility
+    interface (MSAA: AccessibleObjectFromWindow, Wine's oleacc): {"name": text or None, "role": n}."""
+    return json.loads(inspector("accname", hwnd))
+
+
+def version_resource(path):
+    """A program file's version resource as the system reads it: {"file_version": "a.b.c.d",
+    "product_version": ..., "file_type": n, "translation": language, "strings": {name: text}}."""
+    return json.loads(inspector("version", wine_path(path)))
+
+
 def close_window(hwnd):
     """Posts WM_CLOSE, as the close box of the caption does."""
     inspector("close", hwnd)
