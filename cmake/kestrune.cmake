@@ -56,6 +56,8 @@ function(kestrune_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
+    # A failed comparison prints the program's values by their contents (tests/support).
+    target_compile_options(${name} PRIVATE "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/printers.h")
     if(WIN32)
         target_link_options(${name} PRIVATE -static)
         # Listing the cases would run each program under Wine at build time; one ctest entry
