@@ -1,9 +1,27 @@
 #include "playback/media_player.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace kestrune::playback {
 
 using platform::Completion;
 using platform::MediaMode;
+
+namespace {
+
+constexpr std::string_view kMpegVideoExtensions[] = {"flac", "ogg", "oga", "opus", "m4a", "aac"};
+
+bool opensAsMpegVideo(std::string_view path) {
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    std::string extension(path.substr(dot + 1));
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return std::ranges::find(kMpegVideoExtensions, extension) != std::end(kMpegVideoExtensions);
+}
+
+}  // namespace
 
 THIMediaPlayer::THIMediaPlayer(platform::Platform& platform)
     : media_(platform.media()), files_(platform.files()),
@@ -40,7 +58,7 @@ void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
         return;
     }
     closeDevice();
-    device_ = media_.open(path);
+    device_ = opensAsMpegVideo(path) ? media_.openMpegVideo(path) : media_.open(path);
     if (device_) {
         passOvers_ = 0;
         media_.play(*device_, std::nullopt, Completion::Notify);

@@ -76,7 +76,8 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
     nameFormatter_->mask = "%1";
     nameFormatter_->count = 1;
 
-    addDialog_->filter1251 = platform::win1251("Все файлы мультимедиа|*mp3;*.wav;*.wma");
+    addDialog_->filter1251 = platform::win1251("Все поддерживаемые файлы|") + trackPatterns() +
+                             platform::win1251("|Все файлы мультимедиа|*mp3;*.wav;*.wma");
     addDialog_->title1251 = "Open Dialog";
     addDialog_->startDir = std::string(".");
     addDialog_->fileName = "nul";
@@ -85,7 +86,7 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
     existingFileSwitch_->comparison = THIIf_else::Comparison::Equal;
     existingFileSwitch_->op2Default = TData(1);
 
-    extensionSplitter_->extensionWithoutDot = true;
+    cutTrackExtension(*extensionSplitter_);
     for (std::size_t k = 0; k < extensionTests_.size(); ++k) {
         extensionTests_[k].comparison = THIIf_else::Comparison::Equal;
         extensionTests_[k].op2Default = TData(kTrackExtensions[k]);
