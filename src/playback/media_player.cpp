@@ -1,6 +1,5 @@
 #include "playback/media_player.h"
 
-#include <algorithm>
 #include <string_view>
 
 namespace kestrune::playback {
@@ -10,15 +9,17 @@ using platform::MediaMode;
 
 namespace {
 
-constexpr std::string_view kMpegVideoExtensions[] = {"flac", "ogg", "oga", "opus", "m4a", "aac"};
+// The extensions of the kinds the MPEG-video device opens, each between spaces.
+constexpr std::string_view kMpegVideoExtensions = " flac ogg oga opus m4a aac ";
 
 bool opensAsMpegVideo(std::string_view path) {
     const std::size_t dot = path.rfind('.');
-    if (dot == std::string_view::npos) return false;
-    std::string extension(path.substr(dot + 1));
-    for (char& c : extension)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return std::ranges::find(kMpegVideoExtensions, extension) != std::end(kMpegVideoExtensions);
+    if (dot == std::string_view::npos || path.size() - dot > 5) return false;
+    char word[7] = " ";   // the extension in lower case, between spaces
+    std::size_t size = 1;
+    for (char c : path.substr(dot + 1)) word[size++] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    word[size++] = ' ';
+    return kMpegVideoExtensions.find(std::string_view(word, size)) != std::string_view::npos;
 }
 
 }  // namespace

@@ -16,15 +16,6 @@ bool isTrackPath(std::string_view path) {
     return std::ranges::any_of(kTrackExtensions, [&](std::string_view track) { return extension == track; });
 }
 
-std::string trackPatterns() {
-    std::string patterns;
-    for (std::string_view extension : kTrackExtensions) {
-        if (!patterns.empty()) patterns += ';';
-        patterns += "*.";
-        patterns += extension;
-    }
-    return patterns;
-}
 
 std::string playlistBytes(const std::vector<std::string>& entries) {
     std::size_t size = 0;

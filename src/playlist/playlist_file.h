@@ -23,6 +23,7 @@
 #ifndef KESTRUNE_PLAYLIST_PLAYLIST_FILE_H
 #define KESTRUNE_PLAYLIST_PLAYLIST_FILE_H
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,8 +47,25 @@ inline constexpr const char* kTrackExtensions[] = {"mp3", "wav", "wma", "flac", 
 
 void cutTrackExtension(elements::THIFilePart& part);
 bool isTrackPath(std::string_view path);
-// Every track's dialog pattern, "*.mp3;*.wav;..." in the order of kTrackExtensions.
-std::string trackPatterns();
+// Every track's dialog pattern, "*.mp3;*.wav;..." in the order of kTrackExtensions, as a
+// NUL-terminated constant.
+inline constexpr auto kTrackPatterns = [] {
+    constexpr std::size_t size = [] {
+        std::size_t n = 0;
+        for (std::string_view extension : kTrackExtensions) n += extension.size() + 3;   // "*.", ';'
+        return n;
+    }();
+    std::array<char, size> patterns{};
+    std::size_t at = 0;
+    for (std::string_view extension : kTrackExtensions) {
+        patterns[at++] = '*';
+        patterns[at++] = '.';
+        for (char c : extension) patterns[at++] = c;
+        patterns[at++] = ';';
+    }
+    patterns[size - 1] = '\0';   // in the last ';''s place
+    return patterns;
+}();
 
 // --- The ".plsg" text and encoding ----------------------------------------------------------
 
