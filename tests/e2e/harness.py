@@ -795,7 +795,7 @@ SILENCE_DB = -120.0
 # Below this a stretch of the recording counts as silence.
 SOUND_DB = -40.0
 # The analysis keeps every fifth sample of the first channel: 8,820 a second from the sink's
-# 44,100, plenty for the test tones (330 to 770 Hz).
+# 44,100, plenty for the test tones (330 to 990 Hz).
 DECIMATION = 5
 # Pitch is read over the stretches of a window that sound, in blocks of 5 ms: a tone that
 # starts, ends or drops out inside a window reads its own pitch there, not a part of it.
@@ -929,6 +929,10 @@ class Recording:
 
     def loudest(self):
         return max(self.levels, default=SILENCE_DB)
+
+    def stretch(self, since, until):
+        """The levels, in dBFS, of the windows from `since` to `until` seconds, quietest first."""
+        return sorted(self.levels[int(since / self.window):int(until / self.window)])
 
     def __repr__(self):
         return "<Recording %.1f s levels %s>" % (self.duration, [round(v, 1) for v in self.levels])

@@ -76,7 +76,7 @@ class HeardVolume(SliderCase):
 
     def level(self, heard, since, until):
         """The median level, in dBFS, of the recording's windows from `since` to `until`."""
-        windows = sorted(heard.levels[int(since / heard.window):int(until / heard.window)])
+        windows = heard.stretch(since, until)
         self.assertGreaterEqual(len(windows), 5, "too short a stretch of %r" % heard)
         return windows[len(windows) // 2]
 
