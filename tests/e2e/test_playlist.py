@@ -8,8 +8,8 @@ import subprocess
 import unittest
 from pathlib import Path
 
-from harness import (DROP_ACCEPTED, MEDIA, E2ETestCase, HarnessError, click, drop_on, key, press, release,
-                     wait_until, wine_command, wine_path)
+from harness import (DROP_ACCEPTED, MEDIA, E2ETestCase, HarnessError, click, drop_on, key, wait_until,
+                     wine_command, wine_path)
 
 # The extensions of tracks, compared in any letter case.
 ACCEPTED = ("mp3", "wav", "wma", "flac", "ogg", "oga", "opus", "m4a", "aac")
@@ -179,7 +179,7 @@ class EveryKindTest(E2ETestCase):
             player.play_line(0)
             for index, line in enumerate(order):
                 name, pitch, length = by_line[line]
-                start = recorder.wait_tone(pitch, seconds=0.5)[1]
+                recorder.wait_tone(pitch, seconds=0.5)
                 wait_until(lambda: (player.listbox().current, player.times()[1]) == (index, length),
                            lambda: "line %d (%s) current with its length %r shown; the display shows %r" % (
                                index, name, length, player.times()))
@@ -193,17 +193,7 @@ class EveryKindTest(E2ETestCase):
                     key("Left")
                     recorder.wait_tone(pitch, seconds=2.3, since=keyed)
                 if name.endswith(".ogg"):
-                    recorder.wait_tone(pitch, seconds=1.1)
-                    pressed = recorder.elapsed()
-                    press(*player.volume.client_point(50, 5))
-                    try:
-                        recorder.wait_silence(since=pressed, seconds=0.2)
-                    finally:
-                        release()
-                    heard = recorder.heard()
-                    full, half = heard.stretch(start + 0.2, pressed - 0.1), heard.stretch(pressed + 0.3, pressed + 1.4)
-                    self.assertGreaterEqual(min(len(full), len(half)), 5, "too short a stretch of %r" % heard)
-                    full, half = full[len(full) // 2], half[len(half) // 2]
+                    full, half = player.hold_volume_to_the_end(recorder, 50, pitch)
                     self.assertAlmostEqual(half - full, -6.0, delta=1.5,
                                            msg="Ogg at full %.1f dBFS, held at 50 %.1f dBFS" % (full, half))
         self.assertEqual(shown, [(i, by_line[line][2]) for i, line in enumerate(order)])
