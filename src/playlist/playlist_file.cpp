@@ -16,7 +16,6 @@ bool isTrackPath(std::string_view path) {
     return std::ranges::any_of(kTrackExtensions, [&](std::string_view track) { return extension == track; });
 }
 
-
 std::string playlistBytes(const std::vector<std::string>& entries) {
     std::size_t size = 0;
     for (const auto& entry : entries) size += entry.size() + 2;

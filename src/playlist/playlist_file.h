@@ -63,7 +63,7 @@ inline constexpr auto kTrackPatterns = [] {
         for (char c : extension) patterns[at++] = c;
         patterns[at++] = ';';
     }
-    patterns[size - 1] = '\0';   // in the last ';''s place
+    patterns[size - 1] = '\0';   // where the last ';' stood
     return patterns;
 }();
 

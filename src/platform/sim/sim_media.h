@@ -28,8 +28,8 @@
 //
 // Every command is logged as one line: "open PATH", "open PATH type mpegvideo", "play [from
 // N] wait|notify", "pause ...", "resume ...", "stop ...", "seek to N ...", "seek to start
-// ...", "close ...", "status mode|position|length". A command on an unknown device is logged, does nothing and
-// answers 257.
+// ...", "close ...", "status mode|position|length". A command on an unknown device is
+// logged, does nothing and answers 257.
 #ifndef KESTRUNE_PLATFORM_SIM_SIM_MEDIA_H
 #define KESTRUNE_PLATFORM_SIM_SIM_MEDIA_H
 
