@@ -22,10 +22,17 @@ THIFilePart::Cuts THIFilePart::cuts(std::string_view path) const {
     return at;
 }
 
+std::string THIFilePart::extension(std::string_view path, const Cuts& at) const {
+    std::string out(path.substr(at.extensionStart));
+    if (extensionLowerCase)
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return out;
+}
+
 THIFilePart::Parts THIFilePart::split(const std::string& path) const {
     const Cuts at = cuts(path);
-    return {path.substr(0, at.nameStart), path.substr(at.nameStart, at.nameEnd - at.nameStart),
-            path.substr(at.extensionStart)};
+    return {path.substr(0, at.nameStart), path.substr(at.nameStart, at.nameEnd - at.nameStart), extension(path, at)};
 }
 
 // A part is cut only when its output is joined.
@@ -39,7 +46,7 @@ void THIFilePart::doPart(TData& value, std::uint16_t) {
     };
     part(onFolder, 0, at.nameStart);
     part(onName, at.nameStart, at.nameEnd);
-    part(onExtension, at.extensionStart, path.size());
+    if (onExtension.joined()) fire(onExtension, TData(extension(path, at)));
 }
 
 }  // namespace kestrune::elements

@@ -1,6 +1,20 @@
 #include "playlist/playlist_file.h"
 
+#include <algorithm>
+
 namespace kestrune::playlist {
+
+void cutTrackExtension(elements::THIFilePart& part) {
+    part.extensionWithoutDot = true;
+    part.extensionLowerCase = true;
+}
+
+bool isTrackPath(std::string_view path) {
+    elements::THIFilePart part;
+    cutTrackExtension(part);
+    const std::string extension = part.split(std::string(path)).extension;
+    return std::ranges::any_of(kTrackExtensions, [&](std::string_view track) { return extension == track; });
+}
 
 std::string playlistBytes(const std::vector<std::string>& entries) {
     std::size_t size = 0;

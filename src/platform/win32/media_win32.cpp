@@ -12,11 +12,18 @@ DWORD completionFlag(Completion how) { return how == Completion::Wait ? MCI_WAIT
 
 DWORD_PTR Win32Media::callback() const { return reinterpret_cast<DWORD_PTR>(context_.messageWindow); }
 
-std::optional<MediaDevice> Win32Media::open(const std::string& elementAnsi) {
+// No device type: the system picks the device from the file's extension.
+std::optional<MediaDevice> Win32Media::open(const std::string& elementAnsi) { return openDevice(elementAnsi, nullptr); }
+std::optional<MediaDevice> Win32Media::openMpegVideo(const std::string& elementAnsi) {
+    return openDevice(elementAnsi, "mpegvideo");
+}
+
+std::optional<MediaDevice> Win32Media::openDevice(const std::string& elementAnsi, const char* type) {
     MCI_OPEN_PARMSA params{};
     params.lpstrElementName = elementAnsi.c_str();
-    // No device type: the system picks the device from the file's extension.
-    if (mciSendCommandA(0, MCI_OPEN, MCI_OPEN_ELEMENT, DWORD_PTR(&params)) != 0) return std::nullopt;
+    params.lpstrDeviceType = type;
+    if (mciSendCommandA(0, MCI_OPEN, MCI_OPEN_ELEMENT | (type ? MCI_OPEN_TYPE : 0), DWORD_PTR(&params)) != 0)
+        return std::nullopt;
     level_.opened(MediaDevice(params.wDeviceID));
     return MediaDevice(params.wDeviceID);
 }

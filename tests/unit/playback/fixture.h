@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "elements/container.h"
@@ -129,12 +130,16 @@ protected:
     }
     void setBar(std::int32_t position) { barVariables[0].defaultValue = TData(position); }
 
-    // The paths opened so far, in order (the media log's "open" lines).
+    // The paths opened so far, in order (the media log's "open" lines), on whichever device.
     std::vector<std::string> opened() const {
         std::vector<std::string> out;
         for (const auto& line : sim.mediaLog())
-            if (line.rfind("open ", 0) == 0) out.push_back(line.substr(5));
+            if (line.rfind("open ", 0) == 0) out.push_back(line.substr(5, line.size() - 5 - typeSuffix(line).size()));
         return out;
+    }
+    static std::string_view typeSuffix(std::string_view openLine) {
+        constexpr std::string_view kMpegVideo = " type mpegvideo";
+        return openLine.ends_with(kMpegVideo) ? kMpegVideo : std::string_view();
     }
     std::string lastOpened() const {
         auto all = opened();
