@@ -7,6 +7,8 @@
 //   inspector gettext HWND    the window's text as WM_GETTEXT answers it, as a screen reader asks
 //   inspector close HWND      posts WM_CLOSE, as the close box does
 //   inspector post HWND MSG [WPARAM [LPARAM]]   posts any message (numbers: decimal or 0x..)
+//   inspector copydata HWND BYTES TAG   sends a WM_COPYDATA of BYTES bytes of 'x' tagged TAG, as
+//                             any local program may, and prints what the window answered
 //
 // Texts are read with the wide calls and printed as UTF-8, so a caption decoded from 1251
 // reads back exactly. Rectangles are screen coordinates. Reading another process's list box
@@ -378,6 +380,15 @@ int main(int argc, char** argv) {
         WPARAM wParam = argc > 4 ? static_cast<WPARAM>(std::strtoull(argv[4], nullptr, 0)) : 0;
         LPARAM lParam = argc > 5 ? static_cast<LPARAM>(std::strtoll(argv[5], nullptr, 0)) : 0;
         return posted(window, handle, message, wParam, lParam);
+    }
+    if (command == "copydata" && argc >= 5) {
+        std::string data(std::strtoull(argv[3], nullptr, 0), 'x');
+        COPYDATASTRUCT message{static_cast<ULONG_PTR>(std::strtoull(argv[4], nullptr, 0)), DWORD(data.size()), data.data()};
+        DWORD_PTR result = 0;
+        if (!questions.ask(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&message), result))
+            return unanswered(window, handle);
+        print(std::to_string(static_cast<LRESULT>(result)));
+        return answered;
     }
     return usage();
 }
