@@ -53,6 +53,10 @@ std::uint32_t Win32Media::close(MediaDevice device, Completion how) {
 }
 
 std::uint32_t Win32Media::seekTo(MediaDevice device, std::uint32_t to, Completion how) {
+    // As the close: Wine's wave device seeking while it plays first plays out what it has
+    // queued (555 to 565 ms, with the sender waiting); paused first, the seek takes 10 ms. The
+    // seek leaves every device stopped either way, and a stopped one refuses the pause.
+    generic(device, MCI_PAUSE, Completion::Wait);
     MCI_SEEK_PARMS params{};
     params.dwCallback = callback();
     params.dwTo = to;

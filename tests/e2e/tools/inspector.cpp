@@ -7,6 +7,8 @@
 //   inspector gettext HWND    the window's text as WM_GETTEXT answers it, as a screen reader asks
 //   inspector close HWND      posts WM_CLOSE, as the close box does
 //   inspector post HWND MSG [WPARAM [LPARAM]]   posts any message (numbers: decimal or 0x..)
+//   inspector ping HWND SECONDS   sends WM_NULL every 20 ms for that long and prints the longest
+//                             wait for an answer in milliseconds, as a user feels the window
 //   inspector copydata HWND BYTES TAG   sends a WM_COPYDATA of BYTES bytes of 'x' tagged TAG, as
 //                             any local program may, and prints what the window answered
 //
@@ -28,6 +30,7 @@
 // Nothing waits without a time-out: every question sent to another thread has one.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -380,6 +383,19 @@ int main(int argc, char** argv) {
         WPARAM wParam = argc > 4 ? static_cast<WPARAM>(std::strtoull(argv[4], nullptr, 0)) : 0;
         LPARAM lParam = argc > 5 ? static_cast<LPARAM>(std::strtoll(argv[5], nullptr, 0)) : 0;
         return posted(window, handle, message, wParam, lParam);
+    }
+    if (command == "ping" && argc >= 4) {
+        const ULONGLONG end = GetTickCount64() + ULONGLONG(std::atof(argv[3]) * 1000);
+        ULONGLONG longest = 0;
+        while (GetTickCount64() < end) {
+            const ULONGLONG sent = GetTickCount64();
+            DWORD_PTR result = 0;
+            if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result)) return unanswered(window, handle);
+            longest = std::max(longest, GetTickCount64() - sent);
+            Sleep(20);
+        }
+        print(std::to_string(longest));
+        return answered;
     }
     if (command == "copydata" && argc >= 5) {
         std::string data(std::strtoull(argv[3], nullptr, 0), 'x');
