@@ -1,29 +1,49 @@
-// Every input of the playlist reader's fuzz corpus, replayed as a plain native test, so that a
-// change to the reader that breaks what the fuzzer once found fails here at once.
+// Every input of the fuzz corpora, replayed as plain native tests, so that a change to a reader
+// that breaks what a fuzzer once found (or a seed names) fails here at once.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
+#include "handover_properties.h"
+#include "kept_state_properties.h"
 #include "playlist_text_properties.h"
 
-namespace kestrune::playlist::fuzz {
+namespace kestrune::fuzz {
 namespace {
 
-TEST(PlaylistTextCorpus, EveryInputReadsSoundly) {
-    const std::filesystem::path corpus = KESTRUNE_PLAYLIST_TEXT_CORPUS;
+// Each input of the corpus, with the faults `check` finds in it.
+void replay(const std::filesystem::path& corpus, const std::function<void(const std::string&)>& check) {
     int inputs = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        EXPECT_EQ(playlistTextFault(bytes), "") << entry.path().filename();
-        EXPECT_EQ(playlistFileFault(bytes), "") << entry.path().filename();
+        SCOPED_TRACE(entry.path().filename().string());
+        check(bytes);
         ++inputs;
     }
     EXPECT_GT(inputs, 0) << "no corpus at " << corpus;
 }
 
+TEST(PlaylistTextCorpus, EveryInputReadsSoundly) {
+    replay(KESTRUNE_FUZZ_CORPORA "/playlist_text_corpus", [](const std::string& bytes) {
+        EXPECT_EQ(playlist::fuzz::playlistTextFault(bytes), "");
+        EXPECT_EQ(playlist::fuzz::playlistFileFault(bytes), "");
+    });
+}
+
+TEST(KeptStateCorpus, EveryInputReadsSoundly) {
+    replay(KESTRUNE_FUZZ_CORPORA "/kept_state_corpus",
+           [](const std::string& bytes) { EXPECT_EQ(app::fuzz::keptStateFault(bytes), ""); });
+}
+
+TEST(HandoverCorpus, EveryInputReadsSoundly) {
+    replay(KESTRUNE_FUZZ_CORPORA "/handover_corpus",
+           [](const std::string& bytes) { EXPECT_EQ(platform::fuzz::handoverFault(bytes), ""); });
+}
+
 }  // namespace
-}  // namespace kestrune::playlist::fuzz
+}  // namespace kestrune::fuzz

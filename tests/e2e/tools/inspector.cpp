@@ -10,6 +10,10 @@
 //   inspector version FILE    a program file's version resource: its fixed version and strings
 //   inspector close HWND      posts WM_CLOSE, as the close box does
 //   inspector post HWND MSG [WPARAM [LPARAM]]   posts any message (numbers: decimal or 0x..)
+//   inspector ping HWND SECONDS   sends WM_NULL every 20 ms for that long and prints the longest
+//                             wait for an answer in milliseconds, as a user feels the window
+//   inspector copydata HWND BYTES TAG   sends a WM_COPYDATA of BYTES bytes of 'x' tagged TAG, as
+//                             any local program may, and prints what the window answered
 //
 // Texts are read with the wide calls and printed as UTF-8, so a caption decoded from 1251
 // reads back exactly. Rectangles are screen coordinates. Reading another process's list box
@@ -30,6 +34,7 @@
 #include <windows.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -459,6 +464,28 @@ int main(int argc, char** argv) {
         WPARAM wParam = argc > 4 ? static_cast<WPARAM>(std::strtoull(argv[4], nullptr, 0)) : 0;
         LPARAM lParam = argc > 5 ? static_cast<LPARAM>(std::strtoll(argv[5], nullptr, 0)) : 0;
         return posted(window, handle, message, wParam, lParam);
+    }
+    if (command == "ping" && argc >= 4) {
+        const ULONGLONG end = GetTickCount64() + ULONGLONG(std::atof(argv[3]) * 1000);
+        ULONGLONG longest = 0;
+        while (GetTickCount64() < end) {
+            const ULONGLONG sent = GetTickCount64();
+            DWORD_PTR result = 0;
+            if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result)) return unanswered(window, handle);
+            longest = std::max(longest, GetTickCount64() - sent);
+            Sleep(20);
+        }
+        print(std::to_string(longest));
+        return answered;
+    }
+    if (command == "copydata" && argc >= 5) {
+        std::string data(std::strtoull(argv[3], nullptr, 0), 'x');
+        COPYDATASTRUCT message{static_cast<ULONG_PTR>(std::strtoull(argv[4], nullptr, 0)), DWORD(data.size()), data.data()};
+        DWORD_PTR result = 0;
+        if (!questions.ask(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&message), result))
+            return unanswered(window, handle);
+        print(std::to_string(static_cast<LRESULT>(result)));
+        return answered;
     }
     return usage();
 }
