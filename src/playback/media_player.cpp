@@ -1,5 +1,7 @@
 #include "playback/media_player.h"
 
+#include <algorithm>
+
 namespace kestrune::playback {
 
 using platform::Completion;
@@ -7,11 +9,25 @@ using platform::MediaMode;
 
 THIMediaPlayer::THIMediaPlayer(platform::Platform& platform)
     : media_(platform.media()), files_(platform.files()),
-      watch_(platform.timers().createTimer([this] { watchTick(); })) {}
+      watch_(platform.timers().createTimer([this] { watchTick(); })) {
+    media_.onNotice([this](platform::MediaDevice from, platform::Notice notice) { noticed(from, notice); });
+}
 
 THIMediaPlayer::~THIMediaPlayer() {
+    media_.onNotice(nullptr);
     watch_->stop();
     closeDevice();
+}
+
+void THIMediaPlayer::startWatch() {
+    settling_ = false;
+    watch_->start(interval_ = kWatchInterval);
+}
+
+void THIMediaPlayer::noticed(platform::MediaDevice from, platform::Notice notice) {
+    if (notice != platform::Notice::Successful || !watch_->running() || !device_ || (from && from != *device_)) return;
+    settling_ = true;
+    watchTick();
 }
 
 void THIMediaPlayer::closeDevice() {
@@ -36,7 +52,7 @@ void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
         // The old sound goes on; only a silent player lets the watch pass the entry over.
         if (devicePlays()) return;
         closeDevice();
-        watch_->start(kWatchInterval);
+        startWatch();
         return;
     }
     closeDevice();
@@ -45,7 +61,7 @@ void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
         passOvers_ = 0;
         media_.play(*device_, std::nullopt, Completion::Notify);
     }
-    watch_->start(kWatchInterval);
+    startWatch();
 }
 
 void THIMediaPlayer::doStop(elements::TData&, std::uint16_t) {
@@ -66,7 +82,7 @@ void THIMediaPlayer::doPause(elements::TData&, std::uint16_t) {
     else
         media_.resume(*device_, Completion::Wait);
     if (media_.mode(*device_) == MediaMode::Playing)
-        watch_->start(kWatchInterval);
+        startWatch();
     else
         watch_->stop();
 }
@@ -78,7 +94,7 @@ void THIMediaPlayer::doPosition(elements::TData& value, std::uint16_t) {
         media_.play(*device_, std::nullopt, Completion::Notify);
     else
         media_.play(*device_, to, Completion::Notify);
-    watch_->start(kWatchInterval);
+    startWatch();
 }
 
 void THIMediaPlayer::doNewRound(elements::TData&, std::uint16_t) { passOvers_ = 0; }
@@ -91,7 +107,12 @@ void THIMediaPlayer::watchTick() {
     const std::int32_t position = status(&platform::Media::position);
     const std::optional<MediaMode> mode = device_ ? media_.mode(*device_) : std::nullopt;
     const bool ended = mode == MediaMode::Stopped || (position == length && mode != MediaMode::Playing);
-    if (!ended) return;
+    if (!ended) {
+        const std::int32_t left = length - position;
+        const int next = left > 0 ? std::min(left + kSettle, kWatchInterval) : settling_ ? kSettle : kWatchInterval;
+        if (next != interval_) watch_->start(interval_ = next);
+        return;
+    }
     watch_->stop();
     if (!device_) {
         ++passOvers_;

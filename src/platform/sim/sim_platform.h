@@ -281,6 +281,9 @@ public:
     void declareMedium(const std::string& path, std::uint32_t lengthMs);
     // How far a playing wave device's position runs ahead of its sound (500 ms by default).
     void setWaveLead(int ms);
+    // Faults of the completion notifications: the loop takes each one `ms` late; or none is sent.
+    void setMediaNoticeDelay(int ms);
+    void setMediaNoticesSent(bool sent);
     const std::vector<std::string>& mediaLog() const;
     void clearMediaLog();
     std::vector<MediaDevice> openDevices() const;
