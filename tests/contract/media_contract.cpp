@@ -7,6 +7,7 @@
 #include <string>
 
 #include "driver.h"
+#include "tones.h"
 
 namespace kestrune::contract {
 namespace {
@@ -19,14 +20,6 @@ constexpr std::uint32_t kWaveLead = 500;
 constexpr int kWaveStep = 340;
 constexpr std::uint32_t kInternalError = 277;            // MCIERR_INTERNAL
 constexpr std::uint32_t kNonapplicableFunction = 302;    // MCIERR_NONAPPLICABLE_FUNCTION
-
-struct Tone {
-    const char* file;
-    std::uint32_t length;   // what the device measures: the compressed ones carry padding
-    bool wave;
-};
-
-void PrintTo(const Tone& tone, std::ostream* out) { *out << tone.file; }
 
 class MediaContract : public Contract, public ::testing::WithParamInterface<Tone> {
 protected:
@@ -172,13 +165,8 @@ TEST_P(MediaContract, TheEndOfTheSound) {
     EXPECT_EQ(mci.position(device), tone.wave ? tone.length : from);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tones, MediaContract,
-                         ::testing::Values(Tone{"tone440-2s.wav", 2000, true}, Tone{"tone440-2s.mp3", 2063, false},
-                                           Tone{"tone440-2s.wma", 2042, false}),
-                         [](const auto& info) {
-                             std::string name = info.param.file;
-                             return name.substr(name.size() - 3);
-                         });
+INSTANTIATE_TEST_SUITE_P(Tones, MediaContract, ::testing::Values(kWaveTone, kMp3Tone, kWmaTone),
+                         [](const auto& info) { return toneName(info.param); });
 
 // The wave device also plays with MCI_WAIT, returning when the sound has ended.
 TEST_F(Contract, MediaWaveDevicePlaysWithWaitToTheEnd) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "driver.h"
+#include "tones.h"
 
 namespace kestrune::contract {
 namespace {
@@ -24,14 +25,6 @@ constexpr int kStepMs = 10;
 // What DirectShow adds before its sound starts under Wine (about 0.3 s after a wave device's
 // would, at the first play of a file; a few tens of ms on a play from a position).
 constexpr int kStartLagMs = 350;
-
-struct Tone {
-    const char* file;
-    std::uint32_t length;
-    bool wave;
-};
-
-void PrintTo(const Tone& tone, std::ostream* out) { *out << tone.file; }
 
 struct Heard {
     MediaDevice from;
@@ -114,13 +107,8 @@ TEST_P(EndNotice, APlayToTheEndSendsOneSuccessAsItsSoundEnds) {
     EXPECT_EQ(heard.size(), 1u) << names(heard);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tones, EndNotice,
-                         ::testing::Values(Tone{"tone440-2s.wav", 2000, true}, Tone{"tone440-2s.mp3", 2063, false},
-                                           Tone{"tone440-2s.wma", 2042, false}),
-                         [](const auto& info) {
-                             std::string name = info.param.file;
-                             return name.substr(name.size() - 3);
-                         });
+INSTANTIATE_TEST_SUITE_P(Tones, EndNotice, ::testing::Values(kWaveTone, kMp3Tone, kWmaTone),
+                         [](const auto& info) { return toneName(info.param); });
 
 // A play that a command ends or holds before its sound has ended: what is heard at once (within
 // kSoonMs of the command), each from the id the device names, and whether a Successful follows
@@ -196,12 +184,8 @@ TEST_P(EndedFirst, WhatThePlaySendsAndWhatFollows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tones, EndedFirst,
-    ::testing::Combine(::testing::Values(Tone{"tone440-2s.wav", 2000, true}, Tone{"tone440-2s.mp3", 2063, false}),
-                       ::testing::ValuesIn(kEndings)),
-    [](const auto& info) {
-        std::string name = std::get<0>(info.param).file;
-        return name.substr(name.size() - 3) + "_" + std::get<1>(info.param).name;
-    });
+    ::testing::Combine(::testing::Values(kWaveTone, kMp3Tone), ::testing::ValuesIn(kEndings)),
+    [](const auto& info) { return toneName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
 
 }  // namespace
 }  // namespace kestrune::contract

@@ -57,6 +57,7 @@ ARTIFACTS = Path(os.environ.get("KESTRUNE_E2E_ARTIFACTS", ROOT / "build" / "e2e-
 KESTRUNE_EXE = BUILD_WINDOWS / "Kestrune.exe"
 INSPECTOR_EXE = BUILD_WINDOWS / "e2e" / "inspector.exe"
 PROBE_EXE = BUILD_WINDOWS / "e2e" / "probe_window.exe"
+BARE_GAP_EXE = BUILD_WINDOWS / "e2e" / "bare_gap.exe"
 XDND_DROP = BUILD_NATIVE / "e2e" / "xdnd_drop"
 
 MAIN_CAPTION = "Kestrune v-0.4.6 (By Tavenor)"
@@ -932,6 +933,38 @@ class Recording:
 
     def __repr__(self):
         return "<Recording %.1f s levels %s>" % (self.duration, [round(v, 1) for v in self.levels])
+
+
+# The silence between two tracks is read on the recording in stretches this long.
+GAP_WINDOW = 0.005
+
+
+def silence_after_tone(recording, seconds):
+    """Seconds of silence on the recording between its first sound that lasts about `seconds`
+    (at least 0.3 s less) and the next sound, or None while it holds no such pair. Runs of
+    sound shorter than 50 ms do not count."""
+    spans = [s for s in recording.spans() if s[1] - s[0] >= 0.05]
+    for (a0, a1), (b0, _) in zip(spans, spans[1:]):
+        if a1 - a0 >= seconds - 0.3:
+            return b0 - a1
+    return None
+
+
+def wait_track_gap(recorder, program, first_seconds, timeout=None):
+    """Waits until the program, recorded by `recorder` (with GAP_WINDOW stretches), has played
+    a first track of about `first_seconds` and the next one has sounded for half a second;
+    returns the silence between them in seconds. A program that has played both may end
+    before the recording has caught up with it."""
+    def found():
+        if program.exited() and program.returncode != 0:
+            raise HarnessError("%s ended with %s: %s" % (program.name, program.returncode, program.last_output()))
+        heard = recorder.heard()
+        silence = silence_after_tone(heard, first_seconds)
+        if silence is None or heard.duration < heard.spans()[-1][0] + 0.5:
+            return None
+        return (silence,)   # a silence of 0 is found too
+    return wait_until(found, lambda: "two tracks with a silence between them; heard %r" % (
+        recorder.heard().spans(),), timeout)[0]
 
 
 class Recorder:
