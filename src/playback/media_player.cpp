@@ -26,8 +26,11 @@ void THIMediaPlayer::startWatch() {
 
 void THIMediaPlayer::noticed(platform::MediaDevice from, platform::Notice notice) {
     if (notice != platform::Notice::Successful || !watch_->running() || !device_ || (from && from != *device_)) return;
+    // Not at once: the wave device's own thread sends it on its way out, and Wine's wave
+    // driver crashes when the device is closed under that thread (a close made from the
+    // notification itself did so within a few tracks on a busy machine; 10 ms later, never).
     settling_ = true;
-    watchTick();
+    watch_->start(interval_ = kSettle);
 }
 
 void THIMediaPlayer::closeDevice() {
@@ -108,8 +111,9 @@ void THIMediaPlayer::watchTick() {
     const std::optional<MediaMode> mode = device_ ? media_.mode(*device_) : std::nullopt;
     const bool ended = mode == MediaMode::Stopped || (position == length && mode != MediaMode::Playing);
     if (!ended) {
-        const std::int32_t left = length - position;
-        const int next = left > 0 ? std::min(left + kSettle, kWatchInterval) : settling_ ? kSettle : kWatchInterval;
+        const std::int64_t left = std::int64_t(length) - position;
+        const int next = left > 0 ? int(std::min<std::int64_t>(left, kWatchInterval - kSettle)) + kSettle
+                                  : settling_ ? kSettle : kWatchInterval;
         if (next != interval_) watch_->start(interval_ = next);
         return;
     }

@@ -26,11 +26,12 @@
 //     the moment its play returns, so a track that has not started is never taken for one
 //     that has ended. With no device, length 0 equals position 0: the end at the first tick.
 //   - a successful completion notification from the open device, or from an id of 0 (which
-//     some devices send for their own), makes the watch look at once while it is on: a
-//     notification is only a hint, since a stale one of a seek or of the last track can
-//     arrive while a play goes on, so the device's answers decide as at a tick; superseded,
-//     aborted and failed ones are not looked at. A device that has told its end but still
-//     reads playing at its length is asked again after kSettle ms until it turns stopped.
+//     some devices send for their own), makes the watch look kSettle ms later while it is
+//     on (the device is not closed under the thread that sends it): a notification is only
+//     a hint, since a stale one of a seek or of the last track can arrive while a play goes
+//     on, so the device's answers decide as at a tick; superseded, aborted and failed ones
+//     are not looked at. A device that has told its end but still reads playing at its
+//     length is asked again every kSettle ms until it turns stopped.
 //   - where no notification comes, the tick that finds less than a period left to play is
 //     followed by one timed to that rest (plus kSettle), not by the next 300 ms boundary.
 //     The end is raised once: it stops the watch, and a notification finds the watch off.

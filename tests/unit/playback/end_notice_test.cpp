@@ -31,9 +31,9 @@ protected:
     }
 };
 
-// How long after the sound's end the next entry starts. The wave device has stopped when its
-// notification comes; DirectShow still reads playing at its length for a moment, so it is
-// asked again kSettle ms later. Without notifications DirectShow's position tells the rest,
+// How long after the sound's end the next entry starts: kSettle ms after the notification
+// (the wave device has stopped by then, DirectShow too, which still reads playing at its
+// length for a moment after it). Without notifications DirectShow's position tells the rest,
 // while the wave device's runs ahead of its sound and leaves the 300 ms ticks to find it.
 struct Case {
     const char* name;
@@ -44,7 +44,7 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 const Case kCases[] = {
-    {"WaveFromItsNotice", "wav", true, 0},
+    {"WaveFromItsNotice", "wav", true, kSettle},
     {"Mp3FromItsNotice", "mp3", true, kSettle},
     {"WmaFromItsNotice", "wma", true, kSettle},
     {"Mp3FromATickTimedToTheRest", "mp3", false, kSettle},
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(EndNotice, NextStarts, ::testing::ValuesIn(kCases),
 TEST_F(EndNotice, TheLastEntrysNoticeWraps) {
     addTracks("wav", 2000);
     playLine(2);
-    until(2000);
+    until(2000 + kSettle);
     EXPECT_EQ(opened(), (std::vector<std::string>{tracks[2], tracks[0]}));
     EXPECT_EQ(selected(), -1);
     EXPECT_EQ(currentIndex(), 0);
@@ -169,9 +169,9 @@ TEST_F(EndNotice, APauseHoldsTheNoticeAndTheEndComesAfterTheResume) {
     sim.advance(5000);
     EXPECT_EQ(opened().size(), 1u);
     pause();
-    until(6000 + 2000 - 1);
+    until(6000 + 2000 + kSettle - 1);
     EXPECT_EQ(opened().size(), 1u);
-    until(6000 + 2000);
+    until(6000 + 2000 + kSettle);
     EXPECT_EQ(opened(), (std::vector<std::string>{tracks[0], tracks[1]}));
 }
 
