@@ -940,12 +940,17 @@ GAP_WINDOW = 0.005
 
 
 def silence_after_tone(recording, seconds):
-    """Seconds of silence on the recording between its first sound that lasts about `seconds`
-    (at least 0.3 s less) and the next sound, or None while it holds no such pair. Runs of
-    sound shorter than 50 ms do not count."""
+    """Seconds of silence on the recording after a first tone of about `seconds` (it ends no
+    earlier than 0.3 s short of that after the first sound) until the next sound, or None
+    while it holds no such pair. A sound chain starved of time for a moment drops a few ms
+    inside a tone; those drops fall before the tone's end and do not count, nor do runs of
+    sound shorter than 50 ms."""
     spans = [s for s in recording.spans() if s[1] - s[0] >= 0.05]
-    for (a0, a1), (b0, _) in zip(spans, spans[1:]):
-        if a1 - a0 >= seconds - 0.3:
+    if not spans:
+        return None
+    ends_by = spans[0][0] + seconds - 0.3
+    for (_, a1), (b0, _) in zip(spans, spans[1:]):
+        if a1 >= ends_by:
             return b0 - a1
     return None
 
