@@ -90,9 +90,9 @@ class HeardVolume(SliderCase):
                     pressed = recorder.elapsed()
                     press(*player.volume.client_point(50, 5))
                     try:
-                        # Held to the track's end; alone in the list, it plays again after a
-                        # gap of some tenths of a second, which the recording stops short of.
-                        recorder.wait_silence(since=pressed, seconds=0.2)
+                        # Held over the stretch read below, which ends before the track does
+                        # (alone in the list, it plays again with hardly a gap after its end).
+                        recorder.wait_elapsed(pressed + 1.5)
                     finally:
                         release()
                 heard = recorder.recording
