@@ -57,6 +57,7 @@ ARTIFACTS = Path(os.environ.get("KESTRUNE_E2E_ARTIFACTS", ROOT / "build" / "e2e-
 KESTRUNE_EXE = BUILD_WINDOWS / "Kestrune.exe"
 INSPECTOR_EXE = BUILD_WINDOWS / "e2e" / "inspector.exe"
 PROBE_EXE = BUILD_WINDOWS / "e2e" / "probe_window.exe"
+BARE_GAP_EXE = BUILD_WINDOWS / "e2e" / "bare_gap.exe"
 XDND_DROP = BUILD_NATIVE / "e2e" / "xdnd_drop"
 
 MAIN_CAPTION = "Kestrune v-0.4.6 (By Tavenor)"
@@ -620,15 +621,15 @@ class Player:
 
     def hold_volume_to_the_end(self, recorder, x, pitch):
         """Holds the volume track at `x` from when the playing track's tone of `pitch` has
-        sounded for 1.1 s to the track's end (0.2 s of silence): a track alone in the list plays
-        again after a gap of some tenths of a second, which this stops short of. Returns the
-        median levels, in dBFS, before the press (from 0.2 s into the tone) and while held
-        (0.3 to 1.4 s after the press), each of at least five of the recorder's windows."""
+        sounded for 1.1 s until the recording covers the stretch read below, which ends before
+        the track does (a track alone in the list plays again with hardly a gap after its end).
+        Returns the median levels, in dBFS, before the press (from 0.2 s into the tone) and while
+        held (0.3 to 1.4 s after the press), each of at least five of the recorder's windows."""
         start = recorder.wait_tone(pitch, seconds=1.1)[1]
         pressed = recorder.elapsed()
         press(*self.volume.client_point(x, 5))
         try:
-            recorder.wait_silence(since=pressed, seconds=0.2)
+            recorder.wait_elapsed(pressed + 1.5)
         finally:
             release()
         heard = recorder.heard()
@@ -967,6 +968,43 @@ class Recording:
 
     def __repr__(self):
         return "<Recording %.1f s levels %s>" % (self.duration, [round(v, 1) for v in self.levels])
+
+
+# The silence between two tracks is read on the recording in stretches this long.
+GAP_WINDOW = 0.005
+
+
+def silence_after_tone(recording, seconds):
+    """Seconds of silence on the recording after a first tone of about `seconds` (it ends no
+    earlier than 0.3 s short of that after the first sound) until the next sound, or None
+    while it holds no such pair. A sound chain starved of time for a moment drops a few ms
+    inside a tone; those drops fall before the tone's end and do not count, nor do runs of
+    sound shorter than 50 ms."""
+    spans = [s for s in recording.spans() if s[1] - s[0] >= 0.05]
+    if not spans:
+        return None
+    ends_by = spans[0][0] + seconds - 0.3
+    for (_, a1), (b0, _) in zip(spans, spans[1:]):
+        if a1 >= ends_by:
+            return b0 - a1
+    return None
+
+
+def wait_track_gap(recorder, program, first_seconds, timeout=None):
+    """Waits until the program, recorded by `recorder` (with GAP_WINDOW stretches), has played
+    a first track of about `first_seconds` and the next one has sounded for half a second;
+    returns the silence between them in seconds. A program that has played both may end
+    before the recording has caught up with it."""
+    def found():
+        if program.exited() and program.returncode != 0:
+            raise HarnessError("%s ended with %s: %s" % (program.name, program.returncode, program.last_output()))
+        heard = recorder.heard()
+        silence = silence_after_tone(heard, first_seconds)
+        if silence is None or heard.duration < heard.spans()[-1][0] + 0.5:
+            return None
+        return (silence,)   # a silence of 0 is found too
+    return wait_until(found, lambda: "two tracks with a silence between them; heard %r" % (
+        recorder.heard().spans(),), timeout)[0]
 
 
 class Recorder:

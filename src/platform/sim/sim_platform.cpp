@@ -192,6 +192,8 @@ void SimPlatform::declareMedium(const std::string& path, std::uint32_t lengthMs)
     state_->media.declare(path, lengthMs);
 }
 void SimPlatform::setWaveLead(int ms) { state_->media.setWaveLead(ms); }
+void SimPlatform::setMediaNoticeDelay(int ms) { state_->media.setNoticeDelay(ms); }
+void SimPlatform::setMediaNoticesSent(bool sent) { state_->media.setNoticesSent(sent); }
 const std::vector<std::string>& SimPlatform::mediaLog() const { return state_->media.log(); }
 void SimPlatform::clearMediaLog() { state_->media.clearLog(); }
 std::vector<MediaDevice> SimPlatform::openDevices() const { return state_->media.openDevices(); }

@@ -9,7 +9,8 @@
 // order for ticks due together: setReversedTies(true) runs them in the reverse order, and the
 // environment variable KESTRUNE_SIM_TICKS=reversed sets it for every SimPlatform, so that a
 // whole test program runs the other way. A playing media device's
-// position follows the same clock.
+// position follows the same clock, and its completion notifications are messages posted to
+// the loop, which advance delivers in their turn (SimClock::post).
 //
 // Message loop. Application::runMessageLoop() runs the driver set with setLoopDriver() and
 // returns when postQuit() has been called, or when the driver returns without a quit (so a test
@@ -284,6 +285,9 @@ public:
     void declareMedium(const std::string& path, std::uint32_t lengthMs);
     // How far a playing wave device's position runs ahead of its sound (500 ms by default).
     void setWaveLead(int ms);
+    // Faults of the completion notifications: the loop takes each one `ms` late; or none is sent.
+    void setMediaNoticeDelay(int ms);
+    void setMediaNoticesSent(bool sent);
     const std::vector<std::string>& mediaLog() const;
     void clearMediaLog();
     std::vector<MediaDevice> openDevices() const;
