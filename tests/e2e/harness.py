@@ -619,7 +619,7 @@ class Player:
     def click_button(self, name):
         click(*self.buttons[name].rect.center)
 
-    def hold_volume_to_the_end(self, recorder, x, pitch):
+    def hold_volume(self, recorder, x, pitch):
         """Holds the volume track at `x` from when the playing track's tone of `pitch` has
         sounded for 1.1 s until the recording covers the stretch read below, which ends before
         the track does (a track alone in the list plays again with hardly a gap after its end).

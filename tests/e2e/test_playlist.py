@@ -193,7 +193,7 @@ class EveryKindTest(E2ETestCase):
                     key("Left")
                     recorder.wait_tone(pitch, seconds=2.3, since=keyed)
                 if name.endswith(".ogg"):
-                    full, half = player.hold_volume_to_the_end(recorder, 50, pitch)
+                    full, half = player.hold_volume(recorder, 50, pitch)
                     self.assertAlmostEqual(half - full, -6.0, delta=1.5,
                                            msg="Ogg at full %.1f dBFS, held at 50 %.1f dBFS" % (full, half))
         self.assertEqual(shown, [(i, by_line[line][2]) for i, line in enumerate(order)])
