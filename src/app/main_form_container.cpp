@@ -123,7 +123,17 @@ void TClassMainForm_107D66C::joinPorts() {
         .trackTitle = display.workPoint(dp::kText),
     });
     // A start from outside takes the double click's road to the line it selected.
-    playlist_.join({.play = player.doubleClick});
+    playlist_.join({
+        .play = player.doubleClick,
+        .entryAdded = player.entryAdded,
+        .listReplaced = player.listReplaced,
+        .toggleShuffle = player.toggleShuffle,
+        .toggleRepeatTrack = player.toggleRepeatTrack,
+        .toggleStopAfterTrack = player.toggleStopAfterTrack,
+        .shuffleOn = player.shuffleOn,
+        .repeatTrackOn = player.repeatTrackOn,
+        .stopAfterTrackOn = player.stopAfterTrackOn,
+    });
     joinKeyboard(list, player);
     keptStateLinks_ = {
         .currentIndex = player.currentIndex,
@@ -131,6 +141,10 @@ void TClassMainForm_107D66C::joinPorts() {
         .level = transport.variablePoint(tp::kVariableVolumeLevel),
         .setCurrentIndex = player.setCurrentIndex,
         .selectLine = list.selectLine,
+        .shuffle = player.shuffleOn,
+        .repeatTrack = player.repeatTrackOn,
+        .setShuffle = player.setShuffle,
+        .setRepeatTrack = player.setRepeatTrack,
     };
 }
 

@@ -118,7 +118,17 @@ protected:
             .plays = formatter.workPoint(fp::kPlays),
             .trackTitle = display.workPoint(display::display_points::kText),
         });
-        playlist->join({.play = player.doubleClick});
+        playlist->join({
+            .play = player.doubleClick,
+            .entryAdded = player.entryAdded,
+            .listReplaced = player.listReplaced,
+            .toggleShuffle = player.toggleShuffle,
+            .toggleRepeatTrack = player.toggleRepeatTrack,
+            .toggleStopAfterTrack = player.toggleStopAfterTrack,
+            .shuffleOn = player.shuffleOn,
+            .repeatTrackOn = player.repeatTrackOn,
+            .stopAfterTrackOn = player.stopAfterTrackOn,
+        });
     }
 
     void standIn(elements::THIMultiElementEx& host, PointLog& log, std::vector<elements::THIMemory>& variables) {
