@@ -8,7 +8,7 @@ import struct
 import wave
 
 import test_context_menu as context_menu
-from harness import E2ETestCase, click, key, seconds, wait_gone, wait_until, wait_window
+from harness import E2ETestCase, click, find_window, key, seconds, wait_gone, wait_until, wait_window
 
 PITCHES = [440, 330, 550, 660, 770]
 RATE = 11025
@@ -115,6 +115,18 @@ class PlayModesTest(E2ETestCase):
         self.assertGreaterEqual(listened - ended, 3.0)
         self.assertEqual(player.listbox().current, 0, "stopped on its own line")
         self.assertEqual(player.times()[0], "0 : 0", "stopped as the stop button stops")
+
+    def test_the_modes_keys_leave_the_system_menu_closed_and_the_next_key_to_the_list(self):
+        player = self.start_player(tracks=self.tones([6] * 5))
+        click(*player.line_point(0))
+        player.wait_current(0)
+        for modes_key in ("alt+s", "alt+r", "alt+t", "alt+s"):
+            key(modes_key)
+            current = player.listbox().current
+            # Had the system taken Alt as its own, Down would open the window's menu.
+            key("Down")
+            player.wait_current(current + 1)
+            self.assertIsNone(find_window(cls=context_menu.MENU_CLASS), "a menu opened after %s" % modes_key)
 
     def test_a_click_at_the_middle_of_the_bar_plays_a_minute_long_track_on_from_half_way(self):
         folder = self.artifacts / "tracks"
