@@ -12,15 +12,15 @@ void THIPlayOrder::doNext(TData&, std::uint16_t) {
         elements::fire(onStep);
         return;
     }
-    if (place_ + 1 < std::ptrdiff_t(history_.size())) {
-        play(history_[std::size_t(++place_)]);
+    if (heard_ < history_.size()) {
+        play(history_[heard_++]);
         return;
     }
-    if (playedInRound_ >= round_.size()) newRound();
-    const Token token = round_[playedInRound_++];
-    history_.push_back(token);
-    place_ = std::ptrdiff_t(history_.size()) - 1;
-    play(token);
+    if (playedInRound_ >= round_.size()) shuffleRound();
+    const std::int32_t entry = round_[playedInRound_++];
+    history_.push_back(entry);
+    heard_ = history_.size();
+    play(entry);
 }
 
 void THIPlayOrder::doPrevious(TData&, std::uint16_t) {
@@ -28,12 +28,12 @@ void THIPlayOrder::doPrevious(TData&, std::uint16_t) {
         elements::fire(onBack);
         return;
     }
-    if (place_ > 0) {
-        play(history_[std::size_t(--place_)]);
+    if (heard_ > 1) {
+        play(history_[--heard_ - 1]);
         return;
     }
-    place_ = -1;
-    elements::fire(onIndex, TData(-1));
+    heard_ = 0;
+    play(-1);
 }
 
 void THIPlayOrder::doEnd(TData& value, std::uint16_t index) {
@@ -41,7 +41,7 @@ void THIPlayOrder::doEnd(TData& value, std::uint16_t index) {
         modes_[kStopAfter] = false;
         elements::fire(onStop);
     } else if (modes_[kRepeat]) {
-        elements::fire(onIndex, TData(current()));
+        play(current());
     } else {
         doNext(value, index);
     }
@@ -49,40 +49,41 @@ void THIPlayOrder::doEnd(TData& value, std::uint16_t index) {
 
 void THIPlayOrder::doChosen(TData&, std::uint16_t) {
     const std::int32_t chosen = current();
-    if (!inStep() || chosen < 0 || chosen >= std::int32_t(entries_.size())) return;
-    played(entries_[std::size_t(chosen)]);
+    if (inStep() && chosen >= 0 && std::size_t(chosen) < round_.size()) played(chosen);
 }
 
 void THIPlayOrder::doAdded(TData&, std::uint16_t) {
     if (!modes_[kShuffle]) return;
-    if (std::size_t(std::max(0, elements::read(count).toInt())) != entries_.size() + 1) {
+    if (listCount() != round_.size() + 1) {
         startShuffle(false);
         return;
     }
-    entries_.push_back(nextToken_);
+    // At a random place of the unplayed part: the entry there moves to the end instead.
+    const auto added = std::int32_t(round_.size());
+    round_.push_back(added);
     const auto unplayed = std::uint32_t(round_.size() - playedInRound_);
-    round_.insert(round_.begin() + std::ptrdiff_t(playedInRound_ + chance_.below(unplayed + 1)), nextToken_++);
+    std::swap(round_.back(), round_[playedInRound_ + chance_.below(unplayed)]);
 }
 
 void THIPlayOrder::doRemoved(TData& value, std::uint16_t) {
     if (!modes_[kShuffle]) return;
     const std::int32_t removed = value.toInt();
-    if (std::size_t(std::max(0, elements::read(count).toInt())) + 1 != entries_.size() || removed < 0 ||
-        removed >= std::int32_t(entries_.size())) {
+    if (listCount() + 1 != round_.size() || removed < 0 || std::size_t(removed) >= round_.size()) {
         startShuffle(false);
         return;
     }
-    const Token token = entries_[std::size_t(removed)];
-    entries_.erase(entries_.begin() + removed);
-    const auto inRound = std::find(round_.begin(), round_.end(), token);
-    if (inRound != round_.end()) {
-        if (std::size_t(inRound - round_.begin()) < playedInRound_) --playedInRound_;
-        round_.erase(inRound);
-    }
-    for (std::ptrdiff_t k = std::ptrdiff_t(history_.size()) - 1; k >= 0; --k) {
-        if (history_[std::size_t(k)] != token) continue;
-        history_.erase(history_.begin() + k);
-        if (k <= place_) --place_;
+    forget(round_, removed, playedInRound_);
+    forget(history_, removed, heard_);
+}
+
+void THIPlayOrder::forget(Entries& entries, std::int32_t removed, std::size_t& before) {
+    for (std::size_t k = entries.size(); k-- > 0;) {
+        if (entries[k] == removed) {
+            entries.erase(entries.begin() + std::ptrdiff_t(k));
+            if (k < before) --before;
+        } else if (entries[k] > removed) {
+            --entries[k];
+        }
     }
 }
 
@@ -104,58 +105,46 @@ void THIPlayOrder::getMode(TData& out, std::uint16_t index) {
 
 void THIPlayOrder::setMode(std::uint16_t mode, bool on) {
     const bool was = std::exchange(modes_[mode], on);
-    if (mode != kShuffle || was == on) return;
-    if (on) {
-        startShuffle(true);
-    } else {
-        entries_.clear();
-        round_.clear();
-        history_.clear();
-    }
+    if (mode == kShuffle && on && !was) startShuffle(true);
 }
 
 void THIPlayOrder::startShuffle(bool currentPlayed) {
-    const std::int32_t n = std::max(0, elements::read(count).toInt());
-    entries_.clear();
-    for (std::int32_t k = 0; k < n; ++k) entries_.push_back(nextToken_++);
+    const std::size_t n = listCount();
+    round_.clear();
+    for (std::int32_t k = 0; std::size_t(k) < n; ++k) round_.push_back(k);
     history_.clear();
-    place_ = -1;
-    newRound();
+    heard_ = 0;
+    shuffleRound();
     const std::int32_t playing = current();
-    if (currentPlayed && playing >= 0 && playing < n) played(entries_[std::size_t(playing)]);
+    if (currentPlayed && playing >= 0 && std::size_t(playing) < n) played(playing);
 }
 
 bool THIPlayOrder::inStep() {
     if (!modes_[kShuffle]) return false;
-    // A change of the list this element was not told of: start afresh rather than guess.
-    if (std::size_t(std::max(0, elements::read(count).toInt())) != entries_.size()) startShuffle(false);
-    return !entries_.empty();
+    if (listCount() != round_.size()) startShuffle(false);
+    return !round_.empty();
 }
 
-void THIPlayOrder::newRound() {
-    round_ = entries_;
+void THIPlayOrder::shuffleRound() {
     for (std::size_t k = round_.size(); k > 1; --k) std::swap(round_[k - 1], round_[chance_.below(std::uint32_t(k))]);
     playedInRound_ = 0;
-    if (round_.size() > 1 && place_ >= 0 && round_.front() == history_[std::size_t(place_)])
+    if (round_.size() > 1 && heard_ > 0 && round_.front() == history_[heard_ - 1])
         std::swap(round_.front(), round_[1 + chance_.below(std::uint32_t(round_.size() - 1))]);
 }
 
-void THIPlayOrder::played(Token token) {
-    const auto at = std::find(round_.begin() + std::ptrdiff_t(playedInRound_), round_.end(), token);
+void THIPlayOrder::played(std::int32_t entry) {
+    const auto at = std::find(round_.begin() + std::ptrdiff_t(playedInRound_), round_.end(), entry);
     if (at != round_.end()) std::iter_swap(at, round_.begin() + std::ptrdiff_t(playedInRound_++));
-    if (place_ >= 0 && history_[std::size_t(place_)] == token) return;
-    history_.resize(std::size_t(place_ + 1));
-    history_.push_back(token);
-    ++place_;
+    if (heard_ > 0 && history_[heard_ - 1] == entry) return;
+    while (history_.size() > heard_) history_.pop_back();
+    history_.push_back(entry);
+    heard_ = history_.size();
 }
 
-void THIPlayOrder::play(Token token) { elements::fire(onIndex, TData(indexOf(token))); }
-
-std::int32_t THIPlayOrder::indexOf(Token token) const {
-    const auto at = std::find(entries_.begin(), entries_.end(), token);
-    return at == entries_.end() ? -1 : std::int32_t(at - entries_.begin());
-}
+void THIPlayOrder::play(std::int32_t entry) { elements::fire(onIndex, TData(entry)); }
 
 std::int32_t THIPlayOrder::current() { return elements::read(currentIndex).toInt(); }
+
+std::size_t THIPlayOrder::listCount() { return std::size_t(std::max(0, elements::read(count).toInt())); }
 
 }  // namespace kestrune::playback

@@ -17,12 +17,13 @@
 //   doSetMode    the same mode set to the value (non-zero: on); the kept state's road
 //   getMode      1 while the mode of the link's index is on, else 0
 //
-// Shuffle follows entries, not indices: each entry gets a token when it joins, the order and
-// the history hold tokens, and an index is found from the token when a track is chosen. A
+// Shuffle follows entries, not lines: the order and the history name entries by index, and a
+// removed entry's index leaves them while every later index there moves down with its line. A
 // round is a random order of all entries, each played once; turning shuffle on, and a round
 // that ends, make a new one (a new round does not start with the track just played, unless it
 // is the only one). The current track when shuffle turns on counts as played in the new round.
-// The random choices come from the platform's chance service.
+// The random choices come from the platform's chance service. A change of the list this
+// element was not told of (its count differs from the order's) starts a new order.
 #ifndef KESTRUNE_PLAYBACK_PLAY_ORDER_H
 #define KESTRUNE_PLAYBACK_PLAY_ORDER_H
 
@@ -62,25 +63,26 @@ public:
     void getMode(elements::TData& out, std::uint16_t index);
 
 private:
-    using Token = std::uint32_t;
+    using Entries = std::vector<std::int32_t>;
 
     void setMode(std::uint16_t mode, bool on);
     void startShuffle(bool currentPlayed);
     bool inStep();
-    void newRound();
-    void play(Token token);
-    void played(Token token);
-    std::int32_t indexOf(Token token) const;
+    void shuffleRound();
+    void play(std::int32_t entry);
+    void played(std::int32_t entry);
     std::int32_t current();
+    std::size_t listCount();
+    // Takes `removed` out of `entries` and moves every later index down one; `before` counts
+    // down for each one taken from its first `before` places.
+    static void forget(Entries& entries, std::int32_t removed, std::size_t& before);
 
     platform::Chance& chance_;
     bool modes_[kModeCount] = {};
-    std::vector<Token> entries_;   // one token per entry, in list order
-    std::vector<Token> round_;     // this round's order; the first `playedInRound_` are played
+    Entries round_;                // this round's order of all entries; the first `playedInRound_` played
     std::size_t playedInRound_ = 0;
-    std::vector<Token> history_;   // the tracks played, oldest first
-    std::ptrdiff_t place_ = -1;    // the current track's place in history_; -1 before it
-    Token nextToken_ = 0;
+    Entries history_;              // the tracks played, oldest first
+    std::size_t heard_ = 0;        // the current track is history_[heard_ - 1]; 0 before the first
 };
 
 }  // namespace kestrune::playback

@@ -114,8 +114,10 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
     playlistOpenDialog_->fileName = "nul";
     playlistOpenDialog_->ownerForm = &form;
 
-    popupMenu_->items1251 = platform.resources().loadStringList(playlist_menu::kStringList) + "\r\n-\r\n" +
-                            platform.resources().loadStringList(playlist_menu::kModesStringList);
+    std::string& items = popupMenu_->items1251;
+    items = platform.resources().loadStringList(playlist_menu::kStringList);
+    items += "\r\n-\r\n";
+    items += platform.resources().loadStringList(playlist_menu::kModesStringList);
     popupMenu_->font = elements::TFontRec{};   // "MS Sans Serif", 8, regular, black, charset 1
     popupMenu_->ownerForm = &form;
     popupMenu_->list = listView_.get();
