@@ -3,8 +3,9 @@ tones once in a round and previous goes back to the one heard before; repeat the
 tone over and over; stop after the track leaves silence when it ends; and a click at the middle
 of the position bar's track plays a minute-long tone on from about half way."""
 
+import array
 import math
-import struct
+import sys
 import wave
 
 import test_context_menu as context_menu
@@ -18,15 +19,16 @@ def write_tone(path, pitch, length):
     """A sine tone as the test media are made: mono 16-bit PCM, peak 0.5, 5 ms fades."""
     frames = int(RATE * length)
     fade = int(RATE * 0.005)
-    samples = bytearray()
-    for i in range(frames):
-        gain = min(1.0, i / fade, (frames - 1 - i) / fade)
-        samples += struct.pack("<h", int(16383 * gain * math.sin(2 * math.pi * pitch * i / RATE)))
+    step = 2 * math.pi * pitch / RATE
+    samples = array.array("h", (int(16383 * min(1.0, i / fade, (frames - 1 - i) / fade) * math.sin(step * i))
+                                for i in range(frames)))
+    if sys.byteorder != "little":
+        samples.byteswap()
     with wave.open(str(path), "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
         out.setframerate(RATE)
-        out.writeframes(bytes(samples))
+        out.writeframes(samples.tobytes())
     return path
 
 
@@ -41,15 +43,18 @@ class PlayModesTest(E2ETestCase):
         """The pitch of PITCHES that a heard pitch is, or None."""
         return next((want for want in PITCHES if abs(pitch - want) <= want * 0.03), None)
 
-    def next_tone(self, recorder, since, seconds=1.0):
-        """The pitch (one of PITCHES) of the first tone that starts after `since` and has been
-        heard for `seconds`."""
+    def new_tone(self, recorder, last):
+        """The pitch (one of PITCHES) of the tone heard last, once it is another than `last` and
+        has been heard for a second. Told by the change of pitch rather than by the time of a
+        click, since the recording may place a start a little before the click that made it."""
         def found():
-            for pitch, start, end in recorder.heard().tones():
-                if start >= since - 0.1 and end - start >= seconds and self.pitch_of(pitch):
-                    return self.pitch_of(pitch)
-            return None
-        return wait_until(found, lambda: "a tone after %.1f s; heard %r" % (since, recorder.heard().tones()))
+            tones = recorder.heard().tones()
+            if not tones:
+                return None
+            pitch, start, end = tones[-1]
+            heard = self.pitch_of(pitch)
+            return heard if heard and heard != last and end - start >= 1.0 else None
+        return wait_until(found, lambda: "a tone other than %r; heard %r" % (last, recorder.heard().tones()))
 
     def choose_item(self, player, item, name):
         x, y = player.box.refreshed().client_point(30, 8)
@@ -69,19 +74,18 @@ class PlayModesTest(E2ETestCase):
         return marks
 
     def test_shuffle_plays_each_tone_once_a_round_and_previous_goes_back_to_the_one_before(self):
-        player = self.start_player(tracks=self.tones([6] * 5))
+        # Longer than the wait for any step, so no track ends on its own and takes a step.
+        player = self.start_player(tracks=self.tones([40] * 5))
         with self.recorder("shuffle") as recorder:
             player.play_line(0)
-            heard = [self.next_tone(recorder, 0.0)]
+            heard = [self.new_tone(recorder, None)]
             menu = self.choose_item(player, context_menu.SHUFFLE, "menu-before")
             self.assertEqual(set(self.ticks(menu).values()), {False}, "no tick before any mode is on")
             for _ in range(4):
-                clicked = recorder.elapsed()
                 player.click_button("next")
-                heard.append(self.next_tone(recorder, clicked))
-            clicked = recorder.elapsed()
+                heard.append(self.new_tone(recorder, heard[-1]))
             player.click_button("previous")
-            back = self.next_tone(recorder, clicked)
+            back = self.new_tone(recorder, heard[-1])
         self.assertEqual(heard[0], 440, "line 0 first")
         self.assertEqual(sorted(heard), sorted(PITCHES), "each tone once in the round: %r" % heard)
         self.assertEqual(back, heard[-2], "previous: the tone heard before; heard %r" % heard)
