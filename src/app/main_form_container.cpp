@@ -101,7 +101,17 @@ void TClassMainForm_107D66C::joinPorts() {
 
     joinPlayback(playback_, list, {transport, display, formatter});
     // A start from outside takes the double click's road to the line it selected.
-    playlist_.join({.play = player.doubleClick});
+    playlist_.join({
+        .play = player.doubleClick,
+        .entryAdded = player.entryAdded,
+        .listReplaced = player.listReplaced,
+        .toggleShuffle = player.toggleShuffle,
+        .toggleRepeatTrack = player.toggleRepeatTrack,
+        .toggleStopAfterTrack = player.toggleStopAfterTrack,
+        .shuffleOn = player.shuffleOn,
+        .repeatTrackOn = player.repeatTrackOn,
+        .stopAfterTrackOn = player.stopAfterTrackOn,
+    });
     joinKeyboard(list, player);
     keptStateLinks_ = {
         .currentIndex = player.currentIndex,
@@ -109,6 +119,10 @@ void TClassMainForm_107D66C::joinPorts() {
         .level = transport.variablePoint(tp::kVariableVolumeLevel),
         .setCurrentIndex = player.setCurrentIndex,
         .selectLine = list.selectLine,
+        .shuffle = player.shuffleOn,
+        .repeatTrack = player.repeatTrackOn,
+        .setShuffle = player.setShuffle,
+        .setRepeatTrack = player.setRepeatTrack,
     };
 }
 

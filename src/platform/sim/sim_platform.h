@@ -150,6 +150,8 @@ struct OutputLevelCall {
     std::uint32_t word = 0;            // the word set, or the word the get returned (0: none)
 };
 
+inline constexpr std::uint64_t kDefaultChanceSeed = 35;
+
 class SimPlatform : public Platform {
 public:
     // `resources`: what the resources service serves (the table the executable carries, for
@@ -172,6 +174,7 @@ public:
     Handovers& handovers() override;
     Resources& resources() override;
     CodePages& codePages() override;
+    Chance& chance() override;
 
     // --- Virtual clock ---
     void advance(int ms);
@@ -279,6 +282,9 @@ public:
     // --- Code pages (see sim_code_pages.h): legacy 1252 and the manifest honoured at first ---
     void setLegacyCodePage(unsigned page);   // 1252 or 1251
     void setManifestHonoured(bool honoured);
+
+    // --- Chance: seeded with kDefaultChanceSeed, so every run makes the same choices ---
+    void setChanceSeed(std::uint64_t seed);
 
     // --- Media (the device model is described in sim_media.h) ---
     // Also puts an empty file at the path unless something is there already.

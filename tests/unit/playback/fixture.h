@@ -92,7 +92,18 @@ protected:
 
     void join() {
         app::joinPlayback(*network, playlist->inputs(), {transport, display, formatter});
-        playlist->join({.play = network->inputs().doubleClick});
+        const PlaybackNetwork::Inputs player = network->inputs();
+        playlist->join({
+            .play = player.doubleClick,
+            .entryAdded = player.entryAdded,
+            .listReplaced = player.listReplaced,
+            .toggleShuffle = player.toggleShuffle,
+            .toggleRepeatTrack = player.toggleRepeatTrack,
+            .toggleStopAfterTrack = player.toggleStopAfterTrack,
+            .shuffleOn = player.shuffleOn,
+            .repeatTrackOn = player.repeatTrackOn,
+            .stopAfterTrackOn = player.stopAfterTrackOn,
+        });
     }
 
     void standIn(elements::THIMultiElementEx& host, PointLog& log, std::vector<elements::THIMemory>& variables) {
