@@ -39,7 +39,14 @@ void THIFilePart::doPart(TData& value, std::uint16_t) {
     };
     part(onFolder, 0, at.nameStart);
     part(onName, at.nameStart, at.nameEnd);
-    part(onExtension, at.extensionStart, path.size());
+    if (!extensionLowerCase) {
+        part(onExtension, at.extensionStart, path.size());
+    } else if (onExtension.joined()) {
+        std::string extension(path.substr(at.extensionStart));
+        for (char& c : extension)
+            if (c >= 'A' && c <= 'Z') c = char(c | 0x20);
+        fire(onExtension, TData(std::move(extension)));
+    }
 }
 
 }  // namespace kestrune::elements

@@ -2,6 +2,14 @@
 
 namespace kestrune::playlist {
 
+bool isTrackPath(std::string_view path) {
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    for (const std::string_view extension : kTrackExtensions)
+        if (path.substr(dot + 1) == extension) return true;
+    return false;
+}
+
 std::string playlistBytes(const std::vector<std::string>& entries) {
     std::size_t size = 0;
     for (const auto& entry : entries) size += entry.size() + 2;
@@ -30,11 +38,14 @@ std::vector<std::string> playlistEntries(std::string_view bytes) {
     return entries;
 }
 
-std::string playlistFileBytes(const std::vector<std::string>& entries, platform::CodePages& pages) {
-    const std::string text = playlistBytes(entries);
+std::string legacyOrMarkedUtf8(const std::string& text, platform::CodePages& pages) {
     if (auto legacy = pages.legacyFromProcess(text); legacy && !legacy->starts_with(kUtf8ByteOrderMark))
         return *std::move(legacy);
     return std::string(kUtf8ByteOrderMark) + pages.utf8FromProcess(text);
+}
+
+std::string playlistFileBytes(const std::vector<std::string>& entries, platform::CodePages& pages) {
+    return legacyOrMarkedUtf8(playlistBytes(entries), pages);
 }
 
 std::vector<std::string> playlistFileEntries(std::string_view bytes, platform::CodePages& pages) {
@@ -61,12 +72,21 @@ std::optional<std::vector<std::string>> readPlaylistFile(platform::FileSystem& f
     if (!attributes || attributes->directory) return std::nullopt;
     const auto bytes = files.readFile(path, kLargestPlaylistFile);
     if (!bytes) return std::nullopt;
-    return playlistFormatFor(path).entries(*bytes, pages);
+    const PlaylistFormat& format = playlistFormatFor(path);
+    auto entries = format.entries(*bytes, pages);
+    if (format.foreign)
+        for (auto& entry : entries) entry = resolvePlaylistEntry(entry, path);
+    return entries;
 }
 
 platform::WriteResult writePlaylistFile(platform::FileSystem& files, platform::CodePages& pages,
                                         const std::string& path, const std::vector<std::string>& entries) {
-    return files.writeFile(path, playlistFormatFor(path).bytes(entries, pages));
+    const PlaylistFormat& format = playlistFormatFor(path);
+    if (!format.foreign) return files.writeFile(path, format.bytes(entries, pages));
+    std::vector<std::string> written;
+    written.reserve(entries.size());
+    for (const auto& entry : entries) written.push_back(relativePlaylistEntry(entry, path));
+    return files.writeFile(path, format.bytes(written, pages));
 }
 
 }  // namespace kestrune::playlist

@@ -20,6 +20,14 @@
 // directions. A file is read and written in the format its extension names, letter case
 // ignored; a name with no known extension is taken as the first row's, as a name typed into
 // the open dialog always was.
+//
+// The other players' formats (M3U, M3U8, PLS) name files as their writers saw them: each entry
+// is made a full path on reading (resolvePlaylistEntry), and whoever takes the entries tests
+// them as dropped files (isTrackPath); on writing, an entry in the playlist's folder or below
+// it is written relative to that folder. Their text: a UTF-16 byte-order mark (either order)
+// makes it UTF-16, a UTF-8 mark is skipped, an ".m3u8" is UTF-8, and an ".m3u" or ".pls" is
+// UTF-8 when its bytes are well formed there and in the legacy code page otherwise. A line
+// ends at CR LF, LF or a lone CR; spaces and tabs around a line's text are trimmed.
 #ifndef KESTRUNE_PLAYLIST_PLAYLIST_FILE_H
 #define KESTRUNE_PLAYLIST_PLAYLIST_FILE_H
 
@@ -39,6 +47,9 @@ namespace kestrune::playlist {
 // A track is a file whose extension (after the last '.') is exactly one of these.
 inline constexpr const char* kTrackExtensions[] = {"mp3", "wav", "wma", "MP3"};
 
+// That rule, for code that tests a path without the network's extension tests.
+bool isTrackPath(std::string_view path);
+
 // --- The ".plsg" text and encoding ----------------------------------------------------------
 
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
@@ -48,6 +59,44 @@ std::vector<std::string> playlistEntries(std::string_view bytes);
 
 std::string playlistFileBytes(const std::vector<std::string>& entries, platform::CodePages& pages);
 std::vector<std::string> playlistFileEntries(std::string_view bytes, platform::CodePages& pages);
+// The ".plsg" rule for any text: in the legacy page, or the mark and UTF-8.
+std::string legacyOrMarkedUtf8(const std::string& text, platform::CodePages& pages);
+
+// --- The other players' formats ----------------------------------------------------------
+
+// M3U and M3U8: a line starting with '#' is a comment (#EXTM3U, #EXTINF), empty lines are
+// skipped. Written: #EXTM3U, then #EXTINF:-1,<display name> and the path per entry, CR LF; an
+// ".m3u8" in UTF-8 without a mark, an ".m3u" as a ".plsg" is (legacy page, or mark and UTF-8).
+std::vector<std::string> m3uEntries(std::string_view bytes, platform::CodePages& pages);
+std::vector<std::string> m3u8Entries(std::string_view bytes, platform::CodePages& pages);
+std::string m3uBytes(const std::vector<std::string>& entries, platform::CodePages& pages);
+std::string m3u8Bytes(const std::vector<std::string>& entries, platform::CodePages& pages);
+// PLS: the FileN keys of the [playlist] section in the order of N (gaps allowed, the first of
+// a repeated N counts); keys in any case, a value in one pair of double quotes taken without
+// them, ';' and '#' lines comments, every other key read and not trusted. Written: [playlist],
+// FileN, TitleN and LengthN=-1 from 1, NumberOfEntries and Version=2, CR LF; in the legacy page
+// where every path fits, else UTF-8 without a mark.
+std::vector<std::string> plsEntries(std::string_view bytes, platform::CodePages& pages);
+std::string plsBytes(const std::vector<std::string>& entries, platform::CodePages& pages);
+
+// What the readers above share. The text of the bytes in the process's code page, by the rule
+// above (`utf8` for a format that is UTF-8 whatever its bytes), and its lines, trimmed.
+std::string foreignPlaylistText(std::string_view bytes, platform::CodePages& pages, bool utf8);
+std::vector<std::string_view> trimmedLines(std::string_view text);   // the empty ones left out
+std::string_view trimmed(std::string_view text);
+bool sameLetters(std::string_view a, std::string_view b);   // equal, ASCII letter case ignored
+// An entry as written, as a path: a file:// URL decoded (its escapes are UTF-8 bytes), nothing
+// for any other URL (two or more letters, then "://"), anything else as it is.
+std::optional<std::string> entryPath(std::string_view written, platform::CodePages& pages);
+// The full path an entry names, for the playlist file at `playlistPath` (a full path): '/' is
+// '\'; a drive's path or a UNC path as it is; one rooted at a single separator on the
+// playlist's drive; any other relative to the playlist's folder, "." and ".." resolved.
+std::string resolvePlaylistEntry(std::string_view entry, std::string_view playlistPath);
+// The entry as a playlist at `playlistPath` writes it: relative to the playlist's folder when
+// it lies in it or below, else whole.
+std::string relativePlaylistEntry(std::string_view entry, std::string_view playlistPath);
+// The display name the list shows: after the last ':' or '\', the last extension dropped.
+std::string_view displayName(std::string_view path);
 
 // --- Formats ----------------------------------------------------------------------------------
 
@@ -55,10 +104,15 @@ struct PlaylistFormat {
     const char* extension;   // without the dot; a playlist file is one with this extension
     std::vector<std::string> (*entries)(std::string_view bytes, platform::CodePages& pages);
     std::string (*bytes)(const std::vector<std::string>& entries, platform::CodePages& pages);
+    // Another player's: entries are paths made whole against the file's folder and tested.
+    bool foreign;
 };
 
 inline constexpr PlaylistFormat kPlaylistFormats[] = {
-    {"plsg", playlistFileEntries, playlistFileBytes},
+    {"plsg", playlistFileEntries, playlistFileBytes, false},
+    {"m3u8", m3u8Entries, m3u8Bytes, true},
+    {"m3u", m3uEntries, m3uBytes, true},
+    {"pls", plsEntries, plsBytes, true},
 };
 
 // The format a playlist at `path` is read and written in.
@@ -70,11 +124,13 @@ const PlaylistFormat& playlistFormatFor(std::string_view path);
 // memory beside the rest of the program long before the list box could show them.
 inline constexpr std::uint64_t kLargestPlaylistFile = 256u << 20;
 
-// The entries of the playlist file at `path`; nothing when it is not an existing file (not a
-// folder) that can be opened and is no larger than kLargestPlaylistFile.
+// The entries of the playlist file at `path`, a foreign format's made whole against its folder;
+// nothing when it is not an existing file (not a folder) that can be opened and is no larger
+// than kLargestPlaylistFile.
 std::optional<std::vector<std::string>> readPlaylistFile(platform::FileSystem& files, platform::CodePages& pages,
                                                          const std::string& path);
-// Writes `entries` to `path` in its format, replacing the file in one step (platform/files.h).
+// Writes `entries` to `path` in its format, replacing the file in one step (platform/files.h);
+// a foreign format's relative where they lie under the file's folder.
 platform::WriteResult writePlaylistFile(platform::FileSystem& files, platform::CodePages& pages,
                                         const std::string& path, const std::vector<std::string>& entries);
 

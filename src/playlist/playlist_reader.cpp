@@ -1,13 +1,39 @@
 #include "playlist/playlist_reader.h"
 
+#include <algorithm>
+
 #include "playlist/playlist_file.h"
 
 namespace kestrune::playlist {
 
-void THIPlaylistReader::doRead(elements::TData& value, std::uint16_t) {
-    const auto entries = readPlaylistFile(files_, pages_, value.takeFirst().toText());
+using elements::TData;
+
+void THIPlaylistReader::doRead(TData& value, std::uint16_t) { read(value.takeFirst().toText(), false); }
+
+void THIPlaylistReader::doOpen(TData& value, std::uint16_t) {
+    const std::string path = value.takeFirst().toText();
+    if (!playlistFormatFor(path).foreign) {
+        elements::fire(onLoad, TData(path));
+        return;
+    }
+    read(path, true);
+}
+
+void THIPlaylistReader::read(const std::string& path, bool opening) {
+    if (depth_ == 0) read_.clear();
+    if (std::any_of(read_.begin(), read_.end(), [&](const std::string& done) { return sameLetters(done, path); }))
+        return;
+    const auto entries = readPlaylistFile(files_, pages_, path);
     if (!entries) return;
-    for (const auto& entry : *entries) elements::fire(onEntry, elements::TData(entry));
+    read_.push_back(path);
+    ++depth_;
+    if (opening) elements::fire(onOpen);
+    if (!playlistFormatFor(path).foreign) {
+        for (const auto& entry : *entries) elements::fire(onEntry, TData(entry));
+    } else {
+        for (const auto& entry : *entries) elements::fire(isTrackPath(entry) ? onTrack : onOther, TData(entry));
+    }
+    --depth_;
 }
 
 }  // namespace kestrune::playlist

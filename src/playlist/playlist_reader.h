@@ -1,12 +1,24 @@
 // THIPlaylistReader: a playlist file's entries offered one by one, for a playlist that joins
-// the list (opened from outside the program or dropped on it) rather than replacing it.
+// the list (opened from outside the program or dropped on it), and the playlist open dialog's
+// choice sent where its format is read.
 //
 // Read (the file name as the incoming string): the same reading as the path list's load
-// (readPlaylistFile, playlist_file.h), then onEntry fires once
-// per entry, in order, each entry as it was read: no test of extension or existence. A file
-// that cannot be read fires nothing.
+// (readPlaylistFile, playlist_file.h). A ".plsg"'s entries fire onEntry once each, in order,
+// as they were read: no test of extension or existence. Another player's entries are tested
+// as dropped files are, in order: one with a track's extension fires onTrack without asking
+// the file system (a long list costs no query per line), any other fires onOther, the road
+// of a dropped item, where a folder is scanned and a playlist read. A file that cannot be read
+// fires nothing, and so does one already read since the outermost read began, so playlists
+// that name themselves or each other are read once each.
+//
+// Open (the file name): a ".plsg" (or a name of no playlist format) fires onLoad with the
+// name, for the path list's own load. Another format, when its file can be read, fires onOpen
+// and then its entries as Read does, so they replace the list; when it cannot, nothing.
 #ifndef KESTRUNE_PLAYLIST_PLAYLIST_READER_H
 #define KESTRUNE_PLAYLIST_PLAYLIST_READER_H
+
+#include <string>
+#include <vector>
 
 #include "elements/links.h"
 #include "platform/code_pages.h"
@@ -21,12 +33,21 @@ public:
     const char* kind() const override { return "THIPlaylistReader"; }
 
     elements::EventLink onEntry;
+    elements::EventLink onTrack;
+    elements::EventLink onOther;
+    elements::EventLink onLoad;
+    elements::EventLink onOpen;
 
     void doRead(elements::TData& value, std::uint16_t index);
+    void doOpen(elements::TData& value, std::uint16_t index);
 
 private:
+    void read(const std::string& path, bool opening);
+
     platform::FileSystem& files_;
     platform::CodePages& pages_;
+    std::vector<std::string> read_;   // the playlists read since the outermost read began
+    int depth_ = 0;
 };
 
 }  // namespace kestrune::playlist
