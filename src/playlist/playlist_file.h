@@ -82,12 +82,13 @@ std::string plsBytes(const std::vector<std::string>& entries, platform::CodePage
 // What the readers above share. The text of the bytes in the process's code page, by the rule
 // above (`utf8` for a format that is UTF-8 whatever its bytes), and its lines, trimmed.
 std::string foreignPlaylistText(std::string_view bytes, platform::CodePages& pages, bool utf8);
-std::vector<std::string_view> trimmedLines(std::string_view text);   // the empty ones left out
+// The next line from `at` that is not empty once trimmed, into `line`; false past the last.
+bool nextLine(std::string_view text, std::size_t& at, std::string_view& line);
 std::string_view trimmed(std::string_view text);
 bool sameLetters(std::string_view a, std::string_view b);   // equal, ASCII letter case ignored
-// An entry as written, as a path: a file:// URL decoded (its escapes are UTF-8 bytes), nothing
+// An entry as written, as a path: a file:// URL decoded (its escapes are UTF-8 bytes), empty
 // for any other URL (two or more letters, then "://"), anything else as it is.
-std::optional<std::string> entryPath(std::string_view written, platform::CodePages& pages);
+std::string entryPath(std::string_view written, platform::CodePages& pages);
 // The full path an entry names, for the playlist file at `playlistPath` (a full path): '/' is
 // '\'; a drive's path or a UNC path as it is; one rooted at a single separator on the
 // playlist's drive; any other relative to the playlist's folder, "." and ".." resolved.

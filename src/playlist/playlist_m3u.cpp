@@ -8,9 +8,10 @@ namespace {
 std::vector<std::string> entriesOf(std::string_view bytes, platform::CodePages& pages, bool utf8) {
     const std::string text = foreignPlaylistText(bytes, pages, utf8);
     std::vector<std::string> entries;
-    for (const std::string_view line : trimmedLines(text)) {
-        if (line.front() == '#') continue;
-        if (auto path = entryPath(line, pages)) entries.push_back(*std::move(path));
+    std::string_view line;
+    for (std::size_t at = 0; nextLine(text, at, line);) {
+        if (line[0] == '#') continue;
+        if (std::string path = entryPath(line, pages); !path.empty()) entries.push_back(std::move(path));
     }
     return entries;
 }

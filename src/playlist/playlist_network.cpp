@@ -105,6 +105,7 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
     saveDialog_->title1251 = platform::win1251("Сохранить плейлист");
     saveDialog_->startDir = ".";
     saveDialog_->fileName = ".plsg";
+    saveDialog_->defaultExtension = "plsg";
     saveDialog_->ownerForm = &form;
 
     playlistOpenDialog_->filter1251 =

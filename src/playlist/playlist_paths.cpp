@@ -9,7 +9,6 @@ namespace kestrune::playlist {
 namespace {
 
 bool isLetter(char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c | 0x20) : c; }
 
@@ -72,96 +71,79 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-std::vector<std::string_view> trimmedLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t at = 0;
+bool nextLine(std::string_view text, std::size_t& at, std::string_view& line) {
     while (at < text.size()) {
         std::size_t end = text.find_first_of("\r\n", at);
         if (end == std::string_view::npos) end = text.size();
-        if (const auto line = trimmed(text.substr(at, end - at)); !line.empty()) lines.push_back(line);
+        line = trimmed(text.substr(at, end - at));
         at = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+        if (!line.empty()) return true;
     }
-    return lines;
+    return false;
 }
 
-std::optional<std::string> entryPath(std::string_view written, platform::CodePages& pages) {
+std::string entryPath(std::string_view written, platform::CodePages& pages) {
     std::size_t scheme = 0;
     while (scheme < written.size() && isLetter(written[scheme])) ++scheme;
     if (scheme < 2 || written.substr(scheme, 3) != "://") return std::string(written);
-    if (!sameLetters(written.substr(0, scheme), "file")) return std::nullopt;
-    std::string_view rest = written.substr(scheme + 3);
-    std::string path;
-    if (sameLetters(rest.substr(0, 10), "localhost/")) rest.remove_prefix(9);
-    if (rest.starts_with('/')) {
-        // "file:///C:/a" names C:\a; "file:///a" a path rooted on the playlist's drive.
-        if (rest.size() >= 3 && isLetter(rest[1]) && (rest[2] == ':' || rest[2] == '|')) rest.remove_prefix(1);
-    } else {
-        path = "//";   // file://server/share/...
-    }
+    if (!sameLetters(written.substr(0, scheme), "file")) return {};
+    // "file:///C:/a" names C:\a, "file:///a" a path rooted on the playlist's drive, and
+    // "file://server/share/a" a share's.
+    std::string_view rest = written.substr(scheme + 1);
+    if (rest.size() > 4 && rest[2] == '/' && isLetter(rest[3]) && rest[4] == ':') rest.remove_prefix(3);
+    else if (rest.size() > 2 && rest[2] == '/') rest.remove_prefix(2);
     const std::string utf8 = pages.utf8FromProcess(rest);
+    std::string path;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const int hi = utf8[i] == '%' && i + 2 < utf8.size() ? hexDigit(utf8[i + 1]) : -1;
         const int lo = hi >= 0 ? hexDigit(utf8[i + 2]) : -1;
-        if (lo < 0) {
-            path += utf8[i];
-            continue;
-        }
-        path += char(hi << 4 | lo);
-        i += 2;
+        path += lo < 0 ? utf8[i] : char(hi << 4 | lo);
+        if (lo >= 0) i += 2;
     }
-    if (path.size() >= 2 && path[1] == '|') path[1] = ':';
     return pages.processFromUtf8(path);
 }
 
 std::string resolvePlaylistEntry(std::string_view entry, std::string_view playlistPath) {
-    std::string path(entry);
-    std::replace(path.begin(), path.end(), '/', '\\');
-    if ((path.size() >= 2 && isLetter(path[0]) && path[1] == ':') || path.starts_with("\\\\")) return path;
-
-    // The playlist's root: its drive ("C:") or its share ("\\server\share").
-    std::size_t rootEnd = 0;
-    if (playlistPath.size() >= 2 && playlistPath[1] == ':') {
-        rootEnd = 2;
-    } else if (playlistPath.size() >= 2 && isSeparator(playlistPath[0]) && isSeparator(playlistPath[1])) {
-        rootEnd = 2;
-        for (int part = 0; part < 2 && rootEnd < playlistPath.size(); ++part) {
-            while (rootEnd < playlistPath.size() && !isSeparator(playlistPath[rootEnd])) ++rootEnd;
-            if (part == 0 && rootEnd < playlistPath.size()) ++rootEnd;
-        }
-    }
-    std::string whole(playlistPath.substr(0, rootEnd));
-    std::replace(whole.begin(), whole.end(), '/', '\\');
-    if (path.starts_with('\\')) {
-        whole += path;
+    const auto separator = [](char c) { return c == '\\' || c == '/'; };
+    const bool rooted = !entry.empty() && separator(entry[0]);
+    std::string whole;
+    std::size_t root = 0;
+    if ((entry.size() >= 2 && isLetter(entry[0]) && entry[1] == ':') || (rooted && entry.size() >= 2 && separator(entry[1]))) {
+        root = whole.npos;   // a drive's or a share's: as it is
     } else {
-        const std::size_t folderEnd = playlistPath.find_last_of("\\/:");
-        whole = std::string(playlistPath.substr(0, folderEnd == std::string_view::npos ? 0 : folderEnd + 1));
-        std::replace(whole.begin(), whole.end(), '/', '\\');
-        if (!whole.empty() && whole.back() != '\\') whole += '\\';
-        whole += path;
+        // The playlist's root, its drive ("C:") or its share ("\\server\share"), then its folder.
+        if (playlistPath.size() >= 2 && playlistPath[1] == ':') {
+            root = 2;
+        } else if (playlistPath.size() >= 2 && separator(playlistPath[0]) && separator(playlistPath[1])) {
+            int seen = 2;   // up to the separator after the share's name
+            for (root = 2; root < playlistPath.size() && !(separator(playlistPath[root]) && ++seen == 4);) ++root;
+        }
+        std::size_t folder = playlistPath.size();
+        while (folder > 0 && !separator(playlistPath[folder - 1]) && playlistPath[folder - 1] != ':') --folder;
+        whole.append(playlistPath.data(), rooted ? root : folder);
+        whole += '\\';
     }
+    whole.append(entry.data(), entry.size());
+    for (char& c : whole)
+        if (c == '/') c = '\\';
+    if (root == whole.npos) return whole;
 
     // "." and ".." and doubled separators, below the root only.
-    std::string out = whole.substr(0, rootEnd);
-    std::vector<std::size_t> segmentStarts;
-    std::size_t at = rootEnd;
-    while (at <= whole.size()) {
-        std::size_t end = whole.find('\\', at);
-        if (end == std::string::npos) end = whole.size();
-        const std::string_view segment = std::string_view(whole).substr(at, end - at);
+    std::string out(whole, 0, root);
+    for (std::size_t at = root, end; at < whole.size(); at = end + 1) {
+        end = whole.find('\\', at);
+        if (end == whole.npos) end = whole.size();
+        const std::string_view segment(whole.data() + at, end - at);
         if (segment == "..") {
-            if (!segmentStarts.empty()) {
-                out.resize(segmentStarts.back());
-                segmentStarts.pop_back();
-            }
+            std::size_t up = out.size();
+            while (up > root && out[up - 1] != '\\') --up;
+            out.resize(up > root ? up - 1 : root);
         } else if (!segment.empty() && segment != ".") {
-            segmentStarts.push_back(out.size());
             out += '\\';
-            out += segment;
+            out.append(segment.data(), segment.size());
         }
-        at = end + 1;
     }
-    if (out.size() == rootEnd) out += '\\';
+    if (out.size() == root) out += '\\';
     return out;
 }
 

@@ -1,7 +1,5 @@
 #include "playlist/playlist_reader.h"
 
-#include <algorithm>
-
 #include "playlist/playlist_file.h"
 
 namespace kestrune::playlist {
@@ -21,18 +19,16 @@ void THIPlaylistReader::doOpen(TData& value, std::uint16_t) {
 
 void THIPlaylistReader::read(const std::string& path, bool opening) {
     if (depth_ == 0) read_.clear();
-    if (std::any_of(read_.begin(), read_.end(), [&](const std::string& done) { return sameLetters(done, path); }))
-        return;
+    for (const auto& done : read_)
+        if (sameLetters(done, path)) return;
     const auto entries = readPlaylistFile(files_, pages_, path);
     if (!entries) return;
     read_.push_back(path);
     ++depth_;
     if (opening) elements::fire(onOpen);
-    if (!playlistFormatFor(path).foreign) {
-        for (const auto& entry : *entries) elements::fire(onEntry, TData(entry));
-    } else {
-        for (const auto& entry : *entries) elements::fire(isTrackPath(entry) ? onTrack : onOther, TData(entry));
-    }
+    const bool foreign = playlistFormatFor(path).foreign;
+    for (const auto& entry : *entries)
+        elements::fire(!foreign ? onEntry : isTrackPath(entry) ? onTrack : onOther, TData(entry));
     --depth_;
 }
 

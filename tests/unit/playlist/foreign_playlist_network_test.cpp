@@ -123,6 +123,35 @@ TEST_F(ForeignPlaylists, OpenedThroughTheDialogOneReplacesTheList) {
     EXPECT_TRUE(lines().empty());
 }
 
+TEST_F(ForeignPlaylists, SavedAsEachTypeTheListOpensAgainWithTheSameLines) {
+    sim.addFile("C:\\Lists\\Sub\\b.wav");
+    const Lines paths = {"C:\\Music\\a.mp3", "C:\\Lists\\Sub\\b.wav", "C:\\Lists\\#1 Песня.wma"};
+    const std::pair<const char*, std::string> saves[] = {
+        {"C:\\Lists\\list.m3u8", "#EXTM3U\r\n#EXTINF:-1,a\r\nC:\\Music\\a.mp3\r\n#EXTINF:-1,b\r\nSub\\b.wav\r\n"
+                                 "#EXTINF:-1,#1 Песня\r\n.\\#1 Песня.wma\r\n"},
+        {"C:\\Lists\\list.M3U", "#EXTM3U\r\n#EXTINF:-1,a\r\nC:\\Music\\a.mp3\r\n#EXTINF:-1,b\r\nSub\\b.wav\r\n"
+                                "#EXTINF:-1,#1 \xCF\xE5\xF1\xED\xFF\r\n.\\#1 \xCF\xE5\xF1\xED\xFF.wma\r\n"},
+        {"C:\\Lists\\list.pls", "[playlist]\r\nFile1=C:\\Music\\a.mp3\r\nTitle1=a\r\nLength1=-1\r\nFile2=Sub\\b.wav\r\n"
+                                "Title2=b\r\nLength2=-1\r\nFile3=.\\#1 \xCF\xE5\xF1\xED\xFF.wma\r\nTitle3=#1 \xCF\xE5\xF1\xED\xFF\r\n"
+                                "Length3=-1\r\nNumberOfEntries=3\r\nVersion=2\r\n"},
+    };
+    sim.setLegacyCodePage(1251);
+    for (const auto& [path, bytes] : saves) {
+        SCOPED_TRACE(path);
+        elements::fire(network->clearPlaylist());
+        fill(paths);
+        sim.queueFileDialogAnswer(std::string(path));
+        TData none;
+        network->saveDialog().doExecute(none, 0);
+        EXPECT_EQ(sim.fileBytes(path), bytes);
+        elements::fire(network->clearPlaylist());
+        fill({"C:\\other.mp3"});
+        open(path);
+        EXPECT_EQ(entries(), paths);
+        EXPECT_EQ(lines(), (Lines{"a", "b", "#1 Песня"}));
+    }
+}
+
 TEST_F(ForeignPlaylists, AHundredThousandEntriesOpenInOnePass) {
     std::string bytes = "#EXTM3U\r\n";
     Lines want;

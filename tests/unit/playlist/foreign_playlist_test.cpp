@@ -85,21 +85,21 @@ TEST_F(ForeignPlaylist, PlsFileKeysInTheOrderOfTheirNumbers) {
 }
 
 TEST_F(ForeignPlaylist, UrlsAFileUrlDecodedAndAnyOtherPassedOver) {
-    const std::pair<const char*, std::optional<std::string>> cases[] = {
+    const std::pair<const char*, std::string> cases[] = {
+        // written, path (empty: passed over)
         {"file:///C:/Music/a%20b.mp3", "C:/Music/a b.mp3"},
-        {"FILE:///c|/x.mp3", "c:/x.mp3"},
+        {"FILE:///c:/x.mp3", "c:/x.mp3"},
         {"file:///C:/%D0%9F%d0%b0.mp3", "C:/Па.mp3"},
         {"file:///C:/100%.mp3", "C:/100%.mp3"},
         {"file:///C:/a%2.mp3", "C:/a%2.mp3"},
         {"file:///C:/a%zz%", "C:/a%zz%"},
-        {"file://localhost/D:/a.mp3", "D:/a.mp3"},
         {"file://server/share/a.mp3", "//server/share/a.mp3"},
         {"file:///Music/a.mp3", "/Music/a.mp3"},
         {"100% pure.mp3", "100% pure.mp3"},
         {"a%20b.mp3", "a%20b.mp3"},
-        {"http://radio.example/stream.mp3", std::nullopt},
-        {"HTTPS://x/a.mp3", std::nullopt},
-        {"mms://x", std::nullopt},
+        {"http://radio.example/stream.mp3", ""},
+        {"HTTPS://x/a.mp3", ""},
+        {"mms://x", ""},
         {"C://Music/a.mp3", "C://Music/a.mp3"},
         {"3a://x.mp3", "3a://x.mp3"},
         {"ab:/x.mp3", "ab:/x.mp3"},

@@ -65,7 +65,7 @@ TEST_F(PlaylistFiles, BothDialogsShowTheirSettingsEveryTimeAndAreCreatedOnce) {
         EXPECT_EQ(show.params.title1251, platform::win1251(saving ? "Сохранить плейлист" : "Открыть плейлист"));
         EXPECT_EQ(show.params.initialFolder, ".");
         EXPECT_EQ(show.params.fileName, saving ? ".plsg" : "nul");
-        EXPECT_EQ(show.params.defaultExtension, "");
+        EXPECT_EQ(show.params.defaultExtension, saving ? "plsg" : "");
         EXPECT_EQ(show.params.bufferSize, 262);
         const auto& o = show.params.options;
         EXPECT_EQ(o.fileMustExist, !saving);
