@@ -96,7 +96,9 @@ std::string entryPath(std::string_view written, platform::CodePages& pages) {
     std::string path;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const int hi = utf8[i] == '%' && i + 2 < utf8.size() ? hexDigit(utf8[i + 1]) : -1;
-        const int lo = hi >= 0 ? hexDigit(utf8[i + 2]) : -1;
+        // An escaped control character stays as written: no path holds one, and a line break
+        // would split the entry when the list is written again.
+        const int lo = hi >= 2 ? hexDigit(utf8[i + 2]) : -1;
         path += lo < 0 ? utf8[i] : char(hi << 4 | lo);
         if (lo >= 0) i += 2;
     }

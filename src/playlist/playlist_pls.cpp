@@ -76,7 +76,12 @@ std::string plsBytes(const std::vector<std::string>& entries, platform::CodePage
             text += key;
             appendNumber(text, n);
             text += '=';
-            text += *key == 'F' ? std::string_view(entry) : *key == 'T' ? displayName(entry) : "-1";
+            // A value a reader would trim or take out of its quotes goes in quotes of its own.
+            const std::string_view value = *key == 'F' ? std::string_view(entry) : *key == 'T' ? displayName(entry) : "-1";
+            const bool quoted = !value.empty() && (trimmed(value).size() != value.size() || value[0] == '"');
+            if (quoted) text += '"';
+            text += value;
+            if (quoted) text += '"';
             text += "\r\n";
         }
     }

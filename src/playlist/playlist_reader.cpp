@@ -21,14 +21,16 @@ void THIPlaylistReader::read(const std::string& path, bool opening) {
     if (depth_ == 0) read_.clear();
     for (const auto& done : read_)
         if (sameLetters(done, path)) return;
-    const auto entries = readPlaylistFile(files_, pages_, path);
+    auto entries = readPlaylistFile(files_, pages_, path);
     if (!entries) return;
     read_.push_back(path);
     ++depth_;
     if (opening) elements::fire(onOpen);
     const bool foreign = playlistFormatFor(path).foreign;
-    for (const auto& entry : *entries)
-        elements::fire(!foreign ? onEntry : isTrackPath(entry) ? onTrack : onOther, TData(entry));
+    for (auto& entry : *entries) {
+        const elements::EventLink& road = !foreign ? onEntry : isTrackPath(entry) ? onTrack : onOther;
+        elements::fire(road, TData(std::move(entry)));
+    }
     --depth_;
 }
 

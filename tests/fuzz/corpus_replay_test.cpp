@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "foreign_playlist_properties.h"
 #include "playlist_text_properties.h"
 
 namespace kestrune::playlist::fuzz {
@@ -20,6 +21,19 @@ TEST(PlaylistTextCorpus, EveryInputReadsSoundly) {
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         EXPECT_EQ(playlistTextFault(bytes), "") << entry.path().filename();
         EXPECT_EQ(playlistFileFault(bytes), "") << entry.path().filename();
+        ++inputs;
+    }
+    EXPECT_GT(inputs, 0) << "no corpus at " << corpus;
+}
+
+TEST(ForeignPlaylistCorpus, EveryInputReadsSoundly) {
+    const std::filesystem::path corpus = KESTRUNE_FOREIGN_PLAYLIST_CORPUS;
+    int inputs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(foreignPlaylistFault(bytes), "") << entry.path().filename();
         ++inputs;
     }
     EXPECT_GT(inputs, 0) << "no corpus at " << corpus;

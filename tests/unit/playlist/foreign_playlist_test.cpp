@@ -97,6 +97,7 @@ TEST_F(ForeignPlaylist, UrlsAFileUrlDecodedAndAnyOtherPassedOver) {
         {"file:///Music/a.mp3", "/Music/a.mp3"},
         {"100% pure.mp3", "100% pure.mp3"},
         {"a%20b.mp3", "a%20b.mp3"},
+        {"file:///C:/a%0D%0Ab%09.mp3", "C:/a%0D%0Ab%09.mp3"},
         {"http://radio.example/stream.mp3", ""},
         {"HTTPS://x/a.mp3", ""},
         {"mms://x", ""},
@@ -170,6 +171,10 @@ TEST_F(ForeignPlaylist, WritersLayTheLinesOutAsOtherPlayersReadThem) {
               "[playlist]\r\nFile1=C:\\Music\\One.mp3\r\nTitle1=One\r\nLength1=-1\r\nFile2=Sub\\two.x.wav\r\nTitle2=two.x\r\n"
               "Length2=-1\r\nNumberOfEntries=2\r\nVersion=2\r\n");
     EXPECT_EQ(plsBytes({}, pages), "[playlist]\r\nNumberOfEntries=0\r\nVersion=2\r\n");
+    EXPECT_EQ(plsBytes({" a.mp3", "\"b\".wav"}, pages),
+              "[playlist]\r\nFile1=\" a.mp3\"\r\nTitle1=\" a\"\r\nLength1=-1\r\nFile2=\"\"b\".wav\"\r\nTitle2=\"\"b\"\"\r\n"
+              "Length2=-1\r\nNumberOfEntries=2\r\nVersion=2\r\n")
+        << "values a reader would trim or unquote are quoted";
 
     const Entries cyrillic = {"C:\\Па.mp3"};
     EXPECT_EQ(m3u8Bytes(cyrillic, pages), "#EXTM3U\r\n#EXTINF:-1,Па\r\nC:\\Па.mp3\r\n");
@@ -181,6 +186,7 @@ TEST_F(ForeignPlaylist, WritersLayTheLinesOutAsOtherPlayersReadThem) {
 
     // Each read back gives the entries (the empty one is no entry of these formats).
     const Entries kept = {"C:\\Music\\One.mp3", "Sub\\two.x.wav", "C:\\Па.mp3", "C:\\中.mp3"};
+    EXPECT_EQ(plsEntries(plsBytes({" a.mp3", "\"b\".wav", "\"c\""}, pages), pages), (Entries{" a.mp3", "\"b\".wav", "\"c\""}));
     EXPECT_EQ(m3u8Entries(m3u8Bytes(kept, pages), pages), kept);
     EXPECT_EQ(m3uEntries(m3uBytes(kept, pages), pages), kept);
     EXPECT_EQ(plsEntries(plsBytes(kept, pages), pages), kept);
