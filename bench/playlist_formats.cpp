@@ -42,22 +42,6 @@ std::string fileBytes(std::string_view format) {
 
 std::string listPath(std::string_view format) { return "C:\\Lists\\big." + std::string(format); }
 
-int bareOpen(platform::FileSystem& files, platform::ListBox& box) {
-    const auto bytes = files.readFile(listPath("plsg"));
-    box.clear();
-    int added = 0;
-    std::string_view rest(*bytes);
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\r');
-        std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : std::min(rest.size(), end + 2));
-        line.remove_prefix(line.find_last_of(":\\") + 1);
-        box.addLine(line.substr(0, line.rfind('.')));
-        ++added;
-    }
-    return added;
-}
-
 struct Rig {
     platform::sim::SimPlatform sim{resources::embeddedResources()};
     bench::PlaylistRig playlist{[this]() -> platform::sim::SimPlatform& {
@@ -73,7 +57,7 @@ void formatsOpenAndSave(benchmark::State& state) {
         Rig rig;
         auto& network = *rig.playlist.network;
         auto t0 = Clock::now();
-        whole = bareOpen(rig.sim.files(), *network.listView().listBox()) == kTracks && whole;
+        whole = bench::bareOpen(rig.sim.files(), *network.listView().listBox(), listPath("plsg")) == kTracks && whole;
         bare += seconds(Clock::now() - t0);
         for (int k = 0; k < 3; ++k) {
             rig.sim.queueFileDialogAnswer(listPath(kFormats[k]));

@@ -1,5 +1,7 @@
 #include "playlist/playlist_file.h"
 
+#include "platform/utf8.h"
+
 namespace kestrune::playlist {
 
 bool isTrackPath(std::string_view path) {
@@ -38,14 +40,20 @@ std::vector<std::string> playlistEntries(std::string_view bytes) {
     return entries;
 }
 
-std::string legacyOrMarkedUtf8(const std::string& text, platform::CodePages& pages) {
-    if (auto legacy = pages.legacyFromProcess(text); legacy && !legacy->starts_with(kUtf8ByteOrderMark))
+std::string legacyOrMarkedUtf8(const std::string& text, platform::CodePages& pages, bool told) {
+    if (auto legacy = legacyText(text, pages, told); legacy && !legacy->starts_with(kUtf8ByteOrderMark))
         return *std::move(legacy);
     return std::string(kUtf8ByteOrderMark) + pages.utf8FromProcess(text);
 }
 
+std::optional<std::string> legacyText(const std::string& text, platform::CodePages& pages, bool told) {
+    auto legacy = pages.legacyFromProcess(text);
+    if (told && legacy && !platform::isAscii(*legacy) && platform::wellFormedUtf8(*legacy)) return std::nullopt;
+    return legacy;
+}
+
 std::string playlistFileBytes(const std::vector<std::string>& entries, platform::CodePages& pages) {
-    return legacyOrMarkedUtf8(playlistBytes(entries), pages);
+    return legacyOrMarkedUtf8(playlistBytes(entries), pages, false);
 }
 
 std::vector<std::string> playlistFileEntries(std::string_view bytes, platform::CodePages& pages) {

@@ -59,14 +59,19 @@ std::vector<std::string> playlistEntries(std::string_view bytes);
 
 std::string playlistFileBytes(const std::vector<std::string>& entries, platform::CodePages& pages);
 std::vector<std::string> playlistFileEntries(std::string_view bytes, platform::CodePages& pages);
-// The ".plsg" rule for any text: in the legacy page, or the mark and UTF-8.
-std::string legacyOrMarkedUtf8(const std::string& text, platform::CodePages& pages);
+// The ".plsg" rule for any text: in the legacy page, or the mark and UTF-8. `told` for a file
+// whose reader tells UTF-8 by its bytes: legacy bytes that are well-formed UTF-8 (and not plain
+// ASCII) would be read as UTF-8, so such a text is not written in the legacy page.
+std::string legacyOrMarkedUtf8(const std::string& text, platform::CodePages& pages, bool told);
+// The text in the legacy page, by the same rule; nothing where it does not fit.
+std::optional<std::string> legacyText(const std::string& text, platform::CodePages& pages, bool told);
 
 // --- The other players' formats ----------------------------------------------------------
 
 // M3U and M3U8: a line starting with '#' is a comment (#EXTM3U, #EXTINF), empty lines are
 // skipped. Written: #EXTM3U, then #EXTINF:-1,<display name> and the path per entry, CR LF; an
-// ".m3u8" in UTF-8 without a mark, an ".m3u" as a ".plsg" is (legacy page, or mark and UTF-8).
+// ".m3u8" in UTF-8 without a mark, an ".m3u" as a ".plsg" is (legacy page, or mark and UTF-8)
+// unless its legacy bytes would read as UTF-8.
 std::vector<std::string> m3uEntries(std::string_view bytes, platform::CodePages& pages);
 std::vector<std::string> m3u8Entries(std::string_view bytes, platform::CodePages& pages);
 std::string m3uBytes(const std::vector<std::string>& entries, platform::CodePages& pages);
@@ -75,7 +80,7 @@ std::string m3u8Bytes(const std::vector<std::string>& entries, platform::CodePag
 // a repeated N counts); keys in any case, a value in one pair of double quotes taken without
 // them, ';' and '#' lines comments, every other key read and not trusted. Written: [playlist],
 // FileN, TitleN and LengthN=-1 from 1, NumberOfEntries and Version=2, CR LF; in the legacy page
-// where every path fits, else UTF-8 without a mark.
+// where every path fits and its bytes would not read as UTF-8, else UTF-8 without a mark.
 std::vector<std::string> plsEntries(std::string_view bytes, platform::CodePages& pages);
 std::string plsBytes(const std::vector<std::string>& entries, platform::CodePages& pages);
 

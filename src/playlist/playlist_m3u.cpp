@@ -40,7 +40,7 @@ std::vector<std::string> m3u8Entries(std::string_view bytes, platform::CodePages
 }
 
 std::string m3uBytes(const std::vector<std::string>& entries, platform::CodePages& pages) {
-    return legacyOrMarkedUtf8(textOf(entries), pages);
+    return legacyOrMarkedUtf8(textOf(entries), pages, true);
 }
 
 std::string m3u8Bytes(const std::vector<std::string>& entries, platform::CodePages& pages) {

@@ -57,7 +57,7 @@ std::vector<std::string> plsEntries(std::string_view bytes, platform::CodePages&
         if (value.size() >= 2 && value[0] == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
         files.push_back({number, value, files.size()});
     }
-    std::qsort(files.data(), files.size(), sizeof(File), byNumber);
+    if (!files.empty()) std::qsort(files.data(), files.size(), sizeof(File), byNumber);
     std::vector<std::string> entries;
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (i > 0 && files[i].number == files[i - 1].number) continue;
@@ -88,7 +88,7 @@ std::string plsBytes(const std::vector<std::string>& entries, platform::CodePage
     text += "NumberOfEntries=";
     appendNumber(text, n);
     text += "\r\nVersion=2\r\n";
-    if (auto legacy = pages.legacyFromProcess(text)) return *std::move(legacy);
+    if (auto legacy = legacyText(text, pages, true)) return *std::move(legacy);
     return pages.utf8FromProcess(text);
 }
 

@@ -1,9 +1,10 @@
-// Every input of the playlist reader's fuzz corpus, replayed as a plain native test, so that a
-// change to the reader that breaks what the fuzzer once found fails here at once.
+// Every input of the playlist readers' fuzz corpora, replayed as plain native tests, so that a
+// change to a reader that breaks what the fuzzer once found fails here at once.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "foreign_playlist_properties.h"
@@ -12,31 +13,28 @@
 namespace kestrune::playlist::fuzz {
 namespace {
 
-TEST(PlaylistTextCorpus, EveryInputReadsSoundly) {
-    const std::filesystem::path corpus = KESTRUNE_PLAYLIST_TEXT_CORPUS;
+// Calls `check` with each input's name and bytes; fails when the corpus holds none.
+void replay(const std::filesystem::path& corpus, const std::function<void(const std::string&, const std::string&)>& check) {
     int inputs = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path(), std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        EXPECT_EQ(playlistTextFault(bytes), "") << entry.path().filename();
-        EXPECT_EQ(playlistFileFault(bytes), "") << entry.path().filename();
+        check(entry.path().filename().string(), std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
         ++inputs;
     }
     EXPECT_GT(inputs, 0) << "no corpus at " << corpus;
 }
 
+TEST(PlaylistTextCorpus, EveryInputReadsSoundly) {
+    replay(KESTRUNE_PLAYLIST_TEXT_CORPUS, [](const std::string& name, const std::string& bytes) {
+        EXPECT_EQ(playlistTextFault(bytes), "") << name;
+        EXPECT_EQ(playlistFileFault(bytes), "") << name;
+    });
+}
+
 TEST(ForeignPlaylistCorpus, EveryInputReadsSoundly) {
-    const std::filesystem::path corpus = KESTRUNE_FOREIGN_PLAYLIST_CORPUS;
-    int inputs = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        EXPECT_EQ(foreignPlaylistFault(bytes), "") << entry.path().filename();
-        ++inputs;
-    }
-    EXPECT_GT(inputs, 0) << "no corpus at " << corpus;
+    replay(KESTRUNE_FOREIGN_PLAYLIST_CORPUS,
+           [](const std::string& name, const std::string& bytes) { EXPECT_EQ(foreignPlaylistFault(bytes), "") << name; });
 }
 
 }  // namespace

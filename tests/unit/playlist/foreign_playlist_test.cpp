@@ -180,6 +180,12 @@ TEST_F(ForeignPlaylist, WritersLayTheLinesOutAsOtherPlayersReadThem) {
     EXPECT_EQ(m3u8Bytes(cyrillic, pages), "#EXTM3U\r\n#EXTINF:-1,Па\r\nC:\\Па.mp3\r\n");
     EXPECT_EQ(m3uBytes(cyrillic, pages), "#EXTM3U\r\n#EXTINF:-1,\xCF\xE0\r\nC:\\\xCF\xE0.mp3\r\n") << "fits 1251";
     EXPECT_EQ(plsBytes(cyrillic, pages), "[playlist]\r\nFile1=C:\\\xCF\xE0.mp3\r\nTitle1=\xCF\xE0\r\nLength1=-1\r\nNumberOfEntries=1\r\nVersion=2\r\n");
+    // 1251's "Ођ" is CE 90, well-formed UTF-8: the reader would take such bytes for UTF-8.
+    const Entries ambiguous = {"C:\\Ођ.mp3"};
+    EXPECT_EQ(m3uBytes(ambiguous, pages), "\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:-1,Ођ\r\nC:\\Ођ.mp3\r\n");
+    EXPECT_TRUE(plsBytes(ambiguous, pages).starts_with("[playlist]\r\nFile1=C:\\Ођ.mp3\r\n")) << "UTF-8 without a mark";
+    EXPECT_EQ(m3uEntries(m3uBytes(ambiguous, pages), pages), ambiguous);
+    EXPECT_EQ(plsEntries(plsBytes(ambiguous, pages), pages), ambiguous);
     const Entries wide = {"C:\\Па.mp3", "C:\\中.mp3"};
     EXPECT_EQ(m3uBytes(wide, pages), "\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:-1,Па\r\nC:\\Па.mp3\r\n#EXTINF:-1,中\r\nC:\\中.mp3\r\n");
     EXPECT_TRUE(plsBytes(wide, pages).starts_with("[playlist]\r\nFile1=C:\\Па.mp3\r\n")) << "UTF-8 without a mark";
