@@ -32,21 +32,20 @@ THIFilePart::Parts THIFilePart::split(const std::string& path) const {
 void THIFilePart::doPart(TData& value, std::uint16_t) {
     const TData incoming = value.takeFirst();
     std::string scratch;
-    const std::string_view path = textOf(incoming, scratch);
+    std::string_view path = textOf(incoming, scratch);
+    if (lowerCase) {
+        if (scratch.data() != path.data()) scratch.assign(path);
+        for (char& c : scratch)
+            if (c >= 'A' && c <= 'Z') c = char(c | 0x20);
+        path = scratch;
+    }
     const Cuts at = cuts(path);
     const auto part = [&](const EventLink& output, std::size_t from, std::size_t to) {
         if (output.joined()) fire(output, TData(path.substr(from, to - from)));
     };
     part(onFolder, 0, at.nameStart);
     part(onName, at.nameStart, at.nameEnd);
-    if (!extensionLowerCase) {
-        part(onExtension, at.extensionStart, path.size());
-    } else if (onExtension.joined()) {
-        std::string extension(path.substr(at.extensionStart));
-        for (char& c : extension)
-            if (c >= 'A' && c <= 'Z') c = char(c | 0x20);
-        fire(onExtension, TData(std::move(extension)));
-    }
+    part(onExtension, at.extensionStart, path.size());
 }
 
 }  // namespace kestrune::elements

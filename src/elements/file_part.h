@@ -22,7 +22,7 @@ public:
     const char* kind() const override { return "THIFilePart"; }
     bool nameWithExtension = true;
     bool extensionWithoutDot = false;
-    bool extensionLowerCase = false;   // ASCII letters of onExtension's text in lower case
+    bool lowerCase = false;   // every part's ASCII letters in lower case
 
     EventLink onFolder;
     EventLink onName;

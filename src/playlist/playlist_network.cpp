@@ -121,7 +121,7 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
     popupMenu_->list = listView_.get();
 
     kindSplitter_->extensionWithoutDot = true;
-    kindSplitter_->extensionLowerCase = true;
+    kindSplitter_->lowerCase = true;
     for (std::size_t k = 0; k < playlistFileTests_.size(); ++k) {
         playlistFileTests_[k].comparison = THIIf_else::Comparison::Equal;
         playlistFileTests_[k].op2Default = TData(kPlaylistFormats[k].extension);
