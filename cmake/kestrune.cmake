@@ -37,6 +37,12 @@ if(WIN32)
     set(CMAKE_CXX_FLAGS_RELEASE "-Oz -fno-ipa-sra -DNDEBUG")
     add_compile_options(-ffunction-sections -fdata-sections)
     add_link_options(-Wl,--gc-sections)
+    # Reproducible: two builds of one commit, in any folders at any times, give the same bytes.
+    # The linker would stamp the PE header with the time of the link; and no build folder may
+    # reach the objects (through __FILE__ or debug info) under its own name.
+    add_link_options(-Wl,--no-insert-timestamp)
+    add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+                        -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
     set(KESTRUNE_PRODUCT_OPTIONS -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables -fno-threadsafe-statics)
 else()
     set(KESTRUNE_PRODUCT_OPTIONS "")
@@ -50,6 +56,8 @@ function(kestrune_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
+    # A failed comparison prints the program's values by their contents (tests/support).
+    target_compile_options(${name} PRIVATE "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/printers.h")
     if(WIN32)
         target_link_options(${name} PRIVATE -static)
         # Listing the cases would run each program under Wine at build time; one ctest entry

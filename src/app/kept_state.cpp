@@ -105,4 +105,13 @@ std::optional<KeptState> readKeptState(std::string_view bytes, platform::CodePag
     return state;
 }
 
+std::optional<KeptState> loadKeptState(platform::FileSystem& files, const std::string& path, std::uint64_t maxBytes,
+                                       platform::CodePages& pages) {
+    const auto bytes = files.readFileOrWholeCopy(path, maxBytes, [&pages](std::string_view copy) {
+        const auto state = readKeptState(copy, pages);
+        return state && state->entries;
+    });
+    return bytes ? readKeptState(*bytes, pages) : std::nullopt;
+}
+
 }  // namespace kestrune::app

@@ -49,6 +49,10 @@ platform::WriteResult writeKeptState(platform::FileSystem& files, const std::str
 std::string keptStateBytes(const std::vector<std::string>& entries, std::int32_t currentIndex,
                            std::int32_t selectedLine, std::int32_t level, platform::CodePages& pages);
 std::optional<KeptState> readKeptState(std::string_view bytes, platform::CodePages& pages);
+// The state at `path`, of at most `maxBytes`; when no file is there, the newest whole copy a
+// killed write left beside it, whole meaning that its list reads back at its stated size.
+std::optional<KeptState> loadKeptState(platform::FileSystem& files, const std::string& path, std::uint64_t maxBytes,
+                                       platform::CodePages& pages);
 
 }  // namespace kestrune::app
 

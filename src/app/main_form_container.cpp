@@ -1,5 +1,7 @@
 #include "app/main_form_container.h"
 
+#include "app/playback_joins.h"
+
 #include "display/display_panel.h"
 #include "display/time_formatter.h"
 #include "elements/init_list.h"
@@ -97,31 +99,7 @@ void TClassMainForm_107D66C::joinPorts() {
     formatter.joinEvent(fp::kPositionText, eventLink<&elements::THIHub::doEvent>(*timeTextFanOut_));
     timeTextFanOut_->outputs(display.workPoint(dp::kTime), elements::unjoined);
 
-    // The buttons and the position bar to playback.
-    transport.joinEvent(tp::kEventPlay, player.play);
-    transport.joinEvent(tp::kEventNext, player.next);
-    transport.joinEvent(tp::kEventPrevious, player.previous);
-    transport.joinEvent(tp::kEventStop, player.stop);
-    transport.joinEvent(tp::kEventPause, player.pause);
-    transport.joinEvent(tp::kEventMouseDown, player.barPressed);
-    transport.joinEvent(tp::kEventMouseUp, player.barReleased);
-
-    playback_.join({
-        .count = list.count,
-        .selectedIndex = list.selectedIndex,
-        .selectedText = list.selectedText,
-        .entries = list.entries,
-        .selectLine = list.selectLine,
-        .removeEntry = list.removeEntry,
-        .removeLine = list.removeLine,
-        .barMax = transport.workPoint(tp::kWorkMax),
-        .barPosition = transport.workPoint(tp::kWorkPosition),
-        .barValue = transport.variablePoint(tp::kVariablePosition),
-        .lengthText = formatter.workPoint(fp::kLength),
-        .positionText = formatter.workPoint(fp::kPosition),
-        .plays = formatter.workPoint(fp::kPlays),
-        .trackTitle = display.workPoint(dp::kText),
-    });
+    joinPlayback(playback_, list, {transport, display, formatter});
     // A start from outside takes the double click's road to the line it selected.
     playlist_.join({.play = player.doubleClick});
     joinKeyboard(list, player);

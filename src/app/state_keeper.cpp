@@ -25,8 +25,7 @@ StateKeeper::StateKeeper(platform::Platform& platform, TClassMainForm_107D66C& f
 #endif
     if (const auto data = platform_.files().applicationDataFolder()) folder_ = *data + "\\" + kKeptStateFolder;
     if (!folder_) return;
-    if (const auto bytes = platform_.files().readFile(statePath(*folder_), kLargestStateFile))
-        kept_ = readKeptState(*bytes, platform_.codePages());
+    kept_ = loadKeptState(platform_.files(), statePath(*folder_), kLargestStateFile, platform_.codePages());
     if (kept_ && kept_->level) {
         startLevel_ = *kept_->level;
         form_.volumeStart() = panels::volumeStartAt(startLevel_);

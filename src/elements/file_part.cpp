@@ -22,30 +22,31 @@ THIFilePart::Cuts THIFilePart::cuts(std::string_view path) const {
     return at;
 }
 
+std::string THIFilePart::extension(std::string_view path, const Cuts& at) const {
+    std::string out(path.substr(at.extensionStart));
+    if (extensionLowerCase)
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return out;
+}
+
 THIFilePart::Parts THIFilePart::split(const std::string& path) const {
     const Cuts at = cuts(path);
-    return {path.substr(0, at.nameStart), path.substr(at.nameStart, at.nameEnd - at.nameStart),
-            path.substr(at.extensionStart)};
+    return {path.substr(0, at.nameStart), path.substr(at.nameStart, at.nameEnd - at.nameStart), extension(path, at)};
 }
 
 // A part is cut only when its output is joined.
 void THIFilePart::doPart(TData& value, std::uint16_t) {
     const TData incoming = value.takeFirst();
     std::string scratch;
-    std::string_view path = textOf(incoming, scratch);
-    if (lowerCase) {
-        if (scratch.data() != path.data()) scratch.assign(path);
-        for (char& c : scratch)
-            if (c >= 'A' && c <= 'Z') c = char(c | 0x20);
-        path = scratch;
-    }
+    const std::string_view path = textOf(incoming, scratch);
     const Cuts at = cuts(path);
     const auto part = [&](const EventLink& output, std::size_t from, std::size_t to) {
         if (output.joined()) fire(output, TData(path.substr(from, to - from)));
     };
     part(onFolder, 0, at.nameStart);
     part(onName, at.nameStart, at.nameEnd);
-    part(onExtension, at.extensionStart, path.size());
+    if (onExtension.joined()) fire(onExtension, TData(extension(path, at)));
 }
 
 }  // namespace kestrune::elements

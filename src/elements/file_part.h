@@ -4,7 +4,8 @@
 //   onName       what follows it (the whole text if there is neither); without
 //                nameWithExtension, from the name's last '.' on is dropped
 //   onExtension  from the last '.' of the whole text on (empty if none); with
-//                extensionWithoutDot, without that '.'
+//                extensionWithoutDot, without that '.'; with extensionLowerCase, its ASCII
+//                letters in lower case, so that one comparison holds for every letter case
 //
 // The extension is taken from the whole text, not from the name, so a dot in a folder name
 // counts when the name has none. The empty text gives three empty strings.
@@ -22,7 +23,7 @@ public:
     const char* kind() const override { return "THIFilePart"; }
     bool nameWithExtension = true;
     bool extensionWithoutDot = false;
-    bool lowerCase = false;   // every part's ASCII letters in lower case
+    bool extensionLowerCase = false;
 
     EventLink onFolder;
     EventLink onName;
@@ -42,6 +43,7 @@ private:
         std::size_t nameStart, nameEnd, extensionStart;
     };
     Cuts cuts(std::string_view path) const;
+    std::string extension(std::string_view path, const Cuts& at) const;
 };
 
 }  // namespace kestrune::elements

@@ -5,7 +5,6 @@
 #define KESTRUNE_ELEMENTS_INDEX_TO_CHANNEL_H
 
 #include <cstddef>
-#include <cstdlib>
 #include <vector>
 
 #include "elements/links.h"
@@ -19,15 +18,10 @@ public:
     explicit THIIndexToChanel(std::size_t channels = 0) : onEvent(channels) {}
 
     std::vector<EventLink> onEvent;
-    // Joins the outputs, in the order they fire (`unjoined` leaves one free): no more than
-    // the element was made with, which the native build checks as it records them.
+    // Joins the outputs, in the order they fire (`unjoined` leaves one free).
     template <class... Links>
     void outputs(const Links&... links) {
-#if KESTRUNE_WIRING_MAP
-        if (sizeof...(Links) > onEvent.size()) std::abort();
-#endif
-        EventLink* output = onEvent.data();
-        ((*output++ = links), ...);
+        joinInOrder(onEvent, links...);
         if (wiring::recording()) recordOutputs();
     }
     // Joins one channel of those the element was made with, for a switch whose channels are

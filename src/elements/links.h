@@ -18,7 +18,9 @@
 #define KESTRUNE_ELEMENTS_LINKS_H
 
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "elements/data.h"
 
@@ -75,6 +77,17 @@ template <class C> struct MemberClass<void (C::*)(TData&, std::uint16_t) const> 
 
 // An output joined to nothing, where an ordered list of outputs leaves one free.
 inline constexpr EventLink unjoined{};
+
+// Joins `outputs` in order, the first link to output 0: no more links than outputs were made,
+// which the native build checks.
+template <class... Links>
+void joinInOrder(std::vector<EventLink>& outputs, const Links&... links) {
+#if KESTRUNE_WIRING_MAP
+    if (sizeof...(Links) > outputs.size()) std::abort();
+#endif
+    EventLink* output = outputs.data();
+    ((*output++ = links), ...);
+}
 
 // An event link to operation `Op` (void Op(TData& value, uint16_t index)) of `target`.
 template <auto Op>

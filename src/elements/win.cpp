@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/cp1251.h"
+
 namespace kestrune::elements {
 
 namespace {
@@ -68,6 +70,7 @@ void THIWin::init() {
     window_->setEvents(makeEvents());
     window_->setFont(font.params());
     window_->setEnabled(enabled);
+    if (accessibleName) window_->setCaption(platform::win1251(accessibleName));
     // Children created before us (none in practice) and our own layout start from here.
     realign();
     windowCreated();

@@ -20,6 +20,11 @@
 // top-level form; true means taken (the window's own handling of the key is skipped). The
 // elements a user can give the focus to say so through focusable().
 //
+// Accessible name: a window that shows no text of its own can still be named for assistive
+// technology. An accessibleName (UTF-8, as the sources spell it) becomes the window's text, in
+// Windows-1251 as every text of the system's own, when init() creates it; nothing draws that
+// text, and the system's accessibility interface reads it as the control's name.
+//
 // Colours are 32-bit values: an RGB word (red in the lowest byte), or a system colour, a
 // negative value with the system colour's index in its low byte.
 #ifndef KESTRUNE_ELEMENTS_WIN_H
@@ -93,6 +98,7 @@ public:
     TFontRec font;
     bool visible = true;
     bool enabled = true;
+    const char* accessibleName = nullptr;   // see Accessible name at the top
 
     // Outputs: the button pressed or released, 0 left, 1 right, 2 middle.
     EventLink onMouseDown;

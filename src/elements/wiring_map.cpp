@@ -188,6 +188,8 @@ private:
             if (face == map_.faceOfHost.end()) return;
             for (const Edge& v : map_.reads)
                 if (v.owner == face->second && v.port == Port::Variable && v.slot == r.index) read(v, depth + 1);
+        } else if (seen_.insert(r.other).second) {
+            readsOf(r.other, depth + 1);   // what the value read is made of
         }
     }
 

@@ -39,6 +39,11 @@ TClassChildPanelEx_1082738::TClassChildPanelEx_1082738(platform::Platform& platf
     volumePanelHost_->joinEvent(volume_points::kEventLevel, face_->eventPoint(tp::kEventVolumeLevel));
     volumePanelHost_->setCreator(volumePanelCreator(platform, *panel_, volumeStart));
 
+    playButton_->accessibleName = "Играть";
+    nextButton_->accessibleName = "Вперёд";
+    pauseButton_->accessibleName = "Пауза";
+    stopButton_->accessibleName = "Стоп";
+    previousButton_->accessibleName = "Назад";
     setUpButton(*playButton_, 45, "BITMAP4", "BITMAP5", "BITMAP6", tp::kEventPlay);
     setUpButton(*nextButton_, 85, "BITMAP7", "BITMAP8", "BITMAP9", tp::kEventNext);
     setUpButton(*pauseButton_, 25, "BITMAP10", "BITMAP11", "BITMAP12", tp::kEventPause);
@@ -67,6 +72,7 @@ void TClassChildPanelEx_1082738::setUpBar() {
     bar.max = 100;
     bar.min = 0;
     bar.position = 0;
+    bar.accessibleName = "Позиция";
     bar.init();
     KESTRUNE_JOIN(bar.onMouseDown, face_->eventPoint(tp::kEventMouseDown));
     KESTRUNE_JOIN(bar.onMouseUp, face_->eventPoint(tp::kEventMouseUp));

@@ -82,6 +82,7 @@ void TClassChildPanelEx_10A8C1C::setUpTrack() {
     setImage(*track_, {5, 0, 100, 10});
     track_->color = kTeal;
     track_->ownCanvas = true;
+    track_->accessibleName = "Громкость";
     track_->init();
 }
 

@@ -34,7 +34,12 @@ struct FileIdentity {
 struct FolderEntry {
     std::string name;   // as the file system returns it
     FileAttributes attributes;
+    // When its content was last written, in the system's own units: a larger one is later.
+    std::uint64_t writeTime = 0;
 };
+
+// The names of the new files writeFile makes beside its targets, as a listing's pattern.
+inline constexpr const char* kWriteCopies = "~kestrune-*.tmp";
 
 // One open listing, read entry by entry in the file system's order; closed when destroyed.
 class FolderSearch {
@@ -83,15 +88,15 @@ public:
     std::optional<std::string> readFile(const std::string& path) { return readFile(path, UINT64_MAX); }
 
     // Makes `bytes` the whole content of the file, created if it does not exist, in one step:
-    // they go to a new file in the same folder, flushed to the disk, which then takes the
-    // target's place, so a failure at any point leaves the old content whole. A target that
-    // an exclusive open for writing refuses (read-only, held open by another program in any
-    // sharing mode, a folder) is left alone: CannotOpen, as when the folder takes no new file
-    // and when the target opens as a device rather than a file on a disk.
-    // No new file is left behind on a failure, but for one: when neither the replace nor a
-    // move after it can put the new file in the target's place, it stays beside it (Failed),
-    // as the only whole copy of the new content. The new file is hidden while it exists, and
-    // a write removes those that killed writes left in its folder.
+    // they go to a new hidden file in the same folder (of the kWriteCopies pattern), flushed to
+    // the disk, which is then renamed over the target in one rename, so a kill or a failure at
+    // any point leaves the old content or the new one whole at the target's name. A target
+    // that an exclusive open for writing refuses (read-only, held open by another program in
+    // any sharing mode, a folder) is left alone: CannotOpen, as when the folder takes no new
+    // file and when the target opens as a device rather than a file on a disk; a rename the
+    // system refuses leaves the target as it was (Failed). No new file is left behind on a
+    // failure; those that killed writes left in the folder are removed once a write there has
+    // put its own in place.
     virtual WriteResult writeFile(const std::string& path, std::span<const std::string_view> parts) = 0;
     // The same, with the content given as pieces that follow one another in the file, so a
     // caller that makes a head and a body need not join them first.
@@ -99,6 +104,13 @@ public:
         const std::string_view whole = bytes;
         return writeFile(path, std::span<const std::string_view>(&whole, 1));
     }
+
+    // A file that writeFile keeps, read as readFile does; when nothing is at `path`, the newest
+    // whole copy that a killed write (of this program's earlier versions too) left in its
+    // folder, the first of them, latest written first, that `whole` accepts. Meant for a file
+    // alone in its folder, since a copy does not name its target.
+    std::optional<std::string> readFileOrWholeCopy(const std::string& path, std::uint64_t maxBytes,
+                                                   const std::function<bool(std::string_view)>& whole);
 
     // The folder the system names for this user's application data (roaming), without a
     // trailing '\'; nothing when the system names none.

@@ -24,6 +24,10 @@ public:
 
     // MCI_OPEN with MCI_OPEN_ELEMENT only: the system picks the device from the extension.
     virtual std::optional<MediaDevice> open(const std::string& elementAnsi) = 0;
+    // MCI_OPEN with MCI_OPEN_ELEMENT and MCI_OPEN_TYPE "mpegvideo": the MPEG-video device, which
+    // hands the file to the system's media framework whatever its extension, so no extension
+    // entry is read. It answers as it does for MP3: nothing opens where no decoder takes the file.
+    virtual std::optional<MediaDevice> openMpegVideo(const std::string& elementAnsi) = 0;
     // MCI_PLAY, optionally with MCI_FROM; no end position.
     virtual std::uint32_t play(MediaDevice device, std::optional<std::uint32_t> from, Completion how) = 0;
     virtual std::uint32_t pause(MediaDevice device, Completion how) = 0;

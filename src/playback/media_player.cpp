@@ -1,9 +1,28 @@
 #include "playback/media_player.h"
 
+#include <string_view>
+
 namespace kestrune::playback {
 
 using platform::Completion;
 using platform::MediaMode;
+
+namespace {
+
+// The extensions of the kinds the MPEG-video device opens, each between spaces.
+constexpr std::string_view kMpegVideoExtensions = " flac ogg oga opus m4a aac ";
+
+bool opensAsMpegVideo(std::string_view path) {
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos || path.size() - dot > 5) return false;
+    char word[7] = " ";   // the extension in lower case, between spaces
+    std::size_t size = 1;
+    for (char c : path.substr(dot + 1)) word[size++] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    word[size++] = ' ';
+    return kMpegVideoExtensions.find(std::string_view(word, size)) != std::string_view::npos;
+}
+
+}  // namespace
 
 THIMediaPlayer::THIMediaPlayer(platform::Platform& platform)
     : media_(platform.media()), files_(platform.files()),
@@ -40,7 +59,7 @@ void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
         return;
     }
     closeDevice();
-    device_ = media_.open(path);
+    device_ = opensAsMpegVideo(path) ? media_.openMpegVideo(path) : media_.open(path);
     if (device_) {
         passOvers_ = 0;
         media_.play(*device_, std::nullopt, Completion::Notify);

@@ -2,8 +2,8 @@
 // track by polling.
 //
 //   doPlay      reads the path through fileName. An existing file: closes the open device
-//               (waiting), opens the path (the system picks the device by extension), plays
-//               it to the end with a notification, switches the end watch on. A path that is
+//               (waiting), opens the path (on its device, see below), plays it to the end
+//               with a notification, switches the end watch on. A path that is
 //               no file (missing, or a folder) leaves a playing device alone; with nothing
 //               playing it is passed over as a file that cannot be opened is: the device is
 //               closed and the watch goes on with no device, so its first tick ends it.
@@ -15,6 +15,11 @@
 //               the query fails
 //   getActive   1 while the device reads playing or paused, else 0
 //   onEndPlay   raised by the watch, no value
+//
+// Devices: a FLAC, Ogg (.ogg, .oga), Opus or AAC (.m4a, .aac) file, its extension in any letter
+// case, opens with the MPEG-video device named, which hands it to the system's media framework
+// whatever MCI's extension entries say (Wine's name no device for these; no registry is read).
+// Any other file opens as MP3, WAV and WMA always have: the system picks by extension.
 //
 // Device differences, decided from what the device answers, never from the platform:
 //   - a device that refuses the seek to 0 of a stop is sent to its start instead;

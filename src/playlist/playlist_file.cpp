@@ -1,15 +1,21 @@
 #include "playlist/playlist_file.h"
 
+#include <algorithm>
+
 #include "platform/utf8.h"
 
 namespace kestrune::playlist {
 
+void cutTrackExtension(elements::THIFilePart& part) {
+    part.extensionWithoutDot = true;
+    part.extensionLowerCase = true;
+}
+
 bool isTrackPath(std::string_view path) {
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string_view::npos) return false;
-    for (const std::string_view extension : kTrackExtensions)
-        if (path.substr(dot + 1) == extension) return true;
-    return false;
+    elements::THIFilePart part;
+    cutTrackExtension(part);
+    const std::string extension = part.split(std::string(path)).extension;
+    return std::ranges::any_of(kTrackExtensions, [&](std::string_view track) { return extension == track; });
 }
 
 std::string playlistBytes(const std::vector<std::string>& entries) {

@@ -31,12 +31,14 @@
 #ifndef KESTRUNE_PLAYLIST_PLAYLIST_FILE_H
 #define KESTRUNE_PLAYLIST_PLAYLIST_FILE_H
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "elements/file_part.h"
 #include "platform/code_pages.h"
 #include "platform/files.h"
 
@@ -44,11 +46,34 @@ namespace kestrune::playlist {
 
 // --- The extension rules ------------------------------------------------------------------
 
-// A track is a file whose extension (after the last '.') is exactly one of these.
-inline constexpr const char* kTrackExtensions[] = {"mp3", "wav", "wma", "MP3"};
+// A track is a file whose extension is one of these in any letter case, as the system compares
+// names. The extension is the one the candidate road's file part cuts as cutTrackExtension()
+// sets it: from the last '.' of the whole path on (a dot in a folder name counts when the
+// file's name has none), without the dot, its ASCII letters in lower case. The road compares
+// it with each row in turn; isTrackPath() is the same rule in one call, for code off the road.
+inline constexpr const char* kTrackExtensions[] = {"mp3", "wav", "wma", "flac", "ogg", "oga", "opus", "m4a", "aac"};
 
-// That rule, for code that tests a path without the network's extension tests.
+void cutTrackExtension(elements::THIFilePart& part);
 bool isTrackPath(std::string_view path);
+// Every track's dialog pattern, "*.mp3;*.wav;..." in the order of kTrackExtensions, as a
+// NUL-terminated constant.
+inline constexpr auto kTrackPatterns = [] {
+    constexpr std::size_t size = [] {
+        std::size_t n = 0;
+        for (std::string_view extension : kTrackExtensions) n += extension.size() + 3;   // "*.", ';'
+        return n;
+    }();
+    std::array<char, size> patterns{};
+    std::size_t at = 0;
+    for (std::string_view extension : kTrackExtensions) {
+        patterns[at++] = '*';
+        patterns[at++] = '.';
+        for (char c : extension) patterns[at++] = c;
+        patterns[at++] = ';';
+    }
+    patterns[size - 1] = '\0';   // where the last ';' stood
+    return patterns;
+}();
 
 // --- The ".plsg" text and encoding ----------------------------------------------------------
 

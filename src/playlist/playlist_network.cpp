@@ -1,5 +1,9 @@
 #include "playlist/playlist_network.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "platform/cp1251.h"
 #include "resources/skin/playlist_menu.h"
 
@@ -18,6 +22,17 @@ using elements::TData;
 namespace {
 
 constexpr std::int32_t kListViewColour = 15448459;   // RGB 139, 185, 235
+
+// The add dialog's filter: it opens on the entry of every track, which the entry of the three
+// kinds it always had follows.
+constexpr std::string_view kEveryTrack = "Все поддерживаемые файлы|";
+constexpr std::string_view kMultimedia = "|Все файлы мультимедиа|*mp3;*.wav;*.wma";
+constexpr auto kAddFilter = [] {
+    constexpr std::string_view patterns(kTrackPatterns.data());
+    std::array<char, kEveryTrack.size() + patterns.size() + kMultimedia.size() + 1> filter{};
+    std::ranges::copy(kMultimedia, std::ranges::copy(patterns, std::ranges::copy(kEveryTrack, filter.begin()).out).out);
+    return filter;
+}();
 
 }  // namespace
 
@@ -71,12 +86,13 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
     view.sunkenEdge = true;
     view.verticalScroll = true;
     view.integralHeight = false;
+    view.accessibleName = "Плейлист";
 
     nameSplitter_->nameWithExtension = false;
     nameFormatter_->mask = "%1";
     nameFormatter_->count = 1;
 
-    addDialog_->filter1251 = platform::win1251("Все файлы мультимедиа|*mp3;*.wav;*.wma");
+    addDialog_->filter1251 = platform::win1251(kAddFilter.data());
     addDialog_->title1251 = "Open Dialog";
     addDialog_->startDir = std::string(".");
     addDialog_->fileName = "nul";
@@ -85,7 +101,7 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
     existingFileSwitch_->comparison = THIIf_else::Comparison::Equal;
     existingFileSwitch_->op2Default = TData(1);
 
-    extensionSplitter_->extensionWithoutDot = true;
+    cutTrackExtension(*extensionSplitter_);
     for (std::size_t k = 0; k < extensionTests_.size(); ++k) {
         extensionTests_[k].comparison = THIIf_else::Comparison::Equal;
         extensionTests_[k].op2Default = TData(kTrackExtensions[k]);
@@ -121,7 +137,7 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
     popupMenu_->list = listView_.get();
 
     kindSplitter_->extensionWithoutDot = true;
-    kindSplitter_->lowerCase = true;
+    kindSplitter_->extensionLowerCase = true;
     for (std::size_t k = 0; k < playlistFileTests_.size(); ++k) {
         playlistFileTests_[k].comparison = THIIf_else::Comparison::Equal;
         playlistFileTests_[k].op2Default = TData(kPlaylistFormats[k].extension);

@@ -48,6 +48,22 @@ TEST_F(FilesContract, AFullPathIsMadeTidyAndARelativeOneWholeAgainstTheCurrentFo
     EXPECT_EQ(files.fullPath("\\x.mp3"), current.substr(0, 2) + "\\x.mp3") << "the current drive's root";
 }
 
+// What a kill between the two renames of an earlier version's replace left: no target, two
+// copies of the writer's pattern. The later written one that reads whole is read, and once a
+// write has put the target in place, the copies of a process that is gone are removed.
+TEST_F(FilesContract, AMissingTargetIsReadFromTheLatestWholeCopyAndAWriteRemovesTheCopies) {
+    const auto whole = [](std::string_view bytes) { return bytes.ends_with("\r\n"); };
+    driver->putFile(at("~kestrune-3999999996-40-1.tmp"), "older\r\n");
+    driver->pass(50);   // a file system's times may be a few milliseconds coarse
+    driver->putFile(at("~kestrune-3999999996-40-0.tmp"), "newer\r\n");
+    driver->pass(50);
+    driver->putFile(at("~kestrune-3999999996-41-0.tmp"), "cut sh");
+    EXPECT_EQ(files.readFileOrWholeCopy(at("state.kst"), 100, whole), "newer\r\n");
+    EXPECT_EQ(files.writeFile(at("state.kst"), "own\r\n"), WriteResult::Written);
+    EXPECT_EQ(files.readFileOrWholeCopy(at("state.kst"), 100, whole), "own\r\n");
+    EXPECT_EQ(listing(folder + "\\*.*"), (std::vector<std::string>{".", "..", "state.kst"}));
+}
+
 TEST_F(FilesContract, NamesAreFoundWithoutRegardToCaseAndKeepTheirOwn) {
     ASSERT_EQ(files.writeFile(at("Song One.MP3"), "abc"), WriteResult::Written);
     driver->makeFolder(at("sub"));

@@ -1,6 +1,11 @@
 // The media service on the committed tones: what each device answers through open, play,
 // pause, resume, stop, the two seeks and the end of the sound.
 //
+// FLAC, Ogg (Vorbis and FLAC in Ogg), Opus and AAC (in MP4 and in ADTS) open on the MPEG-video
+// device, named: under Wine with GStreamer it is the DirectShow device that plays MP3 and WMA,
+// and it answers for them as it does for those, with their true lengths (an ADTS stream's is
+// what its frames add up to, the encoder's padding included, as MP3's).
+//
 // The wave device's reading runs ahead of its sound (the lead); the simulation reads 500 ms
 // ahead, the real device between a third and nine tenths of a second, in steps of a third
 // of a second, so its readings while it plays get a step more slack.
@@ -22,8 +27,9 @@ constexpr std::uint32_t kNonapplicableFunction = 302;    // MCIERR_NONAPPLICABLE
 
 struct Tone {
     const char* file;
-    std::uint32_t length;   // what the device measures: the compressed ones carry padding
+    std::uint32_t length;   // what the device measures: some compressed ones carry padding
     bool wave;
+    bool mpegVideo = false;   // opened on the MPEG-video device, named
 };
 
 void PrintTo(const Tone& tone, std::ostream* out) { *out << tone.file; }
@@ -35,12 +41,16 @@ protected:
     MediaDevice device = 0;
 
     void SetUp() override {
-        auto opened = mci.open(driver->tone(tone.file, tone.length));
+        auto opened = open();
         ASSERT_TRUE(opened) << tone.file;
         device = *opened;
     }
     void TearDown() override {
         if (device) mci.close(device, Completion::Wait);
+    }
+    std::optional<MediaDevice> open() {
+        const std::string path = driver->tone(tone.file, tone.length);
+        return tone.mpegVideo ? mci.openMpegVideo(path) : mci.open(path);
     }
     // What the position reads `sound` ms into the tone while it plays or is paused.
     std::uint32_t playingReading(std::uint32_t sound) const {
@@ -65,7 +75,7 @@ TEST_P(MediaContract, ACloseSilencesThePlayingOrPausedDeviceForGood) {
     for (const bool pausedFirst : {false, true}) {
         SCOPED_TRACE(pausedFirst ? "paused" : "playing");
         if (!device) {
-            const auto opened = mci.open(driver->tone(tone.file, tone.length));
+            const auto opened = open();
             ASSERT_TRUE(opened);
             device = *opened;
         }
@@ -174,10 +184,16 @@ TEST_P(MediaContract, TheEndOfTheSound) {
 
 INSTANTIATE_TEST_SUITE_P(Tones, MediaContract,
                          ::testing::Values(Tone{"tone440-2s.wav", 2000, true}, Tone{"tone440-2s.mp3", 2063, false},
-                                           Tone{"tone440-2s.wma", 2042, false}),
+                                           Tone{"tone440-2s.wma", 2042, false},
+                                           Tone{"pitch440-3s.flac", 3000, false, true},
+                                           Tone{"pitch660-3s.ogg", 3000, false, true},
+                                           Tone{"tone440-2s.oga", 2000, false, true},
+                                           Tone{"pitch880-2s.opus", 2000, false, true},
+                                           Tone{"pitch990-2s.m4a", 2000, false, true},
+                                           Tone{"tone440-2s.aac", 2066, false, true}),
                          [](const auto& info) {
-                             std::string name = info.param.file;
-                             return name.substr(name.size() - 3);
+                             const std::string name = info.param.file;
+                             return name.substr(name.rfind('.') + 1);
                          });
 
 // The wave device also plays with MCI_WAIT, returning when the sound has ended.
@@ -195,10 +211,18 @@ TEST_F(Contract, MediaNothingOpensWhereNoMediumIs) {
     const std::string folder = driver->scratchFolder();
     EXPECT_EQ(os.media().open(folder + "\\missing.mp3"), std::nullopt);
     EXPECT_EQ(os.media().open(folder + "\\missing.wav"), std::nullopt);
+    EXPECT_EQ(os.media().openMpegVideo(folder + "\\missing.ogg"), std::nullopt);
     driver->putFile(folder + "\\noise.mp3", std::string(4000, 'n'));   // a file, but no sound in it
     EXPECT_EQ(os.media().open(folder + "\\noise.mp3"), std::nullopt);
+    for (const char* noise : {"\\noise.flac", "\\noise.ogg", "\\noise.m4a"}) {
+        driver->putFile(folder + noise, std::string(4000, 'n'));
+        EXPECT_EQ(os.media().openMpegVideo(folder + noise), std::nullopt) << noise;
+    }
     driver->putFile(folder + "\\notes.txt", "text");                    // no device for the extension
     EXPECT_EQ(os.media().open(folder + "\\notes.txt"), std::nullopt);
+    // Nor for a kind that only the media framework plays: named by extension alone, it opens
+    // nothing, however playable.
+    EXPECT_EQ(os.media().open(driver->tone("pitch440-3s.flac", 3000)), std::nullopt);
     EXPECT_EQ(os.media().position(4242), std::nullopt);
     EXPECT_NE(os.media().play(4242, std::nullopt, Completion::Notify), 0u);
 }

@@ -1,7 +1,8 @@
-// The program's output level on the committed 3-second tones of each device: once a level is
-// set, a device that plays follows it at once, and a device opened afterwards starts at it.
-// Heard through the driver (on the Windows backend a recording of the test rig's sink), the
-// level at half is 6 dB below the same tone at full.
+// The program's output level on the committed 3-second tones of each device (the MPEG-video
+// device's with a FLAC and an Ogg tone): once a level is set, a device that plays follows it at
+// once, and a device opened afterwards starts at it. Heard through the driver (on the Windows
+// backend a recording of the test rig's sink), the level at half is 6 dB below the same tone at
+// full.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -29,7 +30,14 @@ double median(std::vector<double> values) {
 
 double decibels(double level, double reference) { return 20 * std::log10(level / reference); }
 
-class OutputLevelContract : public Contract, public ::testing::WithParamInterface<const char*> {
+struct LevelTone {
+    const char* file;
+    bool mpegVideo;   // opened on the MPEG-video device, named
+};
+
+void PrintTo(const LevelTone& tone, std::ostream* out) { *out << tone.file; }
+
+class OutputLevelContract : public Contract, public ::testing::WithParamInterface<LevelTone> {
 protected:
     platform::Media& mci = os.media();
     platform::OutputLevel& level = os.outputLevel();
@@ -39,8 +47,9 @@ protected:
     }
 
     MediaDevice openAndPlay() {
-        const auto device = mci.open(driver->tone(GetParam(), 3000));
-        EXPECT_TRUE(device) << GetParam();
+        const std::string path = driver->tone(GetParam().file, 3000);
+        const auto device = GetParam().mpegVideo ? mci.openMpegVideo(path) : mci.open(path);
+        EXPECT_TRUE(device) << GetParam().file;
         if (!device) return 0;
         EXPECT_EQ(mci.play(*device, std::nullopt, Completion::Notify), 0u);
         return *device;
@@ -97,10 +106,12 @@ TEST_P(OutputLevelContract, ADeviceOpenedAfterALevelWasSetStartsAtIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tones, OutputLevelContract,
-                         ::testing::Values("tone440-3s.wav", "tone440-3s.mp3", "tone440-3s.wma"),
+                         ::testing::Values(LevelTone{"tone440-3s.wav", false}, LevelTone{"tone440-3s.mp3", false},
+                                           LevelTone{"tone440-3s.wma", false}, LevelTone{"pitch440-3s.flac", true},
+                                           LevelTone{"pitch660-3s.ogg", true}),
                          [](const auto& info) {
-                             const std::string name = info.param;
-                             return name.substr(name.size() - 3);
+                             const std::string name = info.param.file;
+                             return name.substr(name.rfind('.') + 1);
                          });
 
 TEST_F(Contract, OutputLevelReadsBackTheLevelSet) {

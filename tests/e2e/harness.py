@@ -394,6 +394,18 @@ def window_text(hwnd):
     return json.loads(inspector("gettext", hwnd))
 
 
+def accessible(hwnd):
+    """The window's name and role as a screen reader gets them, through the accessibility
+    interface (MSAA: AccessibleObjectFromWindow, Wine's oleacc): {"name": text or None, "role": n}."""
+    return json.loads(inspector("accname", hwnd))
+
+
+def version_resource(path):
+    """A program file's version resource as the system reads it: {"file_version": "a.b.c.d",
+    "product_version": ..., "file_type": n, "translation": language, "strings": {name: text}}."""
+    return json.loads(inspector("version", wine_path(path)))
+
+
 def close_window(hwnd):
     """Posts WM_CLOSE, as the close box of the caption does."""
     inspector("close", hwnd)
@@ -608,6 +620,25 @@ class Player:
     def click_button(self, name):
         click(*self.buttons[name].rect.center)
 
+    def hold_volume_to_the_end(self, recorder, x, pitch):
+        """Holds the volume track at `x` from when the playing track's tone of `pitch` has
+        sounded for 1.1 s to the track's end (0.2 s of silence): a track alone in the list plays
+        again after a gap of some tenths of a second, which this stops short of. Returns the
+        median levels, in dBFS, before the press (from 0.2 s into the tone) and while held
+        (0.3 to 1.4 s after the press), each of at least five of the recorder's windows."""
+        start = recorder.wait_tone(pitch, seconds=1.1)[1]
+        pressed = recorder.elapsed()
+        press(*self.volume.client_point(x, 5))
+        try:
+            recorder.wait_silence(since=pressed, seconds=0.2)
+        finally:
+            release()
+        heard = recorder.heard()
+        stretches = heard.stretch(start + 0.2, pressed - 0.1), heard.stretch(pressed + 0.3, pressed + 1.4)
+        if min(len(levels) for levels in stretches) < 5:
+            raise HarnessError("too short a stretch before or after the press at %.1f s: %r" % (pressed, heard))
+        return tuple(levels[len(levels) // 2] for levels in stretches)
+
     def times(self):
         """The display's left and right time texts, as they are now."""
         strip = self.display.refreshed()
@@ -797,7 +828,7 @@ SILENCE_DB = -120.0
 # Below this a stretch of the recording counts as silence.
 SOUND_DB = -40.0
 # The analysis keeps every fifth sample of the first channel: 8,820 a second from the sink's
-# 44,100, plenty for the test tones (330 to 770 Hz).
+# 44,100, plenty for the test tones (330 to 990 Hz).
 DECIMATION = 5
 # Pitch is read over the stretches of a window that sound, in blocks of 5 ms: a tone that
 # starts, ends or drops out inside a window reads its own pitch there, not a part of it.
@@ -931,6 +962,10 @@ class Recording:
 
     def loudest(self):
         return max(self.levels, default=SILENCE_DB)
+
+    def stretch(self, since, until):
+        """The levels, in dBFS, of the windows from `since` to `until` seconds, quietest first."""
+        return sorted(self.levels[int(since / self.window):int(until / self.window)])
 
     def __repr__(self):
         return "<Recording %.1f s levels %s>" % (self.duration, [round(v, 1) for v in self.levels])

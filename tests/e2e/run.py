@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Runs the end-to-end tests (tests/e2e/test_*.py) and prints one line per test and a count.
 
-    tests/e2e/run.py [-k PATTERN]... [-v]
+    tests/e2e/run.py [-k PATTERN]... [-v] [--list]
 
--k selects tests whose id contains PATTERN or matches it as a glob ("*drop*"), as unittest's
--k does. When the shell has no private environment (see tests/env/start), the runner starts
-one in build/env/e2e for the run and ends it afterwards.
+-k selects tests whose id (test_playlist.DropTest.test_drop_out) contains PATTERN, or matches
+it as a glob when it holds a "*" ("*.test_drop_*"), as unittest's -k does: "drop" selects
+"drop_out" too. --list prints the selected ids, one a line, and runs none. When the shell has
+no private environment (see tests/env/start), the runner starts one in build/env/e2e for the
+run and ends it afterwards.
 
 The last line reads "e2e: N passed, M failed, K skipped"; the exit status is 1 if any test
-failed or could not run, else 0.
+failed or could not run, or if the patterns selected none ("e2e: no test matched ..."), else 0.
 """
 
 import argparse
@@ -96,16 +98,33 @@ def start_environment():
     return folder
 
 
+def tests_of(suite):
+    for item in suite:
+        if isinstance(item, unittest.TestSuite):
+            yield from tests_of(item)
+        else:
+            yield item
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("-k", dest="patterns", action="append", default=[], help="select tests")
     parser.add_argument("-v", dest="verbose", action="store_true")
+    parser.add_argument("--list", action="store_true", help="print the selected test ids and run none")
     args = parser.parse_args()
 
     sys.path.insert(0, str(HERE))
     loader = unittest.TestLoader()
     loader.testNamePatterns = [p if "*" in p else "*%s*" % p for p in args.patterns] or None
     suite = loader.discover(str(HERE), pattern="test_*.py", top_level_dir=str(HERE))
+    selected = [test.id() for test in tests_of(suite)]
+    if not selected:
+        print("e2e: no test matched %s" % (" or ".join("-k %r" % p for p in args.patterns) or "(none found)"),
+              flush=True)
+        return 1
+    if args.list:
+        print("\n".join(selected))
+        return 0
 
     environment = start_environment()
     result = LineResult(args.verbose)

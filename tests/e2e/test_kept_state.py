@@ -1,9 +1,12 @@
 """Kestrune.exe keeps its playlist, the place in it and the volume from one run to the next:
 closed and started again it shows the same lines with the same selection and the volume thumb
 where it was left, and a track played then sounds at that level; killed during a drop, it
-starts again with a list that opens, the one before the drop or the one after."""
+starts again with a list that opens, the one before the drop or the one after; finding no state
+file but the copies an earlier version's killed replace left, it starts with the newest whole one."""
 
-from harness import MEDIA, E2ETestCase, HarnessError, kept_state_file, press, release, wait_until
+import time
+
+from harness import MEDIA, E2ETestCase, HarnessError, click, kept_state_file, press, release, wait_until
 
 TEAL = (124, 193, 205)
 TRACKS = ["tone440-3s.mp3", "pitch440-20s.mp3", "pitch550-3s.mp3"]
@@ -79,4 +82,33 @@ class KeptState(E2ETestCase):
         self.assertIn(len(kept), (3, 3003), "the list from before the drop or after it")
         player = self.start_player(keep_state=True)
         self.assertEqual(player.wait_lines(len(kept))[:3], LINES)
+        self.assertEqual(player.close(), 0)
+
+    def test_a_start_without_a_state_file_takes_the_newest_whole_copy_and_its_first_write_tidies_up(self):
+        player = self.start_player(tracks=[MEDIA / name for name in TRACKS[:2]])
+        self.assertEqual(player.close(), 0)
+        older = kept_state_file().read_bytes()
+        player = self.start_player(keep_state=True)
+        player.wait_lines(2)
+        player.drop(MEDIA / TRACKS[2])
+        player.wait_lines(3)
+        self.assertEqual(player.close(), 0)
+        state = kept_state_file()
+        newer = state.read_bytes()
+        # As a kill between the two renames of an earlier version's replace left them: the old
+        # state under the backup name, the new one in the new file; and a later copy cut short.
+        state.unlink()
+        (state.parent / "~kestrune-3999999996-7-1.tmp").write_bytes(older)
+        time.sleep(0.05)   # the file system's times are a few milliseconds coarse
+        (state.parent / "~kestrune-3999999996-7-0.tmp").write_bytes(newer)
+        time.sleep(0.05)
+        (state.parent / "~kestrune-3999999996-8-0.tmp").write_bytes(newer[:-5])
+
+        player = self.start_player(keep_state=True)
+        self.assertEqual(player.wait_lines(3), LINES, "the newest copy that reads whole")
+        click(*player.line_point(0))
+        wait_until(lambda: kept_state_file() is not None, "the state written after the click")
+        wait_until(lambda: sorted(p.name for p in state.parent.iterdir()) == ["state.kst"],
+                   lambda: "the state file alone in its folder; it holds %r" % sorted(p.name for p in state.parent.iterdir()))
+        self.assertEqual(len(kept_entries()), 3)
         self.assertEqual(player.close(), 0)

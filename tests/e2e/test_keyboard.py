@@ -3,11 +3,14 @@ the selected line, Space pauses and resumes, Delete takes the line out, Ctrl+O o
 playlist dialog, Tab reaches the play button and Space on it plays, the arrows seek, the menu
 keys open the menu at the selected line, and the media keys work the transport both while the
 window has the focus and while another program's window has it (Wine hands the program its hot
-keys then)."""
+keys then); holding Right on a long WAV that plays leaves the window answering throughout."""
 
+import subprocess
+import threading
 import time
 
-from harness import (MEDIA, PROBE_EXE, E2ETestCase, click, key, seconds, wait_gone, wait_until, wait_window)
+from harness import (MEDIA, PROBE_EXE, E2ETestCase, click, inspector, key, seconds, wait_gone, wait_until, wait_window,
+                     xdotool)
 
 # Line 1 is long enough to be paused and resumed; the other two are told apart by pitch.
 TRACKS = [("pitch550-3s.mp3", 550), ("pitch440-20s.mp3", 440), ("pitch660-3s.wav", 660)]
@@ -107,3 +110,28 @@ class KeyboardTest(E2ETestCase):
                 key("Escape")
                 wait_gone(menu.hwnd)
         self.assertFalse(player.program.exited(), "the player still runs")
+
+    def test_holding_right_on_a_playing_half_hour_wav_leaves_the_window_answering(self):
+        track = self.artifacts / "half-hour.wav"
+        subprocess.run(["sox", "-n", "-r", "8000", "-b", "8", "-c", "1", str(track), "synth", "1800", "sine", "440",
+                        "vol", "0.3"], check=True)
+        player = self.start_player(tracks=[track])
+        player.play_line(0)
+        wait_until(lambda: seconds(player.times()[0]) >= 1, "the track to play")
+        longest = []
+        pinger = threading.Thread(target=lambda: longest.append(int(inspector("ping", player.window.hwnd, 12))))
+        pinger.start()
+        time.sleep(0.5)
+        xdotool("keydown", "Right")
+        try:
+            time.sleep(10)
+        finally:
+            xdotool("keyup", "Right")
+        released = time.monotonic()
+        pinger.join()
+        held_to = seconds(player.times()[0])
+        (self.artifacts / "figures.txt").write_text("longest wait %d ms; at %d s after the hold\n" % (longest[0], held_to))
+        self.assertGreater(held_to, 60, "the hold sought far ahead")
+        self.assertLessEqual(longest[0], 100, "the longest wait for the window's answer, in ms")
+        time.sleep(max(0.0, released + 3 - time.monotonic()))
+        self.assertLessEqual(seconds(player.times()[0]) - held_to, 3 + 2, "no seeks left over after the release")

@@ -1,11 +1,13 @@
 """Opening files with Kestrune from outside, as a file manager's "Open with" or a double-clicked
 track does: paths on the command line are listed and the first plays; a second launch hands its
-paths to the window already open and ends, so one window plays them all."""
+paths to the window already open and ends, so one window plays them all; a WM_COPYDATA of
+megabytes from any local program, which Wine copies onto the receiving thread's stack, is
+survived."""
 
 import shutil
 import time
 
-from harness import KESTRUNE_EXE, MAIN_CAPTION, MEDIA, E2ETestCase, top_windows, wine_path
+from harness import KESTRUNE_EXE, MAIN_CAPTION, MEDIA, E2ETestCase, inspector, top_windows, tree, wine_path
 
 
 class OpenWithTest(E2ETestCase):
@@ -44,3 +46,18 @@ class OpenWithTest(E2ETestCase):
         self.assertLess(took, 3.0)
         self.assertFalse(player.program.exited())
         self.assertEqual(self.kestrune_windows(), [player.window.hwnd])
+
+    def test_a_copied_data_message_of_megabytes_from_another_program_is_survived(self):
+        player = self.start_player(wine_path(MEDIA / "pitch330-2s.wav"))
+        player.wait_lines(1)
+        handover_tag = 0x4B535452
+        # 2 MiB was the default stack's end; 4 MiB with the hand-over's own tag and with another,
+        # then 64 MiB: each refused (0), being no hand-over of the bound, and the window answers.
+        for size, tag in ((4 << 20, handover_tag), (4 << 20, 1), (64 << 20, handover_tag)):
+            with self.subTest(size=size, tag=tag):
+                self.assertEqual(inspector("copydata", player.window.hwnd, size, tag).strip(), "0")
+                self.assertEqual(tree(player.window.hwnd, timeout=10).text, MAIN_CAPTION)
+        second = self.launch(KESTRUNE_EXE, wine_path(MEDIA / "pitch770-2s.wma"))
+        self.assertEqual(second.wait(), 0, second.log())
+        self.assertEqual(player.wait_lines(2), ["pitch330-2s", "pitch770-2s"], "hand-overs are taken as before")
+        self.assertFalse(player.program.exited())

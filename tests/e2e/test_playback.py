@@ -125,10 +125,13 @@ class PlaybackTest(E2ETestCase):
             player.play_line(0)
             recorder.wait_tone(440, seconds=2.0)
             bar = player.bar
-            # The thumb (10 pixels wide) moves right while the track plays, about a pixel a
-            # tenth of a second: grabbed at its right end, it is still under the pointer when
-            # the press comes a moment after the picture.
-            thumb = thumb_left(self.screenshot(bar.rect, "before"))
+            # The thumb (10 pixels wide) steps right once a second, with the position's tick:
+            # grabbed at its right end just after a step, it is still under the pointer when
+            # the press comes, however busy the machine is.
+            first = thumb_left(self.screenshot(bar.rect, "before"))
+            stepped = wait_until(lambda: [x for x in [thumb_left(self.screenshot(bar.rect, "before"))] if x != first],
+                                 "the thumb's next step", interval=0.02)
+            thumb = stepped[0]
             press(*bar.client_point(thumb + 8, 5))
             for x in range(thumb + 18, 121, 10):
                 move(*bar.client_point(x, 5))

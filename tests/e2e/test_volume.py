@@ -76,7 +76,7 @@ class HeardVolume(SliderCase):
 
     def level(self, heard, since, until):
         """The median level, in dBFS, of the recording's windows from `since` to `until`."""
-        windows = sorted(heard.levels[int(since / heard.window):int(until / heard.window)])
+        windows = heard.stretch(since, until)
         self.assertGreaterEqual(len(windows), 5, "too short a stretch of %r" % heard)
         return windows[len(windows) // 2]
 
@@ -86,20 +86,7 @@ class HeardVolume(SliderCase):
                 player = self.start_player(tracks=[MEDIA / name])
                 with self.recorder(name, window=0.1) as recorder:
                     player.play_line(0)
-                    recorder.wait_tone(440, seconds=1.1)
-                    pressed = recorder.elapsed()
-                    press(*player.volume.client_point(50, 5))
-                    try:
-                        # Held to the track's end; alone in the list, it plays again after a
-                        # gap of some tenths of a second, which the recording stops short of.
-                        recorder.wait_silence(since=pressed, seconds=0.2)
-                    finally:
-                        release()
-                heard = recorder.recording
-                start = heard.sound_start()
-                self.assertIsNotNone(start, "nothing heard: %r" % heard)
-                full = self.level(heard, start + 0.2, pressed - 0.1)
-                half = self.level(heard, pressed + 0.3, pressed + 1.4)
+                    full, half = player.hold_volume_to_the_end(recorder, 50, 440)
                 self.assertAlmostEqual(half - full, -6.0, delta=1.5,
                                        msg="full %.1f dBFS, held at 50 %.1f dBFS" % (full, half))
                 self.assertEqual(player.close(), 0)

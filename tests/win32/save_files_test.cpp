@@ -1,9 +1,11 @@
 // How a save puts its new file in the target's place and what it leaves in the folder: the
-// replace failing as the system may make it fail, the temporary files of saves that were
-// killed, and the temporary file hidden while it exists.
+// rename refused as the system may refuse it, a kill at each step, the temporary files of saves
+// that were killed, and the temporary file hidden while it exists.
 #include "files_fixture.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/win32/files_win32.h"
@@ -14,46 +16,18 @@ namespace {
 const std::string kOld = "C:\\old.mp3\r\n";
 const std::string kNew = "C:\\new.mp3\r\n";
 
-// Replace steps that fail as ReplaceFileW does, each with the effect the system documents
-// for its error.
-int keptBothNames(const wchar_t*, const wchar_t*, const wchar_t*, unsigned long, void*, void*) {
-    SetLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT);   // with a backup name, nothing has moved
-    return 0;
-}
-int removedTheOld(const wchar_t* target, const wchar_t*, const wchar_t*, unsigned long, void*, void*) {
-    DeleteFileW(target);   // as without a backup name: the old file is gone
-    SetLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
-    return 0;
-}
-int movedTheOldToTheBackup(const wchar_t* target, const wchar_t*, const wchar_t* backup, unsigned long, void*, void*) {
-    MoveFileW(target, backup);
-    SetLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT_2);
-    return 0;
-}
-// As those, and then the target's place cannot be taken either.
-// The target as another program holds it open from the replace on, until the test lets go.
+// The target as another program holds it open from the rename on, until the test lets go.
 HANDLE& heldTarget() {
     static HANDLE held = INVALID_HANDLE_VALUE;
     return held;
 }
-int keptBothNamesTargetHeld(const wchar_t* target, const wchar_t*, const wchar_t*, unsigned long, void*, void*) {
-    heldTarget() = CreateFileW(target, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    SetLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
-    return 0;
+std::wstring& targetName() {
+    static std::wstring name;
+    return name;
 }
-int movedTheOldTargetTaken(const wchar_t* target, const wchar_t*, const wchar_t* backup, unsigned long, void*, void*) {
-    MoveFileW(target, backup);
-    CreateDirectoryW(target, nullptr);
-    SetLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT_2);
-    return 0;
-}
-int refused(const wchar_t*, const wchar_t*, const wchar_t*, unsigned long, void*, void*) {
-    SetLastError(ERROR_ACCESS_DENIED);
-    return 0;
-}
-int couldNotRemoveTheOld(const wchar_t*, const wchar_t*, const wchar_t*, unsigned long, void*, void*) {
-    SetLastError(ERROR_UNABLE_TO_REMOVE_REPLACED);
-    return 0;
+void holdTheTargetAtTheRename(win32::Win32FileSystem::WriteStep step, const wchar_t*) {
+    if (step == win32::Win32FileSystem::WriteStep::Rename)
+        heldTarget() = CreateFileW(targetName().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
 }
 
 // The name of a file in the folder of a save's temporary files: ~kestrune-<digits>-<digits>-<digits>.tmp.
@@ -69,19 +43,22 @@ bool temporaryName(const std::wstring& name) {
     return dashes == 2;
 }
 
-// The real replace, once the new file is seen hidden, the backup name is free and of the
-// temporary files' pattern, beside the target; a refusal otherwise.
-int checkedReplace(const wchar_t* target, const wchar_t* replacement, const wchar_t* backup, unsigned long flags,
-                   void* exclude, void* reserved) {
-    const DWORD attributes = GetFileAttributesW(replacement);
-    const std::wstring folder = std::wstring(target).substr(0, std::wstring(target).find_last_of(L'\\'));
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_HIDDEN) || !temporaryName(replacement) ||
-        !temporaryName(backup) || std::wstring(backup).rfind(folder + L"\\~", 0) != 0 ||
-        GetFileAttributesW(backup) != INVALID_FILE_ATTRIBUTES) {
-        SetLastError(ERROR_INVALID_DATA);
-        return 0;
-    }
-    return ReplaceFileW(target, replacement, backup, flags, exclude, reserved);
+// What the new file was at each step: its attributes, and whether it was of the pattern and
+// beside the target.
+struct SeenStep {
+    win32::Win32FileSystem::WriteStep step;
+    DWORD attributes;
+    bool besideTheTarget;
+};
+std::vector<SeenStep>& seenSteps() {
+    static std::vector<SeenStep> seen;
+    return seen;
+}
+void noteTheNewFile(win32::Win32FileSystem::WriteStep step, const wchar_t* file) {
+    const std::wstring name = file;
+    const std::wstring folder = targetName().substr(0, targetName().find_last_of(L'\\') + 1);
+    seenSteps().push_back({step, GetFileAttributesW(file),
+                           name == targetName() || (temporaryName(name) && name.rfind(folder + L"~", 0) == 0)});
 }
 
 class SaveFiles : public FilesTest {
@@ -111,72 +88,125 @@ protected:
     }
 };
 
-TEST_F(SaveFiles, AReplaceThatCannotMoveTheNewFileInLetsItTakeTheTargetsPlace) {
-    struct Case {
-        const char* what;
-        win32::Win32FileSystem::ReplaceStep step;
-    };
-    const Case cases[] = {
-        {"both files kept their names", &keptBothNames},
-        {"the old file is gone", &removedTheOld},
-        {"the old file is under the backup name", &movedTheOldToTheBackup},
-    };
-    for (const Case& c : cases) {
-        for (const DWORD attributes : {DWORD(FILE_ATTRIBUTE_NORMAL), DWORD(FILE_ATTRIBUTE_HIDDEN)}) {
-            SCOPED_TRACE(std::string(c.what) + (attributes == FILE_ATTRIBUTE_HIDDEN ? ", a hidden target" : ""));
-            SetFileAttributesA(path("list.plsg").c_str(), FILE_ATTRIBUTE_NORMAL);
-            make("list.plsg", kOld);
-            SetFileAttributesA(path("list.plsg").c_str(), attributes);
-            disk.setReplaceStep(c.step);
-            EXPECT_EQ(disk.writeFile(path("list.plsg"), kNew), WriteResult::Written);
-            EXPECT_EQ(files.readFile(path("list.plsg")), kNew);
-            const auto kept = files.attributes(path("list.plsg"));
-            ASSERT_TRUE(kept);
-            EXPECT_EQ(kept->hidden, attributes == FILE_ATTRIBUTE_HIDDEN) << "the target's attributes are kept";
-            EXPECT_EQ(othersIn("list.plsg"), std::vector<std::string>{}) << "no backup and no temporary file left";
-        }
-    }
-}
-
-// When the new file cannot take the target's place either, nothing whole is deleted: the
-// new content stays beside what is left of the old, both plain files a user sees.
-TEST_F(SaveFiles, ANewFileThatCannotTakeTheTargetsPlaceStaysBesideTheOld) {
+// A rename the system refuses, as when another program opens the target after the save looked,
+// leaves the target as it was and no new file beside it.
+TEST_F(SaveFiles, ARefusedRenameLeavesTheTargetAsItWasAndNothingBeside) {
     make("list.plsg", kOld);
-    disk.setReplaceStep(&keptBothNamesTargetHeld);
+    targetName() = wide(path("list.plsg"));
+    disk.setWriteHook(&holdTheTargetAtTheRename);
     EXPECT_EQ(disk.writeFile(path("list.plsg"), kNew), WriteResult::Failed);
     ASSERT_NE(heldTarget(), INVALID_HANDLE_VALUE);
-    EXPECT_EQ(files.readFile(path("list.plsg")), kOld);
     CloseHandle(heldTarget());
-    EXPECT_EQ(othersIn("list.plsg"), std::vector<std::string>{"temporary=" + kNew});
-
-    removeTree(root);
-    ASSERT_TRUE(CreateDirectoryA(root.c_str(), nullptr));
-    make("list.plsg", kOld);
-    disk.setReplaceStep(&movedTheOldTargetTaken);
-    EXPECT_EQ(disk.writeFile(path("list.plsg"), kNew), WriteResult::Failed);
-    EXPECT_EQ(othersIn(""), (std::vector<std::string>{"list.plsg=(folder)", "temporary=" + kNew, "temporary=" + kOld}));
+    EXPECT_EQ(files.readFile(path("list.plsg")), kOld);
+    EXPECT_EQ(othersIn("list.plsg"), std::vector<std::string>{});
 }
 
-TEST_F(SaveFiles, AnyOtherFailureLeavesTheTargetAsItWasAndNothingBeside) {
-    for (const auto step : {&refused, &couldNotRemoveTheOld}) {
-        make("list.plsg", kOld);
-        disk.setReplaceStep(step);
-        EXPECT_EQ(disk.writeFile(path("list.plsg"), kNew), WriteResult::CannotOpen);
-        EXPECT_EQ(files.readFile(path("list.plsg")), kOld);
+// The new file is hidden while it is written and has the target's attributes by the rename:
+// a hidden and system target stays so, a plain or a new one is a plain file.
+TEST_F(SaveFiles, TheNewFileIsHiddenWhileWrittenAndHasTheTargetsAttributesByTheRename) {
+    using Step = win32::Win32FileSystem::WriteStep;
+    struct Case {
+        const char* what;
+        std::optional<DWORD> old;
+        DWORD after;
+    };
+    const Case cases[] = {
+        {"a plain target", DWORD(FILE_ATTRIBUTE_NORMAL), FILE_ATTRIBUTE_ARCHIVE},
+        {"a hidden system target", DWORD(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM),
+         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE},
+        {"a new target", std::nullopt, FILE_ATTRIBUTE_ARCHIVE},
+    };
+    disk.setWriteHook(&noteTheNewFile);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeleteFileA(path("list.plsg").c_str());
+        if (c.old) {
+            make("list.plsg", kOld);
+            SetFileAttributesA(path("list.plsg").c_str(), *c.old);
+        }
+        targetName() = wide(path("list.plsg"));
+        seenSteps().clear();
+        EXPECT_EQ(disk.writeFile(path("list.plsg"), kNew), WriteResult::Written);
+        EXPECT_EQ(files.readFile(path("list.plsg")), kNew);
+        const DWORD plain = ~DWORD(FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+        EXPECT_EQ(GetFileAttributesA(path("list.plsg").c_str()) & plain, c.after & plain);
+        ASSERT_EQ(seenSteps().size(), 5u);
+        const Step order[] = {Step::Create, Step::Write, Step::Attributes, Step::Rename, Step::Tidy};
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(seenSteps()[i].step, order[i]) << i;
+            EXPECT_TRUE(seenSteps()[i].besideTheTarget) << i;
+        }
+        EXPECT_TRUE(seenSteps()[1].attributes & FILE_ATTRIBUTE_HIDDEN) << "hidden while written";
+        EXPECT_EQ(seenSteps()[3].attributes & plain, c.after & plain) << "the target's attributes by the rename";
         EXPECT_EQ(othersIn("list.plsg"), std::vector<std::string>{});
     }
 }
 
-TEST_F(SaveFiles, TheTemporaryFileIsHiddenWhileItExistsAndTheTargetIsNot) {
-    make("list.plsg", kOld);
-    disk.setReplaceStep(&checkedReplace);
-    EXPECT_EQ(disk.writeFile(path("list.plsg"), kNew), WriteResult::Written);
-    EXPECT_EQ(files.readFile(path("list.plsg")), kNew);
-    EXPECT_FALSE(files.attributes(path("list.plsg"))->hidden);
+// A kill before each step of a save, in a process of this test's own: the next start finds the
+// old content or the new one whole, never a hidden target, and its own save leaves the target
+// alone in the folder. The killed process runs KilledSave.AtTheStepAsked.
+constexpr const char* kKillStep = "KESTRUNE_KILL_AT_STEP";
+constexpr const char* kKillTarget = "KESTRUNE_KILL_TARGET";
+constexpr UINT kKilled = 77;
 
-    EXPECT_EQ(disk.writeFile(path("new.plsg"), kNew), WriteResult::Written);
-    EXPECT_FALSE(files.attributes(path("new.plsg"))->hidden) << "a new target is a plain file";
-    EXPECT_EQ(othersIn("list.plsg"), std::vector<std::string>{"new.plsg=" + kNew});
+void killHere(win32::Win32FileSystem::WriteStep step, const wchar_t*) {
+    char asked[8] = {};
+    GetEnvironmentVariableA(kKillStep, asked, sizeof asked);
+    if (int(step) == atoi(asked)) TerminateProcess(GetCurrentProcess(), kKilled);
+}
+
+TEST(KilledSave, AtTheStepAsked) {
+    char target[MAX_PATH] = {};
+    if (!GetEnvironmentVariableA(kKillTarget, target, MAX_PATH)) GTEST_SKIP() << "run by SaveFiles.AKillAtAnyStep...";
+    win32::Win32FileSystem disk;
+    disk.setWriteHook(&killHere);
+    const std::string_view pieces[] = {"C:\\new.mp3\r\nC:\\mo", "re.mp3\r\n"};
+    disk.writeFile(target, pieces);
+    TerminateProcess(GetCurrentProcess(), kKilled + 1);   // not killed: a step was missed
+}
+
+TEST_F(SaveFiles, AKillAtAnyStepOfASaveLeavesTheOldContentOrTheNewOneWhole) {
+    const std::string whole = "C:\\new.mp3\r\nC:\\more.mp3\r\n";
+    const auto endsItsLine = [](std::string_view bytes) { return bytes.ends_with("\r\n"); };
+    for (const bool existed : {true, false}) {
+        bool sawNew = false;
+        for (int step = 0; step <= int(win32::Win32FileSystem::WriteStep::Tidy); ++step) {
+            SCOPED_TRACE(std::string(existed ? "a target that was there" : "a new target") + ", killed before step " +
+                         std::to_string(step));
+            removeTree(root);
+            ASSERT_TRUE(CreateDirectoryA(root.c_str(), nullptr));
+            if (existed) make("list.plsg", kOld);
+            put("~kestrune-3999999996-5-0.tmp", "C:\\half", FILE_ATTRIBUTE_HIDDEN);   // an earlier kill's
+
+            SetEnvironmentVariableA(kKillStep, std::to_string(step).c_str());
+            SetEnvironmentVariableA(kKillTarget, path("list.plsg").c_str());
+            wchar_t self[MAX_PATH] = {};
+            GetModuleFileNameW(nullptr, self, MAX_PATH);
+            STARTUPINFOW startup{};
+            startup.cb = sizeof startup;
+            PROCESS_INFORMATION child{};
+            wchar_t line[] = L"child --gtest_filter=KilledSave.AtTheStepAsked";
+            ASSERT_TRUE(CreateProcessW(self, line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child));
+            SetEnvironmentVariableA(kKillTarget, nullptr);
+            WaitForSingleObject(child.hProcess, 30000);
+            DWORD code = 0;
+            GetExitCodeProcess(child.hProcess, &code);
+            CloseHandle(child.hThread);
+            CloseHandle(child.hProcess);
+            ASSERT_EQ(code, kKilled);
+
+            const auto read = files.readFileOrWholeCopy(path("list.plsg"), 1000, endsItsLine);
+            if (read == whole) sawNew = true;
+            else if (existed) EXPECT_EQ(read, kOld);
+            else EXPECT_FALSE(read) << "no whole copy was made yet";
+            EXPECT_FALSE(sawNew && read != whole) << "once whole at the target, the new content stays";
+            EXPECT_FALSE(files.attributes(path("list.plsg")).value_or(FileAttributes{}).hidden);
+
+            EXPECT_EQ(files.writeFile(path("list.plsg"), kNew), WriteResult::Written);
+            EXPECT_EQ(othersIn("list.plsg"), std::vector<std::string>{}) << "no copy left beside";
+        }
+        EXPECT_TRUE(sawNew);
+    }
 }
 
 // A process of this test's own, suspended, for as long as the object lives.
@@ -203,7 +233,7 @@ struct Child {
 };
 
 // A save killed after its temporary file appeared leaves it: the next save into the folder
-// removes those whose process no longer runs, and nothing else.
+// removes those whose process no longer runs, hidden or not, and nothing else.
 TEST_F(SaveFiles, TheNextSaveRemovesTemporaryFilesOfProcessesThatAreGone) {
     Child running;
     Child ended;   // its handle still open here, so the system still knows its id
@@ -226,8 +256,9 @@ TEST_F(SaveFiles, TheNextSaveRemovesTemporaryFilesOfProcessesThatAreGone) {
     };
     for (const auto& name : stale) put(name, "left by a killed save", hidden);
     for (const auto& name : kept) put(name, "not ours to remove", hidden);
-    const std::string keptOnPurpose = "~kestrune-" + gone + "-5-2.tmp";   // a failed save's plain copy
-    put(keptOnPurpose, "the only copy", FILE_ATTRIBUTE_NORMAL);
+    // An earlier version's failed replace kept plain copies; once a save has put its own file
+    // in place they are no one's only copy.
+    put("~kestrune-" + gone + "-5-2.tmp", "an earlier version's copy", FILE_ATTRIBUTE_NORMAL);
     const std::string folder = "~kestrune-" + gone + "-5-4.tmp";
     ASSERT_TRUE(CreateDirectoryA(path(folder).c_str(), nullptr));
     SetFileAttributesA(path(folder).c_str(), hidden);
@@ -236,7 +267,7 @@ TEST_F(SaveFiles, TheNextSaveRemovesTemporaryFilesOfProcessesThatAreGone) {
     EXPECT_EQ(files.writeFile(path("list.plsg"), kNew), WriteResult::Written);
     EXPECT_EQ(files.readFile(path("list.plsg")), kNew);
     std::vector<std::string> expected = kept;
-    expected.insert(expected.end(), {keptOnPurpose, folder, "list.plsg"});
+    expected.insert(expected.end(), {folder, "list.plsg"});
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(namesIn(files, root), expected);
 }

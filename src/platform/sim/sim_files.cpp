@@ -22,6 +22,7 @@ struct SimFiles::Node {
     bool heldOpen = false;
     bool irreplaceable = false;
     std::optional<std::uint64_t> reportedSize;
+    std::uint64_t writeTime = 0;
 };
 
 namespace {
@@ -252,8 +253,8 @@ std::unique_ptr<FolderSearch> SimFiles::openSearch(const std::string& pattern) {
 
     std::vector<FolderEntry> found;
     if (folder->parent) {
-        if (matches(".", mask)) found.push_back({".", folder->attributes});
-        if (matches("..", mask)) found.push_back({"..", folder->parent->attributes});
+        if (matches(".", mask)) found.push_back({".", folder->attributes, folder->writeTime});
+        if (matches("..", mask)) found.push_back({"..", folder->parent->attributes, folder->parent->writeTime});
     }
     std::vector<const Node*> ordered;
     if (folder->order) {
@@ -265,7 +266,7 @@ std::unique_ptr<FolderSearch> SimFiles::openSearch(const std::string& pattern) {
     for (const auto& c : folder->children)
         if (std::find(ordered.begin(), ordered.end(), c.get()) == ordered.end()) ordered.push_back(c.get());
     for (const Node* c : ordered)
-        if (matches(c->name, mask)) found.push_back({c->name, c->attributes});
+        if (matches(c->name, mask)) found.push_back({c->name, c->attributes, c->writeTime});
     if (found.empty()) return nullptr;
     return std::make_unique<SimFolderSearch>(std::move(found));
 }
@@ -286,33 +287,66 @@ std::optional<std::string> SimFiles::readFile(const std::string& path, std::uint
 }
 
 WriteResult SimFiles::writeFile(const std::string& path, std::span<const std::string_view> parts) {
-    std::string bytes;
-    for (const std::string_view part : parts) bytes += part;
-    if (!changeAllowed()) return WriteResult::CannotOpen;
     auto parsed = parse(path);
     if (!parsed || parsed->names.empty() || parsed->trailingSeparator || namesDevice(path))
         return WriteResult::CannotOpen;
-    Node* n = find(path);
-    if (n) {
-        if (n->attributes.directory || n->heldOpen || n->attributes.readOnly) return WriteResult::CannotOpen;
-        if (n->parent && n->parent->unwritable) return WriteResult::CannotOpen;
-        if (n->unwritable) return WriteResult::Failed;
-        if (n->irreplaceable) {
-            Node* kept = make(path.substr(0, path.find_last_of("\\/") + 1) + "~kestrune-1-" +
-                                  std::to_string(nextIndex_) + "-0.tmp",
-                              false);
-            kept->bytes = bytes;
-            return WriteResult::Failed;
-        }
-        n->bytes = bytes;
-        n->reportedSize.reset();
-        return WriteResult::Written;
-    }
-    auto folderPath = path.substr(0, path.find_last_of("\\/") + 1);
+    Node* target = find(path);
+    const std::string folderPath = path.substr(0, path.find_last_of("\\/") + 1);
     Node* folder = find(folderPath.empty() ? "C:\\" : folderPath);
     if (!folder || !folder->attributes.directory || folder->unwritable) return WriteResult::CannotOpen;
-    Node* created = make(path, false);
-    created->bytes = bytes;
+    if (target && (target->attributes.directory || target->heldOpen || target->attributes.readOnly))
+        return WriteResult::CannotOpen;
+
+    // The writer's steps, each a change a kill can stop before: the hidden new file, each
+    // piece of its content, its final attributes, the rename, each leftover removed.
+    if (!changeAllowed()) return WriteResult::CannotOpen;
+    auto made = std::make_unique<Node>();
+    made->name = "~kestrune-" + std::to_string(process_) + "-" + std::to_string(nextIndex_) + "-0.tmp";
+    made->attributes.hidden = true;
+    made->parent = folder;
+    made->index = nextIndex_++;
+    made->writeTime = ++writeClock_;
+    Node* copy = made.get();
+    folder->children.push_back(std::move(made));
+    const auto removeCopy = [folder, copy] {
+        std::erase_if(folder->children, [copy](const std::unique_ptr<Node>& c) { return c.get() == copy; });
+    };
+    for (const std::string_view part : parts) {
+        if (!changeAllowed()) return WriteResult::CannotOpen;
+        if (target && target->unwritable) {
+            removeCopy();
+            return WriteResult::Failed;
+        }
+        copy->bytes += part;
+        copy->writeTime = ++writeClock_;
+    }
+    if (!changeAllowed()) return WriteResult::CannotOpen;
+    copy->attributes = target ? target->attributes : FileAttributes{};
+    if (!changeAllowed()) return WriteResult::CannotOpen;
+    if (target && target->irreplaceable) {
+        removeCopy();
+        return WriteResult::Failed;
+    }
+    if (target) {
+        // The renamed file is the target now, under the name the folder knew it by.
+        target->bytes = std::move(copy->bytes);
+        target->attributes = copy->attributes;
+        target->index = copy->index;
+        target->writeTime = copy->writeTime;
+        target->reportedSize.reset();
+        removeCopy();
+    } else {
+        copy->name = std::string(parsed->names.back());
+    }
+    const std::string prefix = "~kestrune-" + std::to_string(process_) + "-";
+    std::vector<Node*> leftovers;
+    for (const auto& c : folder->children)
+        if (!c->attributes.directory && matches(c->name, kWriteCopies) && !c->name.starts_with(prefix))
+            leftovers.push_back(c.get());
+    for (Node* leftover : leftovers) {
+        if (!changeAllowed()) return WriteResult::Written;
+        std::erase_if(folder->children, [leftover](const std::unique_ptr<Node>& c) { return c.get() == leftover; });
+    }
     return WriteResult::Written;
 }
 
@@ -337,6 +371,11 @@ void SimFiles::setApplicationDataFolder(std::optional<std::string> path) { appli
 
 void SimFiles::killAfterChanges(int calls) { changesLeft_ = calls; }
 
+void SimFiles::startAgain() {
+    changesLeft_.reset();
+    ++process_;
+}
+
 bool SimFiles::changeAllowed() {
     if (!changesLeft_) return true;
     if (*changesLeft_ <= 0) return false;
@@ -349,6 +388,7 @@ void SimFiles::addFile(const std::string& path, std::string bytes, FileAttribute
     attributes.directory = false;
     n->attributes = attributes;
     n->bytes = std::move(bytes);
+    n->writeTime = ++writeClock_;
 }
 
 void SimFiles::addFolder(const std::string& path, FileAttributes attributes) {

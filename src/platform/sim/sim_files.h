@@ -19,17 +19,19 @@
 // with or without an extension, in any folder) opens the device, as it does on the system: it
 // has attributes, and reading or writing it is refused, since it is no file on a disk.
 //
-// Writing replaces a file's content in one step, keeping its attributes; the new file the
-// system writes first is never seen, since nothing runs while the write does.
+// Writing goes as the system's writer goes: a hidden new file "~kestrune-<process>-<n>-0.tmp"
+// beside the target, each piece of the content appended to it, the target's attributes given
+// to it, one rename over the target, and then the removal of each such file another process
+// left in the folder (the sim runs one program at a time, so every other process is gone).
+// Each of those is a change that a kill can stop before. Every file has a write time, a count
+// of the disk's writes, which a listing reports.
 //
 // Faults: an unlistable folder cannot be listed; a file held open by another program (in any
 // sharing mode), a read-only file and a file in an unwritable folder cannot be written
 // (CannotOpen); a write to an unwritable file fails part way (Failed) and leaves its bytes as
 // they were; a file can report a size larger than its bytes; a kill stops every change from a
-// given call on; a file whose place the new file cannot take (the system's replace and the
-// move after it both fail once the new file is written) keeps its bytes, and the new content
-// stays beside it, the only whole copy, in a plain file of the temporary files' pattern,
-// "~kestrune-1-<n>-0.tmp" (Failed).
+// given call on; a file whose place the new file cannot take (the rename is refused) keeps
+// its bytes (Failed). A failed write leaves no new file.
 #ifndef KESTRUNE_PLATFORM_SIM_SIM_FILES_H
 #define KESTRUNE_PLATFORM_SIM_SIM_FILES_H
 
@@ -86,6 +88,9 @@ public:
     // more are carried out and every later one is refused (CannotOpen, false) as if the program
     // had gone. Nothing the killed program would have written later reaches the disk.
     void killAfterChanges(int calls);
+    // The killed program is gone and the next one starts: changes are carried out again, by
+    // a process of another id.
+    void startAgain();
 
     // Case-insensitive match of a name against a pattern with '*' and '?'.
     static bool matches(const std::string& name, const std::string& pattern);
@@ -105,6 +110,8 @@ private:
     std::optional<std::string> applicationData_ = kApplicationData;
     std::optional<int> changesLeft_;
     std::uint64_t nextIndex_ = 1;
+    std::uint64_t writeClock_ = 0;
+    int process_ = 1;
     std::string currentFolder_ = "C:\\";
 };
 

@@ -66,12 +66,21 @@ void SimMedia::halt(Device& d) {
 
 std::optional<MediaDevice> SimMedia::open(const std::string& elementAnsi) {
     log_.push_back("open " + elementAnsi);
-    auto it = declared_.find(folded(elementAnsi));
-    if (it == declared_.end() || !files_.attributes(elementAnsi)) return std::nullopt;
     const std::string ext = extensionOf(elementAnsi);
     if (ext != "WAV" && ext != "MP3" && ext != "WMA") return std::nullopt;
+    return openDeclared(elementAnsi, ext == "WAV");
+}
+
+std::optional<MediaDevice> SimMedia::openMpegVideo(const std::string& elementAnsi) {
+    log_.push_back("open " + elementAnsi + " type mpegvideo");
+    return openDeclared(elementAnsi, false);
+}
+
+std::optional<MediaDevice> SimMedia::openDeclared(const std::string& elementAnsi, bool wave) {
+    auto it = declared_.find(folded(elementAnsi));
+    if (it == declared_.end() || !files_.attributes(elementAnsi)) return std::nullopt;
     Device d;
-    d.wave = ext == "WAV";
+    d.wave = wave;
     d.length = it->second;
     MediaDevice id = nextId_++;
     devices_[id] = d;

@@ -2,7 +2,9 @@
 //
 // A test declares the playable paths and their lengths; opening anything else fails. The
 // device follows from the extension: ".wav" opens the wave-audio device, ".mp3" and ".wma" the
-// DirectShow device; any other extension opens nothing. Device ids start at 1 and only grow.
+// DirectShow device; any other extension opens nothing. The MPEG-video device, named, opens
+// every declared path whatever its extension, as the DirectShow device (under Wine it is that
+// device: the media framework decodes the file). Device ids start at 1 and only grow.
 // A playing device's position follows the virtual clock from where it started.
 //
 // Wave audio: the position reads waveLead() ms ahead of the sound (500 by default) while the
@@ -24,10 +26,10 @@
 // device sounds at kToneLevel (the RMS of the committed tones) times the mean of the level's
 // two channels over 65535; sound() is what all the playing devices sound together.
 //
-// Every command is logged as one line: "open PATH", "play [from N] wait|notify", "pause ...",
-// "resume ...", "stop ...", "seek to N ...", "seek to start ...", "close ...",
-// "status mode|position|length". A command on an unknown device is logged, does nothing and
-// answers 257.
+// Every command is logged as one line: "open PATH", "open PATH type mpegvideo", "play [from
+// N] wait|notify", "pause ...", "resume ...", "stop ...", "seek to N ...", "seek to start
+// ...", "close ...", "status mode|position|length". A command on an unknown device is
+// logged, does nothing and answers 257.
 #ifndef KESTRUNE_PLATFORM_SIM_SIM_MEDIA_H
 #define KESTRUNE_PLATFORM_SIM_SIM_MEDIA_H
 
@@ -47,6 +49,7 @@ public:
     SimMedia(const SimClock& clock, SimFiles& files) : clock_(clock), files_(files) {}
 
     std::optional<MediaDevice> open(const std::string& elementAnsi) override;
+    std::optional<MediaDevice> openMpegVideo(const std::string& elementAnsi) override;
     std::uint32_t play(MediaDevice device, std::optional<std::uint32_t> from, Completion how) override;
     std::uint32_t pause(MediaDevice device, Completion how) override;
     std::uint32_t resume(MediaDevice device, Completion how) override;
@@ -79,6 +82,7 @@ private:
         std::uint32_t rest = 0;           // DirectShow: where a stop or the end leaves it
     };
     Device* find(MediaDevice id);
+    std::optional<MediaDevice> openDeclared(const std::string& elementAnsi, bool wave);
     void settle(Device& d);               // applies the end of the sound if it has come
     void halt(Device& d);                 // stopped by a command
     std::uint32_t soundPosition(const Device& d) const;

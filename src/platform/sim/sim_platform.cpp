@@ -186,6 +186,7 @@ void SimPlatform::setApplicationDataFolder(std::optional<std::string> path) {
     state_->files.setApplicationDataFolder(std::move(path));
 }
 void SimPlatform::killAfterFileChanges(int calls) { state_->files.killAfterChanges(calls); }
+void SimPlatform::startAfterKill() { state_->files.startAgain(); }
 
 void SimPlatform::declareMedium(const std::string& path, std::uint32_t lengthMs) {
     state_->media.declare(path, lengthMs);

@@ -259,6 +259,9 @@ public:
     void setApplicationDataFolder(std::optional<std::string> path);
     // The program is killed: `calls` more changes reach the disk, none after (see sim_files.h).
     void killAfterFileChanges(int calls);
+    // The killed program's disk as the next start finds it: changes reach it again, from a
+    // process of another id (see sim_files.h).
+    void startAfterKill();
 
     // The folder relative paths are made whole against ("C:\" at first).
     void setCurrentFolder(const std::string& folder);

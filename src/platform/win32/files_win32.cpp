@@ -88,16 +88,17 @@ DWORD processOfTemporary(const wchar_t* name) {
     }
 }
 
-// Removes the temporary files that killed saves left in `folder`: hidden ones of our pattern
-// whose process id no running process has. Whatever the system will not say about a process
-// counts as running, and a copy a failed save kept on purpose is not hidden.
+// Removes the new files that killed writes left in `folder`: those of our pattern whose process
+// id no running process has. Whatever the system will not say about a process counts as
+// running. Earlier versions' failed replaces left plain copies, the only whole ones while their
+// target was missing; a write here has just put a whole file in place, so they go too.
 void removeStaleTemporaries(const std::string& folder) {
     WIN32_FIND_DATAW found;
-    FindHandle search(FindFirstFileW(systemPath(folder + "~kestrune-*.tmp").c_str(), &found));
+    FindHandle search(FindFirstFileW(systemPath(folder + kWriteCopies).c_str(), &found));
     if (search.get() == INVALID_HANDLE_VALUE) return;
     do {
         const DWORD process = processOfTemporary(found.cFileName);
-        if (!process || !(found.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN)) continue;
+        if (!process) continue;
         const HANDLE opened = OpenProcess(SYNCHRONIZE, FALSE, process);
         const FileHandle running(opened ? opened : INVALID_HANDLE_VALUE);
         if (running.valid() ? WaitForSingleObject(opened, 0) != WAIT_OBJECT_0 : GetLastError() != ERROR_INVALID_PARAMETER)
@@ -106,16 +107,12 @@ void removeStaleTemporaries(const std::string& folder) {
     } while (FindNextFileW(search.get(), &found));
 }
 
-// A new, empty, hidden file in the folder of `target`, open for writing and shared with
-// nobody; its name goes to `name`, whose number is even, so that the next one up is free for
-// the old file's backup. Nothing when the folder takes no new file.
-HANDLE createTemporaryBeside(const std::string& target, std::string& name) {
-    const std::size_t cut = target.find_last_of("\\/:");
-    const std::string folder = cut == std::string::npos ? std::string() : target.substr(0, cut + 1);
-    removeStaleTemporaries(folder);
+// A new, empty, hidden file in `folder`, open for writing and shared with nobody; its name goes
+// to `name`. Nothing when the folder takes no new file.
+HANDLE createTemporaryIn(const std::string& folder, std::string& name) {
     const DWORD process = GetCurrentProcessId();
     const ULONGLONG tick = GetTickCount64();
-    for (int attempt = 0; attempt < 200; attempt += 2) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
         char own[64];
         wsprintfA(own, "~kestrune-%lu-%I64u-%d.tmp", process, tick, attempt);
         name = folder + own;
@@ -124,6 +121,8 @@ HANDLE createTemporaryBeside(const std::string& target, std::string& name) {
     }
     return INVALID_HANDLE_VALUE;
 }
+
+void noHook(Win32FileSystem::WriteStep, const wchar_t*) {}
 
 // FindFirstFile has read the first entry already; FindNextFile reads the others. The ANSI
 // and the wide forms differ only in their calls and in how a name becomes ours.
@@ -136,6 +135,7 @@ public:
         pending_ = false;
         setName(entry.name);
         entry.attributes = attributesOf(found_.dwFileAttributes);
+        entry.writeTime = (std::uint64_t(found_.ftLastWriteTime.dwHighDateTime) << 32) | found_.ftLastWriteTime.dwLowDateTime;
         return true;
     }
 
@@ -160,7 +160,7 @@ void Win32FolderSearch<WIN32_FIND_DATAW>::setName(std::string& name) const { nam
 
 }  // namespace
 
-Win32FileSystem::Win32FileSystem() : replace_(ReplaceFileW) {}
+Win32FileSystem::Win32FileSystem() : hook_(noHook) {}
 
 std::optional<FileAttributes> Win32FileSystem::attributes(const std::string& path) {
     const auto wide = extendedLengthPath(path);
@@ -221,62 +221,52 @@ std::optional<std::string> Win32FileSystem::readFile(const std::string& path, st
 }
 
 WriteResult Win32FileSystem::writeFile(const std::string& path, std::span<const std::string_view> parts) {
-    // Whatever an exclusive open for writing refuses stays as it is: a read-only file, a folder,
-    // and a file another program holds open in any sharing mode (the replace below would go
-    // through over one opened with delete sharing).
-    const DWORD oldAttributes = GetFileAttributesW(systemPath(path).c_str());
-    const bool existed = oldAttributes != INVALID_FILE_ATTRIBUTES;
-    if (existed && !onDisk(FileHandle(openFile(path, GENERIC_WRITE, 0, OPEN_EXISTING)))) return WriteResult::CannotOpen;
-
-    std::string temporary;
-    {
-        FileHandle file(createTemporaryBeside(path, temporary));
-        if (!file.valid()) return WriteResult::CannotOpen;
-        bool whole = true;
-        for (const std::string_view bytes : parts) {
-            std::size_t done = 0;
-            while (whole && done < bytes.size()) {
-                const DWORD want = DWORD(std::min<std::size_t>(bytes.size() - done, 1u << 30));
-                DWORD written = 0;
-                whole = WriteFile(file.get(), bytes.data() + done, want, &written, nullptr) && written == want;
-                done += written;
-            }
-        }
-        if (!whole || !FlushFileBuffers(file.get())) {
-            file.close();
-            DeleteFileW(systemPath(temporary).c_str());
-            return WriteResult::Failed;
-        }
-    }
-    // One step from the old content to the new, the old file going to a backup name meanwhile;
-    // a target that is new is a plain rename.
+    // Whatever an exclusive open for writing refuses stays as it is: a folder and a file another
+    // program holds open in any sharing mode (Windows' rename would go through over one opened
+    // with delete sharing). So does a read-only file, which Wine opens for writing to root and
+    // renames over.
     const std::wstring target = systemPath(path);
+    const DWORD oldAttributes = GetFileAttributesW(target.c_str());
+    const bool existed = oldAttributes != INVALID_FILE_ATTRIBUTES;
+    if (existed && ((oldAttributes & FILE_ATTRIBUTE_READONLY) || !onDisk(FileHandle(openFile(path, GENERIC_WRITE, 0, OPEN_EXISTING)))))
+        return WriteResult::CannotOpen;
+
+    const std::string folder = path.substr(0, path.find_last_of("\\/:") + 1);
+    std::string temporary;
+    hook_(WriteStep::Create, target.c_str());
+    FileHandle file(createTemporaryIn(folder, temporary));
+    if (!file.valid()) return WriteResult::CannotOpen;
     const std::wstring replacement = systemPath(temporary);
-    temporary[temporary.size() - 5] += 1;   // "-<n>.tmp" to "-<n + 1>.tmp"
-    const std::wstring backup = systemPath(temporary);
-    if (existed ? !replace_(target.c_str(), replacement.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
-                            nullptr, nullptr)
-                : !MoveFileExW(replacement.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
-        const DWORD error = GetLastError();
-        if (!existed || (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT && error != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2)) {
-            DeleteFileW(replacement.c_str());
-            return WriteResult::CannotOpen;
-        }
-        // The replace could not move the new file in: the old file is where it was, under the
-        // backup name or gone, and the new file is the new content's only whole copy. It takes
-        // the target's place itself, or else it stays, with the backup, both made visible so
-        // that no later save takes them for a killed save's leftovers.
-        if (!MoveFileExW(replacement.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            SetFileAttributesW(replacement.c_str(), FILE_ATTRIBUTE_NORMAL);
-            SetFileAttributesW(backup.c_str(), FILE_ATTRIBUTE_NORMAL);
-            return WriteResult::Failed;
+    hook_(WriteStep::Write, replacement.c_str());
+    bool whole = true;
+    for (const std::string_view bytes : parts) {
+        std::size_t done = 0;
+        while (whole && done < bytes.size()) {
+            const DWORD want = DWORD(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+            DWORD written = 0;
+            whole = WriteFile(file.get(), bytes.data() + done, want, &written, nullptr) && written == want;
+            done += written;
         }
     }
-    DeleteFileW(backup.c_str());
-    // The in-place write kept a hidden or system file so. Windows' ReplaceFileW keeps the
-    // attributes itself; Wine's gives the target the new file's, so they are put back, and a
-    // new target is a plain file rather than the hidden temporary one.
-    SetFileAttributesW(target.c_str(), existed ? oldAttributes : FILE_ATTRIBUTE_NORMAL);
+    whole = whole && FlushFileBuffers(file.get());
+    file.close();
+    if (!whole) {
+        DeleteFileW(replacement.c_str());
+        return WriteResult::Failed;
+    }
+    // The new file takes the attributes the target ends with before it takes its place, so that
+    // no kill leaves the target hidden; a kill before the rename leaves a plain copy beside the
+    // old target, which the next write here removes. The rename is one step from the old
+    // content to the new: Wine's ReplaceFileW is two renames, with no target between them.
+    hook_(WriteStep::Attributes, replacement.c_str());
+    SetFileAttributesW(replacement.c_str(), existed ? oldAttributes : FILE_ATTRIBUTE_NORMAL);
+    hook_(WriteStep::Rename, replacement.c_str());
+    if (!MoveFileExW(replacement.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileW(replacement.c_str());
+        return WriteResult::Failed;
+    }
+    hook_(WriteStep::Tidy, target.c_str());
+    removeStaleTemporaries(folder);
     return WriteResult::Written;
 }
 

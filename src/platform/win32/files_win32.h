@@ -30,14 +30,16 @@ public:
     std::optional<std::string> applicationDataFolder() override;
     bool createFolder(const std::string& path) override;
 
-    // What puts a written file in an existing target's place: ReplaceFileW, whose arguments
-    // it takes; a test puts in one that fails as the system may.
-    using ReplaceStep = int (*)(const wchar_t* target, const wchar_t* replacement, const wchar_t* backup,
-                                unsigned long flags, void*, void*);
-    void setReplaceStep(ReplaceStep step) { replace_ = step; }
+    // The steps of a write, in their order: the hidden new file made, its content written and
+    // flushed, its attributes set to the target's, the rename over the target, the removal of
+    // killed writes' leftovers. A test hooks in before each, to kill the program there or to do
+    // what another program might (the file is the new one, or the target for the first and last).
+    enum class WriteStep { Create, Write, Attributes, Rename, Tidy };
+    using WriteHook = void (*)(WriteStep step, const wchar_t* file);
+    void setWriteHook(WriteHook hook) { hook_ = hook; }
 
 private:
-    ReplaceStep replace_;
+    WriteHook hook_;
 };
 
 }  // namespace kestrune::platform::win32

@@ -12,13 +12,12 @@ HFONT FontCache::get(const FontParams& params) {
     for (auto& [known, font] : fonts_)
         if (known == params) return font;
 
-    HDC screen = GetDC(nullptr);
-    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-
-    // A negative height asks for the character height, which is what a point size means.
+    // A negative height asks for the character height, which is what a point size means, here
+    // at 96 DPI whatever the system reports: the skin is in pixels, and the text is sized with
+    // it. Windows scales a program that is not DPI-aware as a whole; Wine scales nothing and
+    // reports its own DPI, at which the text alone would grow.
     const std::wstring face = wideFrom1251(params.face);
-    HFONT font = CreateFontW(-MulDiv(params.pointSize, pixelsPerInch, 72), 0, 0, 0,
+    HFONT font = CreateFontW(-MulDiv(params.pointSize, 96, 72), 0, 0, 0,
                              params.bold ? FW_BOLD : FW_NORMAL, params.italic, params.underline,
                              params.strikeOut, DWORD(params.charset), OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,

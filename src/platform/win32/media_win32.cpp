@@ -8,15 +8,29 @@ namespace {
 
 DWORD completionFlag(Completion how) { return how == Completion::Wait ? MCI_WAIT : MCI_NOTIFY; }
 
+bool waveDevice(MediaDevice device) {
+    MCI_GETDEVCAPS_PARMS caps{};
+    caps.dwItem = MCI_GETDEVCAPS_DEVICE_TYPE;
+    return mciSendCommandA(device, MCI_GETDEVCAPS, MCI_GETDEVCAPS_ITEM | MCI_WAIT, DWORD_PTR(&caps)) == 0 &&
+           caps.dwReturn == MCI_DEVTYPE_WAVEFORM_AUDIO;
+}
+
 }  // namespace
 
 DWORD_PTR Win32Media::callback() const { return reinterpret_cast<DWORD_PTR>(context_.messageWindow); }
 
-std::optional<MediaDevice> Win32Media::open(const std::string& elementAnsi) {
+// No device type: the system picks the device from the file's extension.
+std::optional<MediaDevice> Win32Media::open(const std::string& elementAnsi) { return openDevice(elementAnsi, nullptr); }
+std::optional<MediaDevice> Win32Media::openMpegVideo(const std::string& elementAnsi) {
+    return openDevice(elementAnsi, "mpegvideo");
+}
+
+std::optional<MediaDevice> Win32Media::openDevice(const std::string& elementAnsi, const char* type) {
     MCI_OPEN_PARMSA params{};
     params.lpstrElementName = elementAnsi.c_str();
-    // No device type: the system picks the device from the file's extension.
-    if (mciSendCommandA(0, MCI_OPEN, MCI_OPEN_ELEMENT, DWORD_PTR(&params)) != 0) return std::nullopt;
+    params.lpstrDeviceType = type;
+    if (mciSendCommandA(0, MCI_OPEN, MCI_OPEN_ELEMENT | (type ? MCI_OPEN_TYPE : 0), DWORD_PTR(&params)) != 0)
+        return std::nullopt;
     level_.opened(MediaDevice(params.wDeviceID));
     return MediaDevice(params.wDeviceID);
 }
@@ -53,6 +67,12 @@ std::uint32_t Win32Media::close(MediaDevice device, Completion how) {
 }
 
 std::uint32_t Win32Media::seekTo(MediaDevice device, std::uint32_t to, Completion how) {
+    // As the close: Wine's wave device seeking while it plays first plays out what it has
+    // queued (555 to 565 ms, with the sender waiting); paused first, the seek takes 10 ms, and
+    // it is stopped at the target either way (a stopped one refuses the pause). The DirectShow
+    // device seeks in about a millisecond, and paused it would keep the paused position where
+    // its refused seek otherwise goes back to where its play began, so only a wave device is.
+    if (waveDevice(device)) generic(device, MCI_PAUSE, Completion::Wait);
     MCI_SEEK_PARMS params{};
     params.dwCallback = callback();
     params.dwTo = to;

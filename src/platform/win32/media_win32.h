@@ -17,6 +17,7 @@ public:
     Win32Media(BackendContext& context, Win32OutputLevel& level) : context_(context), level_(level) {}
 
     std::optional<MediaDevice> open(const std::string& elementAnsi) override;
+    std::optional<MediaDevice> openMpegVideo(const std::string& elementAnsi) override;
     std::uint32_t play(MediaDevice device, std::optional<std::uint32_t> from, Completion how) override;
     std::uint32_t pause(MediaDevice device, Completion how) override;
     std::uint32_t resume(MediaDevice device, Completion how) override;
@@ -30,6 +31,7 @@ public:
     std::optional<std::uint32_t> length(MediaDevice device) override;
 
 private:
+    std::optional<MediaDevice> openDevice(const std::string& elementAnsi, const char* type);
     std::uint32_t generic(MediaDevice device, unsigned command, Completion how);
     std::optional<std::uint32_t> status(MediaDevice device, unsigned item);
     DWORD_PTR callback() const;

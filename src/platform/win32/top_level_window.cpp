@@ -30,9 +30,17 @@ TopLevelStyles topLevelStyles(const TopLevelParams& params) {
 TopLevelWindow::TopLevelWindow(BackendContext& context, const TopLevelParams& params)
     : WindowOf<Window>(context, params.background) {
     const TopLevelStyles styles = topLevelStyles(params);
+    // The bounds are for 96 DPI. Windows scales a program that is not DPI-aware and tells it
+    // the frame of 96 DPI; Wine scales nothing and draws a larger caption at a higher DPI, so
+    // the window grows by what its frame grew, and the client area the skin fills stays.
+    Rect outer = params.outer;
+    RECT now{}, at96{};
+    AdjustWindowRectEx(&now, styles.style, FALSE, styles.exStyle);
+    AdjustWindowRectExForDpi(&at96, styles.style, FALSE, styles.exStyle, 96);
+    outer.width += (now.right - now.left) - (at96.right - at96.left);
+    outer.height += (now.bottom - now.top) - (at96.bottom - at96.top);
     // Created hidden: the owner shows it when the program starts.
-    createOwn(styles.exStyle, kTopLevelClass, wideFrom1251(params.caption1251), styles.style,
-              params.outer, nullptr);
+    createOwn(styles.exStyle, kTopLevelClass, wideFrom1251(params.caption1251), styles.style, outer, nullptr);
     if (!hwnd()) return;
     setFont(params.font);
 

@@ -34,7 +34,7 @@ protected:
     platform::Rect labelShowing(const std::string& text) {
         const auto all = driver->windowsIn(*form->mainForm().window());
         const auto found = std::find_if(all.begin(), all.end(), [&](const Driver::Shown& w) { return w.text == text; });
-        EXPECT_NE(found, all.end()) << text;
+        EXPECT_TRUE(found != all.end()) << "no window shows " << text;
         return found == all.end() ? platform::Rect{} : found->screen;
     }
 };

@@ -27,6 +27,8 @@ std::string nameOf(Road road) {
     return "?";
 }
 
+void PrintTo(Road road, std::ostream* os) { *os << nameOf(road); }
+
 class LongEntryRoads : public Contract, public ::testing::WithParamInterface<Road> {
 protected:
     std::unique_ptr<app::TClassMainForm_107D66C> form;

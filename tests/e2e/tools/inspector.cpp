@@ -5,8 +5,15 @@
 //   inspector tree HWND       one window and its child tree
 //   inspector count HWND      a list box's line count alone
 //   inspector gettext HWND    the window's text as WM_GETTEXT answers it, as a screen reader asks
+//   inspector accname HWND    the window's name and role as a screen reader gets them: through
+//                             the accessibility interface (MSAA), AccessibleObjectFromWindow
+//   inspector version FILE    a program file's version resource: its fixed version and strings
 //   inspector close HWND      posts WM_CLOSE, as the close box does
 //   inspector post HWND MSG [WPARAM [LPARAM]]   posts any message (numbers: decimal or 0x..)
+//   inspector ping HWND SECONDS   sends WM_NULL every 20 ms for that long and prints the longest
+//                             wait for an answer in milliseconds, as a user feels the window
+//   inspector copydata HWND BYTES TAG   sends a WM_COPYDATA of BYTES bytes of 'x' tagged TAG, as
+//                             any local program may, and prints what the window answered
 //
 // Texts are read with the wide calls and printed as UTF-8, so a caption decoded from 1251
 // reads back exactly. Rectangles are screen coordinates. Reading another process's list box
@@ -25,7 +32,9 @@
 //   exit 2  a wrong command line; exit 1 anything else (the inspector itself failed).
 // Nothing waits without a time-out: every question sent to another thread has one.
 #include <windows.h>
+#include <oleacc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -299,7 +308,7 @@ void print(const std::string& text) {
 }
 
 int usage() {
-    std::fputs("usage: inspector list | tree HWND | count HWND | gettext HWND | close HWND | post HWND MSG [WPARAM [LPARAM]]\n", stderr);
+    std::fputs("usage: inspector list | tree HWND | count HWND | gettext HWND | accname HWND | version FILE | close HWND | post HWND MSG [WPARAM [LPARAM]]\n", stderr);
     return wrongUsage;
 }
 
@@ -325,6 +334,81 @@ int posted(HWND window, const char* handle, UINT message, WPARAM wParam, LPARAM 
     return failed;
 }
 
+// The window's client object as the accessibility interface hands it to a screen reader, asked
+// for its own name and role; null for a name it does not have.
+int accessibleName(HWND window, const char* handle) {
+    if (FAILED(CoInitialize(nullptr))) return failed;
+    IAccessible* object = nullptr;
+    const HRESULT found =
+        AccessibleObjectFromWindow(window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&object));
+    if (FAILED(found) || !object) {
+        std::fprintf(stderr, "no accessible object for window %s (%#lx)\n", handle, static_cast<unsigned long>(found));
+        return IsWindow(window) ? failed : gone(handle);
+    }
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    const HRESULT named = object->get_accName(self, &name);
+    VARIANT role;
+    VariantInit(&role);
+    object->get_accRole(self, &role);
+    std::string out = "{\"name\": ";
+    out += named == S_OK && name ? quoted(utf8(std::wstring(name, SysStringLen(name)))) : "null";
+    out += ", \"role\": " + std::to_string(role.vt == VT_I4 ? long(role.lVal) : -1L) + "}";
+    SysFreeString(name);
+    object->Release();
+    CoUninitialize();
+    print(out);
+    return answered;
+}
+
+// The version resource of the program file `path` (UTF-8), as Explorer's Properties read it:
+// the fixed file and product versions and the strings of its first translation.
+int versionResource(const char* path) {
+    std::wstring file(MAX_PATH, L'\0');
+    file.resize(std::size_t(MultiByteToWideChar(CP_UTF8, 0, path, -1, file.data(), MAX_PATH)));
+    if (!file.empty()) file.pop_back();
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &ignored);
+    std::vector<char> block(size);
+    if (!size || !GetFileVersionInfoW(file.c_str(), 0, size, block.data())) {
+        std::fprintf(stderr, "no version resource in %s\n", path);
+        return failed;
+    }
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) || !fixed) return failed;
+    auto dotted = [](DWORD high, DWORD low) {
+        return quoted(std::to_string(HIWORD(high)) + "." + std::to_string(LOWORD(high)) + "." +
+                      std::to_string(HIWORD(low)) + "." + std::to_string(LOWORD(low)));
+    };
+    std::string out = "{\"file_version\": " + dotted(fixed->dwFileVersionMS, fixed->dwFileVersionLS) +
+                      ", \"product_version\": " + dotted(fixed->dwProductVersionMS, fixed->dwProductVersionLS) +
+                      ", \"file_type\": " + std::to_string(fixed->dwFileType);
+    struct Translation { WORD language, codePage; }* translation = nullptr;
+    if (VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length) &&
+        length >= sizeof(Translation)) {
+        wchar_t prefix[64];
+        std::swprintf(prefix, 64, L"\\StringFileInfo\\%04x%04x\\", translation->language, translation->codePage);
+        out += ", \"translation\": " + std::to_string(translation->language) + ", \"strings\": {";
+        bool first = true;
+        for (const wchar_t* key : {L"ProductName", L"ProductVersion", L"FileDescription", L"FileVersion",
+                                   L"InternalName", L"OriginalFilename", L"CompanyName", L"LegalCopyright"}) {
+            wchar_t* value = nullptr;
+            if (!VerQueryValueW(block.data(), (std::wstring(prefix) + key).c_str(), reinterpret_cast<void**>(&value),
+                                &length) || !value)
+                continue;
+            out += (first ? "" : ", ") + quoted(utf8(key)) + ": " + quoted(utf8(value));
+            first = false;
+        }
+        out += "}";
+    }
+    print(out + "}");
+    return answered;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -346,6 +430,7 @@ int main(int argc, char** argv) {
         return answered;
     }
     if (argc < 3) return usage();
+    if (command == "version") return versionResource(argv[2]);
     const char* handle = argv[2];
     HWND window = parseHandle(handle);
     if (!IsWindow(window)) return gone(handle);
@@ -372,12 +457,35 @@ int main(int argc, char** argv) {
         print(quoted(utf8(std::wstring(text, copied))));
         return answered;
     }
+    if (command == "accname") return accessibleName(window, handle);
     if (command == "close") return posted(window, handle, WM_CLOSE, 0, 0);
     if (command == "post" && argc >= 4) {
         UINT message = static_cast<UINT>(std::strtoul(argv[3], nullptr, 0));
         WPARAM wParam = argc > 4 ? static_cast<WPARAM>(std::strtoull(argv[4], nullptr, 0)) : 0;
         LPARAM lParam = argc > 5 ? static_cast<LPARAM>(std::strtoll(argv[5], nullptr, 0)) : 0;
         return posted(window, handle, message, wParam, lParam);
+    }
+    if (command == "ping" && argc >= 4) {
+        const ULONGLONG end = GetTickCount64() + ULONGLONG(std::atof(argv[3]) * 1000);
+        ULONGLONG longest = 0;
+        while (GetTickCount64() < end) {
+            const ULONGLONG sent = GetTickCount64();
+            DWORD_PTR result = 0;
+            if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result)) return unanswered(window, handle);
+            longest = std::max(longest, GetTickCount64() - sent);
+            Sleep(20);
+        }
+        print(std::to_string(longest));
+        return answered;
+    }
+    if (command == "copydata" && argc >= 5) {
+        std::string data(std::strtoull(argv[3], nullptr, 0), 'x');
+        COPYDATASTRUCT message{static_cast<ULONG_PTR>(std::strtoull(argv[4], nullptr, 0)), DWORD(data.size()), data.data()};
+        DWORD_PTR result = 0;
+        if (!questions.ask(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&message), result))
+            return unanswered(window, handle);
+        print(std::to_string(static_cast<LRESULT>(result)));
+        return answered;
     }
     return usage();
 }

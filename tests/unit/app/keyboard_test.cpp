@@ -105,6 +105,7 @@ struct KeyCase {
     Gesture key;
     Gesture mouse;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 // Line 1 plays for three seconds, then it is clicked again: the list has the focus.
 void playingWithLine1Selected(Player& p) {
@@ -307,6 +308,7 @@ struct RemovalCase {
     const char* next;             // the entry "next" then plays
     const char* previous;         // and "previous"; nullptr: nothing starts
 };
+void PrintTo(const RemovalCase& c, std::ostream* os) { *os << "line " << c.removed << " removed while line " << c.playing << " plays"; }
 
 class Removal : public ::testing::TestWithParam<RemovalCase> {
 protected:

@@ -236,6 +236,31 @@ TEST_F(MainForm, DestructionFreesTheWindowsInEachContainersOrderAndTheMainWindow
     EXPECT_EQ(sim.destroyedWindows(), expected);
 }
 
+// A screen reader names a control by its window text: the controls a user works carry the
+// interface's words, and the panels, caps and picture around them stay nameless.
+TEST_F(MainForm, TheControlsAUserWorksCarryTheirAccessibleNames) {
+    TClassMainForm_107D66C form(sim);
+    form.start();
+    const auto panels = childrenOf(sim, mainHandle(form));
+    ASSERT_EQ(panels.size(), 2u);
+    const platform::NativeHandle transport = panels[1].handle;
+    const platform::NativeHandle volume = childAt(sim, transport, 115);
+    const struct {
+        platform::NativeHandle window;
+        const char* name;
+    } named[] = {
+        {childAt(sim, transport, 5), "Назад"},   {childAt(sim, transport, 25), "Пауза"},
+        {childAt(sim, transport, 45), "Играть"}, {childAt(sim, transport, 65), "Стоп"},
+        {childAt(sim, transport, 85), "Вперёд"}, {childAt(sim, transport, 2), "Позиция"},
+        {childAt(sim, volume, 5), "Громкость"},  {form.playlist().listView().window()->handle(), "Плейлист"},
+    };
+    for (const auto& control : named)
+        EXPECT_EQ(platform::utf8From1251(sim.info(control.window).caption), control.name);
+    for (platform::NativeHandle nameless : {transport, volume, childAt(sim, volume, 0), childAt(sim, volume, 105),
+                                            panels[0].handle, childAt(sim, panels[0].handle, 155)})
+        EXPECT_EQ(sim.info(nameless).caption, "") << "window " << nameless;
+}
+
 TEST_F(MainForm, PressOnTheBareDisplayStripMovesTheWindowWithThePointer) {
     TClassMainForm_107D66C form(sim);
     form.start();

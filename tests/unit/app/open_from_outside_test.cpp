@@ -23,11 +23,14 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* kCaption = "Kestrune v-0.4.6 (By Tavenor)";
 
-// A: a track; b.WAV: an extension the player does not take; an album folder; a playlist whose
-// entries are not all tracks and not all there.
+// A: a track; b.WAV and c.Flac: tracks with their extensions in capitals; d.mp4: an extension
+// the player does not take; an album folder; a playlist whose entries are not all tracks and
+// not all there.
 void fillDisk(SimPlatform& sim) {
     sim.declareMedium("C:\\Music\\a.wav", 20000);
-    sim.addFile("C:\\Music\\b.WAV");
+    sim.declareMedium("C:\\Music\\b.WAV", 20000);
+    sim.declareMedium("C:\\Music\\c.Flac", 20000);
+    sim.addFile("C:\\Music\\d.mp4");
     sim.declareMedium("C:\\Music\\Album\\1.mp3", 30000);
     sim.addFile("C:\\Music\\Album\\notes.txt");
     sim.declareMedium("C:\\Music\\Album\\sub\\2.wma", 40000);
@@ -80,8 +83,12 @@ TEST(CommandLine, EachPathTakesTheDropRoadAndTheFirstEntryAddedPlays) {
          {"a", "1", "2"}, "C:\\Music\\a.wav"},
         {"a folder first: its first track plays", {"C:\\Music\\Album", "C:\\Music\\a.wav"}, "C:\\",
          {"1", "2", "a"}, "C:\\Music\\Album\\1.mp3"},
-        {"an extension the player does not take adds nothing", {"C:\\Music\\b.WAV", "C:\\Music\\a.wav"}, "C:\\",
+        {"an extension the player does not take adds nothing", {"C:\\Music\\d.mp4", "C:\\Music\\a.wav"}, "C:\\",
          {"a"}, "C:\\Music\\a.wav"},
+        {"an extension in capitals is taken as any track", {"C:\\Music\\b.WAV", "C:\\Music\\a.wav"}, "C:\\",
+         {"b", "a"}, "C:\\Music\\b.WAV"},
+        {"so is a kind the media framework plays, which opens on the MPEG-video device",
+         {"C:\\Music\\c.Flac", "C:\\Music\\a.wav"}, "C:\\", {"c", "a"}, "C:\\Music\\c.Flac type mpegvideo"},
         {"a playlist adds its entries in its place, untested", {"C:\\Music\\a.wav", "C:\\Lists\\mix.plsg"}, "C:\\",
          {"a", "1", "gone", ""}, "C:\\Music\\a.wav"},
         {"a playlist first: its first entry plays", {"C:\\Lists\\mix.plsg"}, "C:\\",

@@ -226,6 +226,80 @@ TEST_F(StateKeeperTest, AKillAtAnyStepOfAWriteLeavesTheOldPairOrTheNewOneWhole) 
     }
 }
 
+// The next start after a kill at each step of a write, on the disk the kill left: it shows the
+// list from before or the one from after, with its own selection, never an empty list, also
+// when the killed write was the first one ever.
+TEST_F(StateKeeperTest, TheStartAfterAKillAtAnyStepOfAWriteShowsTheOldListOrTheNewOne) {
+    for (const bool earlierState : {true, false}) {
+        bool sawNew = false;
+        for (int steps = 0; steps < 9; ++steps) {
+            SCOPED_TRACE(std::string(earlierState ? "a state kept before" : "the first write") + ", killed after " +
+                         std::to_string(steps) + " steps");
+            SimPlatform sim{resources::embeddedResources()};
+            std::vector<std::string> old, now;
+            {
+                PlayerRun run(sim);
+                if (earlierState) {
+                    old = run.dropTracks({"a.mp3", "b.mp3"});
+                    sim.click(run.line(1));
+                    sim.advance(StateKeeper::kWatchMs * 3);
+                    ASSERT_EQ(kept(sim)->entries, old);
+                }
+                sim.killAfterFileChanges(steps);
+                now = run.dropTracks({"c.mp3", "d.mp3", "e.mp3"});
+                sim.click(run.line(int(old.size()) + 2));
+                sim.advance(StateKeeper::kWatchMs * 3);
+            }
+            now.insert(now.begin(), old.begin(), old.end());
+            sim.startAfterKill();
+            for (const auto& path : now) sim.declareMedium(path, 20000);
+            PlayerRun next(sim);
+            const auto& shown = next.form->playlist().pathList().entries();
+            if (shown == now) {
+                sawNew = true;
+                EXPECT_EQ(next.selected(), int(now.size()) - 1);
+            } else {
+                EXPECT_FALSE(sawNew) << "a later kill never leaves an older list";
+                EXPECT_EQ(shown, old);
+                EXPECT_EQ(next.selected(), old.empty() ? -1 : 1);
+            }
+        }
+        EXPECT_TRUE(sawNew);
+    }
+}
+
+// A kill between the two renames of an earlier version's replace left no state file: the
+// old whole state under the backup name, plainly visible, and the new one in the hidden new
+// file. The start shows the newer, and its first write leaves the state file alone.
+TEST_F(StateKeeperTest, AStartWithoutAStateFileTakesTheNewestWholeCopyAndItsFirstWriteTidiesUp) {
+    const auto bytes = [this](const std::vector<std::string>& entries, int selected) {
+        return keptStateBytes(entries, 0, selected, 65535, first.codePages());
+    };
+    const std::vector<std::string> older = {"C:\\Music\\a.mp3"}, newer = {"C:\\Music\\a.mp3", "C:\\Music\\b.mp3"};
+    for (const auto& path : newer) first.declareMedium(path, 20000);
+    first.addFile(kStateFolder + "\\~kestrune-300-777-1.tmp", bytes(older, 0));
+    first.addFile(kStateFolder + "\\~kestrune-300-777-0.tmp", bytes(newer, 1), {.hidden = true});
+    const std::string cut = bytes({"C:\\Music\\a.mp3", "C:\\Music\\b.mp3", "C:\\Music\\c.mp3"}, 2);
+    first.addFile(kStateFolder + "\\~kestrune-301-778-0.tmp", cut.substr(0, cut.size() - 3), {.hidden = true});
+    {
+        PlayerRun run(first);
+        EXPECT_EQ(run.form->playlist().pathList().entries(), newer) << "the newest copy that reads whole";
+        EXPECT_EQ(run.selected(), 1);
+        first.advance(StateKeeper::kWatchMs * 3);
+        EXPECT_FALSE(first.fileBytes(kStatePath)) << "what was restored counts as written";
+        first.click(run.line(0));
+        first.advance(StateKeeper::kWatchMs * 3);
+    }
+    ASSERT_TRUE(kept(first));
+    EXPECT_EQ(kept(first)->entries, newer);
+    EXPECT_EQ(kept(first)->selectedLine, 0);
+    std::vector<std::string> names;
+    first.files().listFolder(kStateFolder + "\\*", [&names](const platform::FolderEntry& e) {
+        if (e.name != "." && e.name != "..") names.push_back(e.name);
+    });
+    EXPECT_EQ(names, std::vector<std::string>{"state.kst"});
+}
+
 TEST_F(StateKeeperTest, TheProgramEntryKeepsTheStateAcrossRuns) {
     first.setLoopDriver([](SimPlatform& s) {
         const auto main = s.findTopLevel(kCaption);

@@ -134,5 +134,41 @@ TEST(FilePart, EachJoinedOutputAloneGetsItsPart) {
     }
 }
 
+// Lower case touches the extension alone, and only its ASCII letters: the other parts keep
+// their case, and bytes of other characters (UTF-8 here, as paths are held) stay as they are.
+TEST(FilePart, ALowerCaseExtensionFoldsOnlyItsAsciiLetters) {
+    setDeliveryEnabled(true);
+    const struct {
+        const char* path;
+        bool withoutDot;
+        const char* extension;
+    } cases[] = {
+        {"C:\\MUSIC\\SONG.MP3", true, "mp3"}, {"C:\\t\\x.Mp3", true, "mp3"},
+        {"C:\\t\\x.M4A", true, "m4a"},        {"C:\\t\\x.FLAC", false, ".flac"},
+        {"D:\\A.B\\TRACK", true, "b\\track"}, {"C:\\t\\x.\xC3\x80Z@[", true, "\xC3\x80z@["},
+        {"C:\\t\\x.opus", true, "opus"},      {"NOEXT", true, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<Call> log;
+        Recorder folder(log, "folder"), name(log, "name"), ext(log, "ext");
+        THIFilePart part;
+        part.nameWithExtension = false;
+        part.extensionWithoutDot = c.withoutDot;
+        part.extensionLowerCase = true;
+        part.onFolder = folder.link();
+        part.onName = name.link();
+        part.onExtension = ext.link();
+        TData path(c.path);
+        part.doPart(path, 0);
+        ASSERT_EQ(log.size(), 3u) << c.path;
+        EXPECT_EQ(log[2].value, TData(c.extension)) << c.path;
+        EXPECT_EQ(part.split(c.path).extension, c.extension) << c.path;
+        part.extensionLowerCase = false;
+        const auto asItIs = part.split(c.path);
+        EXPECT_EQ(log[0].value, TData(asItIs.folder)) << c.path;
+        EXPECT_EQ(log[1].value, TData(asItIs.name)) << c.path;
+    }
+}
+
 }  // namespace
 }  // namespace kestrune::elements

@@ -39,6 +39,9 @@ struct Raised {
     bool empty = false;
     friend bool operator==(const Raised&, const Raised&) = default;
 };
+inline void PrintTo(const Raised& r, std::ostream* os) {
+    *os << "{point " << r.point.index << ", " << (r.empty ? "empty" : ::testing::PrintToString(r.value)) << "}";
+}
 
 class EventLog : public elements::Element {
 public:

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sim/sim_files.h"
 #include "platform/sim/sim_platform.h"
 #include "resources/embedded.h"
 
@@ -206,19 +207,13 @@ TEST_F(Files, WritingCreatesReplacesAndFails) {
     }
     EXPECT_FALSE(fs.attributes("C:\\Shut\\a.plsg"));
 
-    // A replace that cannot put the new file in the old one's place: both contents stay
-    // whole, the new one in a plain file beside, which a later write leaves alone.
+    // A rename over the target that the system refuses leaves the target as it was and no
+    // new file beside it.
     sim.addFile("C:\\Lists\\stuck.plsg", "old");
     sim.setIrreplaceable("C:\\Lists\\stuck.plsg");
     EXPECT_EQ(fs.writeFile("C:\\Lists\\stuck.plsg", "new"), WriteResult::Failed);
     EXPECT_EQ(sim.fileBytes("C:\\Lists\\stuck.plsg"), "old");
-    EXPECT_EQ(fs.writeFile("C:\\Lists\\other.plsg", "other"), WriteResult::Written);
-    std::vector<std::string> beside;
-    fs.listFolder("C:\\Lists\\~kestrune-*.tmp", [&](const platform::FolderEntry& e) {
-        EXPECT_FALSE(e.attributes.hidden) << e.name;
-        beside.push_back(fs.readFile("C:\\Lists\\" + e.name).value_or("(unreadable)"));
-    });
-    EXPECT_EQ(beside, std::vector<std::string>{"new"}) << "the new content's only copy";
+    EXPECT_FALSE(fs.openSearch(std::string("C:\\Lists\\") + kWriteCopies)) << "no new file left";
 
     // A replaced file keeps its attributes.
     sim.addFile("C:\\Lists\\hidden.plsg", "old", {.hidden = true, .system = true});
@@ -228,6 +223,89 @@ TEST_F(Files, WritingCreatesReplacesAndFails) {
     sim.remove("C:\\LISTS");
     EXPECT_FALSE(fs.attributes("C:\\Lists\\new.plsg"));
     EXPECT_FALSE(fs.attributes("C:\\Lists"));
+}
+
+// A copy is whole here when its last line is: the writes below end every content in CR LF.
+bool endsItsLine(std::string_view bytes) { return bytes.ends_with("\r\n"); }
+
+// A write killed before each of its steps in turn (the new file, each piece, its attributes,
+// the rename, each leftover removed), of a target that was there and of one that was not, and
+// what the next start reads: the old content or the new, whole, and never a hidden target;
+// then the next start's own write leaves nothing beside the target.
+TEST_F(Files, AKillAtAnyStepOfAWriteLeavesTheOldContentOrTheNewOneWhole) {
+    const std::string target = "C:\\Lists\\party.plsg";
+    const std::string_view pieces[] = {"C:\\new.mp3\r\nC:\\mo", "re.mp3\r\n"};
+    const std::string whole = "C:\\new.mp3\r\nC:\\more.mp3\r\n";
+    for (const bool existed : {true, false}) {
+        bool sawNew = false;
+        int steps = 0;
+        for (;; ++steps) {
+            SCOPED_TRACE(std::string(existed ? "a target that was there" : "a new target") + ", killed after " +
+                         std::to_string(steps) + " steps");
+            SimFiles disk;
+            disk.addFolder("C:\\Lists", {});
+            if (existed) disk.addFile(target, "C:\\old.mp3\r\n", {});
+            disk.addFile("C:\\Lists\\~kestrune-77-5-0.tmp", "C:\\half", {.hidden = true});   // an earlier kill's
+            disk.killAfterChanges(steps);
+            const bool ranToItsEnd = disk.writeFile(target, pieces) == WriteResult::Written &&
+                                     !disk.fileBytes("C:\\Lists\\~kestrune-77-5-0.tmp");
+            disk.startAgain();
+
+            const auto read = disk.readFileOrWholeCopy(target, 1000, endsItsLine);
+            if (read == whole) sawNew = true;
+            else if (existed) EXPECT_EQ(read, "C:\\old.mp3\r\n");
+            else EXPECT_FALSE(read) << "no whole copy was made yet";
+            EXPECT_FALSE(sawNew && read != whole) << "once whole at the target, the new content stays";
+            EXPECT_FALSE(disk.attributes(target).value_or(FileAttributes{}).hidden);
+
+            EXPECT_EQ(disk.writeFile(target, "C:\\next.mp3\r\n"), WriteResult::Written);
+            EXPECT_EQ(disk.fileBytes(target), "C:\\next.mp3\r\n");
+            EXPECT_FALSE(disk.openSearch(std::string("C:\\Lists\\") + kWriteCopies)) << "no copy left beside";
+            if (ranToItsEnd) break;
+            ASSERT_LT(steps, 20);
+        }
+        EXPECT_TRUE(sawNew);
+        EXPECT_GE(steps, 5) << "the new file, two pieces, its attributes and the rename are steps of their own";
+    }
+}
+
+// What a start reads when the target is missing, as a kill between the two renames of an
+// earlier version's replace left it: the newest copy that reads whole, whatever its attributes;
+// a target that is there is read even when a copy is newer.
+TEST_F(Files, AMissingTargetIsReadFromTheNewestWholeCopy) {
+    struct Copy {
+        const char* name;
+        const char* bytes;
+        bool hidden;
+    };
+    struct Case {
+        const char* what;
+        bool targetThere;
+        std::vector<Copy> copies;   // oldest first
+        std::optional<std::string> read;
+    };
+    const Case cases[] = {
+        {"the old under the backup name, the new hidden", false,
+         {{"~kestrune-40-9-1.tmp", "old\r\n", false}, {"~kestrune-40-9-0.tmp", "new\r\n", true}}, "new\r\n"},
+        {"the newest cut short", false,
+         {{"~kestrune-40-9-1.tmp", "old\r\n", false}, {"~kestrune-41-9-0.tmp", "ne", true}}, "old\r\n"},
+        {"no copy reads whole", false, {{"~kestrune-41-9-0.tmp", "ne", true}}, std::nullopt},
+        {"no copy", false, {}, std::nullopt},
+        {"not of our pattern", false, {{"~kestrune-41-9-0.bak", "new\r\n", false}}, std::nullopt},
+        {"a target that is there", true, {{"~kestrune-41-9-0.tmp", "new\r\n", true}}, "target\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimFiles disk;
+        disk.addFolder("C:\\Data\\Kestrune", {});
+        disk.addFolder("C:\\Data\\Kestrune\\~kestrune-50-9-0.tmp", {});   // a folder is no copy
+        if (c.targetThere) disk.addFile("C:\\Data\\Kestrune\\state.kst", "target\r\n", {});
+        for (const Copy& copy : c.copies)
+            disk.addFile(std::string("C:\\Data\\Kestrune\\") + copy.name, copy.bytes, {.hidden = copy.hidden});
+        EXPECT_EQ(disk.readFileOrWholeCopy("C:\\Data\\Kestrune\\state.kst", 100, endsItsLine), c.read);
+        EXPECT_FALSE(disk.readFileOrWholeCopy("C:\\Data\\Kestrune\\state.kst", 3, endsItsLine))
+            << "no copy is read past the size allowed";
+    }
 }
 
 TEST_F(Files, ReadingChecksTheReportedSizeFirst) {

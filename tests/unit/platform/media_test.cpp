@@ -46,6 +46,26 @@ TEST_F(MediaModel, OpensOnlyDeclaredMediaWithIncreasingIds) {
     EXPECT_TRUE(sim.files().attributes("C:\\t\\tone.wma"));   // declaring puts a file there
 }
 
+// Named, the MPEG-video device opens every declared medium, whatever its extension, as the
+// DirectShow device: a FLAC that no extension opens, and a WAV, whose seek it then refuses.
+TEST_F(MediaModel, TheMpegVideoDeviceOpensEveryDeclaredMediumAsDirectShow) {
+    sim.declareMedium("C:\\t\\tone.FLAC", 3000);
+    EXPECT_EQ(mci.open("C:\\t\\tone.FLAC"), std::nullopt);
+    EXPECT_EQ(mci.openMpegVideo("C:\\t\\plain.mp3"), std::nullopt);   // a file, but no medium
+    EXPECT_EQ(mci.openMpegVideo("C:\\t\\missing.ogg"), std::nullopt);
+    const auto flac = mci.openMpegVideo("c:\\t\\tone.flac");
+    ASSERT_TRUE(flac);
+    EXPECT_EQ(mci.length(*flac), 3000u);
+    const auto wav = mci.openMpegVideo("C:\\t\\tone.wav");
+    ASSERT_TRUE(wav);
+    EXPECT_EQ(mci.play(*wav, std::nullopt, Completion::Notify), 0u);
+    sim.advance(300);
+    EXPECT_EQ(mci.position(*wav), 300u) << "no wave lead";
+    EXPECT_EQ(mci.seekTo(*wav, 100, Completion::Notify), kMciInternalError);
+    EXPECT_EQ(sim.mediaLog().front(), "open C:\\t\\tone.FLAC");
+    EXPECT_EQ(sim.mediaLog()[3], "open c:\\t\\tone.flac type mpegvideo");
+}
+
 TEST_F(MediaModel, EveryCommandIsLoggedWithItsFlags) {
     MediaDevice d = open("C:\\t\\tone.mp3");
     mci.play(d, std::nullopt, Completion::Notify);

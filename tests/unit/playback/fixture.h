@@ -8,12 +8,12 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "elements/container.h"
 #include "elements/init_list.h"
-#include "display/display_panel.h"
-#include "display/time_formatter.h"
+#include "app/playback_joins.h"
 #include "elements/memory.h"
 #include "panels/transport_panel.h"
 #include "platform/sim/sim_platform.h"
@@ -91,34 +91,8 @@ protected:
     }
 
     void join() {
-        namespace tp = panels::transport_points;
-        namespace fp = display::time_points;
-        const playlist::PlaylistNetwork::Inputs list = playlist->inputs();
-        const PlaybackNetwork::Inputs player = network->inputs();
-        transport.joinEvent(tp::kEventPlay, player.play);
-        transport.joinEvent(tp::kEventNext, player.next);
-        transport.joinEvent(tp::kEventPrevious, player.previous);
-        transport.joinEvent(tp::kEventStop, player.stop);
-        transport.joinEvent(tp::kEventPause, player.pause);
-        transport.joinEvent(tp::kEventMouseDown, player.barPressed);
-        transport.joinEvent(tp::kEventMouseUp, player.barReleased);
-        network->join({
-            .count = list.count,
-            .selectedIndex = list.selectedIndex,
-            .selectedText = list.selectedText,
-            .entries = list.entries,
-            .selectLine = list.selectLine,
-            .removeEntry = list.removeEntry,
-            .removeLine = list.removeLine,
-            .barMax = transport.workPoint(tp::kWorkMax),
-            .barPosition = transport.workPoint(tp::kWorkPosition),
-            .barValue = transport.variablePoint(tp::kVariablePosition),
-            .lengthText = formatter.workPoint(fp::kLength),
-            .positionText = formatter.workPoint(fp::kPosition),
-            .plays = formatter.workPoint(fp::kPlays),
-            .trackTitle = display.workPoint(display::display_points::kText),
-        });
-        playlist->join({.play = player.doubleClick});
+        app::joinPlayback(*network, playlist->inputs(), {transport, display, formatter});
+        playlist->join({.play = network->inputs().doubleClick});
     }
 
     void standIn(elements::THIMultiElementEx& host, PointLog& log, std::vector<elements::THIMemory>& variables) {
@@ -156,12 +130,16 @@ protected:
     }
     void setBar(std::int32_t position) { barVariables[0].defaultValue = TData(position); }
 
-    // The paths opened so far, in order (the media log's "open" lines).
+    // The paths opened so far, in order (the media log's "open" lines), on whichever device.
     std::vector<std::string> opened() const {
         std::vector<std::string> out;
         for (const auto& line : sim.mediaLog())
-            if (line.rfind("open ", 0) == 0) out.push_back(line.substr(5));
+            if (line.rfind("open ", 0) == 0) out.push_back(line.substr(5, line.size() - 5 - typeSuffix(line).size()));
         return out;
+    }
+    static std::string_view typeSuffix(std::string_view openLine) {
+        constexpr std::string_view kMpegVideo = " type mpegvideo";
+        return openLine.ends_with(kMpegVideo) ? kMpegVideo : std::string_view();
     }
     std::string lastOpened() const {
         auto all = opened();

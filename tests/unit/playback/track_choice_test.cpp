@@ -2,6 +2,7 @@
 // the wrap to the first entry, missing and unplayable entries, pause and stop.
 #include "fixture.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace kestrune::playback::testing {
@@ -129,6 +130,43 @@ TEST_F(TrackChoice, OpenAndPlaySendsTheCommandsInOrder) {
     EXPECT_EQ(commands(), (std::vector<std::string>{"open " + tracks[0], "play notify", "close wait",
                                                      "open " + tracks[1], "play notify"}));
     EXPECT_TRUE(network->mediaPlayer().watching());
+}
+
+// The kinds only the media framework plays open on the MPEG-video device, their extension in any
+// letter case; the others by extension, as they always have. A file of either that the system
+// cannot play is passed over as an unplayable MP3 is.
+TEST_F(TrackChoice, EachKindOpensOnItsDeviceWhateverTheLetterCase) {
+    const struct {
+        const char* name;
+        bool mpegVideo;
+    } cases[] = {
+        {"a.mp3", false}, {"b.WAV", false},  {"c.Wma", false},  {"d.flac", true},      {"e.OGG", true},
+        {"f.oga", true},  {"g.Opus", true},  {"h.m4a", true},   {"i.AAC", true},       {"j.flac.mp3", false},
+        {"k.mp3.FLAC", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = std::string(kFolder) + c.name;
+        sim.declareMedium(path, 10000);
+        append(path);
+        sim.clearMediaLog();
+        playLine(int(playlist->pathList().entries().size()) - 1);
+        const std::string open = "open " + path + (c.mpegVideo ? " type mpegvideo" : "");
+        EXPECT_EQ(std::count(sim.mediaLog().begin(), sim.mediaLog().end(), open), 1);
+        EXPECT_EQ(opened(), std::vector<std::string>{path});
+        EXPECT_EQ(mode(), MediaMode::Playing);
+    }
+    for (const char* name : {"noise.ogg", "noise.M4A", "noise.mp3"}) {
+        SCOPED_TRACE(name);
+        const std::string fake = std::string(kFolder) + name;
+        sim.addFile(fake, "This is a text file\r\n");
+        append(fake);
+        const std::string after = addTrack(std::string("after ") + name, 10000);
+        playLine(int(playlist->pathList().entries().size()) - 2);
+        EXPECT_FALSE(network->mediaPlayer().device());
+        sim.advance(300);
+        EXPECT_EQ(lastOpened(), after);
+    }
 }
 
 TEST_F(TrackChoice, DeletedEntryLeavesAPlayingTrackAlone) {
@@ -269,6 +307,8 @@ TEST_F(TrackChoice, StopRewindsOnBothDevicesAndPlayStartsTheSelectedLine) {
         {"wav", {"stop notify", "seek to 0 notify"}},
         {"mp3", {"stop notify", "seek to 0 notify", "seek to start notify"}},
         {"wma", {"stop notify", "seek to 0 notify", "seek to start notify"}},
+        {"flac", {"stop notify", "seek to 0 notify", "seek to start notify"}},
+        {"Opus", {"stop notify", "seek to 0 notify", "seek to start notify"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ext);
@@ -323,7 +363,8 @@ TEST_P(EndOfTrack, NextStartsWithinOneWatchPeriodOfTheSoundsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(TrackChoice, EndOfTrack,
                          ::testing::Values(EndCase{"wav", false}, EndCase{"mp3", false}, EndCase{"wma", false},
-                                           EndCase{"wav", true}, EndCase{"mp3", true}, EndCase{"wma", true}),
+                                           EndCase{"ogg", false}, EndCase{"wav", true}, EndCase{"mp3", true},
+                                           EndCase{"wma", true}, EndCase{"m4a", true}),
                          [](const ::testing::TestParamInfo<EndCase>& info) {
                              return std::string(info.param.ext) + (info.param.seekFirst ? "_after_a_seek" : "");
                          });

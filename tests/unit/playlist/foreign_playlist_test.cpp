@@ -200,10 +200,11 @@ TEST_F(ForeignPlaylist, WritersLayTheLinesOutAsOtherPlayersReadThem) {
     EXPECT_EQ(plsEntries(plsBytes(cyrillic, pages), pages), cyrillic);
 }
 
-TEST(TrackPath, ExactlyTheTrackExtensionsAfterTheLastDot) {
+TEST(TrackPath, TheTrackExtensionsAfterTheLastDotInAnyCase) {
     const std::pair<const char*, bool> cases[] = {
-        {"C:\\a.mp3", true}, {"a.wav", true}, {"a.wma", true}, {"a.MP3", true}, {"a.Mp3", false},
-        {"a.WAV", false},    {"a.mp3.txt", false}, {"a.txt.mp3", true}, {"mp3", false}, {"C:\\x.mp3\\b", false},
+        {"C:\\a.mp3", true}, {"a.wav", true}, {"a.wma", true}, {"a.MP3", true}, {"a.Mp3", true},
+        {"a.WAV", true},     {"a.Flac", true},      {"a.opus", true},     {"a.m4a", true}, {"a.mp4", false},
+        {"a.mp3.txt", false}, {"a.txt.mp3", true}, {"mp3", false}, {"C:\\x.mp3\\b", false},
         {"", false},         {".mp3", true},
     };
     for (const auto& [path, track] : cases) EXPECT_EQ(isTrackPath(path), track) << path;

@@ -44,23 +44,37 @@ TEST_F(Playlist, AppendKeepsThePathAndShowsItsDisplayName) {
     EXPECT_EQ(read(&THIListBox::getIndex), TData(-1));   // appending selects nothing
 }
 
-TEST_F(Playlist, OnlyTheFourExtensionsPassExactly) {
+// The sim table of case and type: the candidate road and isTrackPath give one answer, every
+// track extension passing in any letter case (as the system compares names) and nothing else.
+TEST_F(Playlist, TrackExtensionsPassInAnyLetterCaseAndNothingElseDoes) {
     const std::pair<const char*, bool> cases[] = {
-        {"C:\\t\\a.mp3", true},   {"C:\\t\\b.wav", true},      {"C:\\t\\c.wma", true},
-        {"C:\\t\\d.MP3", true},   {"C:\\t\\e.Mp3", false},     {"C:\\t\\f.WAV", false},
-        {"C:\\t\\g.WMA", false},  {"C:\\t\\h.Wav", false},     {"C:\\Music\\mix.part1", false},
-        {"C:\\t\\noext", false},  {"C:\\t\\x.mp3.bak", false}, {"C:\\t\\y.mp3 ", false},
-        {"C:\\t\\z.mp", false},   {"C:\\t\\w.mp33", false},
+        {"C:\\t\\a.mp3", true},          {"C:\\t\\b.wav", true},           {"C:\\t\\c.wma", true},
+        {"C:\\t\\d.MP3", true},          {"C:\\t\\e.Mp3", true},           {"C:\\t\\f.WAV", true},
+        {"C:\\t\\g.WMA", true},          {"C:\\t\\h.Wav", true},           {"C:\\t\\i.flac", true},
+        {"C:\\t\\j.FLAC", true},         {"C:\\t\\k.ogg", true},           {"C:\\t\\l.OGG", true},
+        {"C:\\t\\m.oga", true},          {"C:\\t\\n.OgA", true},           {"C:\\t\\o.opus", true},
+        {"C:\\t\\p.Opus", true},         {"C:\\t\\q.m4a", true},           {"C:\\t\\r.M4A", true},
+        {"C:\\t\\s.aac", true},          {"C:\\t\\t.AAC", true},           {"C:\\t\\\xD0\x9F\xD0\xB5.FlaC", true},
+        {"C:\\Music\\mix.part1", false}, {"C:\\t\\noext", false},          {"C:\\t\\x.mp3.bak", false},
+        {"C:\\t\\y.mp3 ", false},        {"C:\\t\\z.mp", false},           {"C:\\t\\w.mp33", false},
+        {"C:\\t\\v.fla", false},         {"C:\\t\\u.FLAC2", false},        {"C:\\t\\s.og", false},
+        {"C:\\t\\r.mp4", false},         {"C:\\t\\q.M4V", false},          {"C:\\t\\p.txt", false},
+        {"C:\\t\\o.opus.txt", false},    {"C:\\t\\n.wma_", false},
     };
     Lines accepted;
     for (const auto& [path, passes] : cases) {
+        EXPECT_EQ(isTrackPath(path), passes) << path;
         sim.addFile(path);
         ASSERT_TRUE(drop({path}));
         if (passes) accepted.push_back(path);
     }
-    // A file without an extension in a folder with a dot: the "extension" is b\track.
-    sim.addFile("D:\\a.b\\track");
-    drop({"D:\\a.b\\track"});
+    // A file without an extension in a folder with a dot: the "extension" is b\track, or
+    // flac\track.
+    for (const char* path : {"D:\\a.b\\track", "D:\\a.flac\\track"}) {
+        EXPECT_FALSE(isTrackPath(path)) << path;
+        sim.addFile(path);
+        drop({path});
+    }
     EXPECT_EQ(entries(), accepted);
     EXPECT_EQ(lines().size(), accepted.size());
 }
@@ -76,8 +90,9 @@ TEST_F(Playlist, MixedDropRunsEachItemsWholeRoadInOrder) {
     sim.setListingOrder("C:\\Folder", {"a.mp3", "b.WMA", "c.txt", "sub"});
 
     ASSERT_TRUE(drop({"C:\\one.mp3", "C:\\Folder", "C:\\two.wav", "C:\\three.WAV"}));
-    EXPECT_EQ(entries(), (Lines{"C:\\one.mp3", "C:\\Folder\\a.mp3", "C:\\Folder\\sub\\d.wav", "C:\\two.wav"}));
-    EXPECT_EQ(lines(), (Lines{"one", "a", "d", "two"}));
+    EXPECT_EQ(entries(), (Lines{"C:\\one.mp3", "C:\\Folder\\a.mp3", "C:\\Folder\\b.WMA", "C:\\Folder\\sub\\d.wav",
+                                "C:\\two.wav", "C:\\three.WAV"}));
+    EXPECT_EQ(lines(), (Lines{"one", "a", "b", "d", "two", "three"}));
 }
 
 TEST_F(Playlist, ADroppedPlaylistFileJoinsItsEntriesInItsPlaceUntested) {
@@ -158,24 +173,28 @@ TEST_F(Playlist, AddDialogShowsItsSettingsAndIsCreatedOnce) {
     // The dialog must find the file: only names that are there come back.
     sim.addFile("C:\\Music\\x.mp3");
     sim.addFile("C:\\Music\\SONG.WAV");
+    sim.addFile("C:\\Music\\notes.txt");
     sim.queueFileDialogAnswer("C:\\Music\\x.mp3");
     sim.queueFileDialogAnswer("C:\\Music\\x.mp3");
     sim.queueFileDialogAnswer("C:\\Music\\SONG.WAV");
+    sim.queueFileDialogAnswer("C:\\Music\\notes.txt");   // a typed name comes back whatever it is
     sim.queueFileDialogAnswer(std::nullopt);
     EXPECT_EQ(platform.dialogsCreated, 0);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         TData none;
         network->addDialog().doExecute(none, 0);
     }
     EXPECT_EQ(platform.dialogsCreated, 1);
-    EXPECT_EQ(entries(), (Lines{"C:\\Music\\x.mp3", "C:\\Music\\x.mp3"}));
+    EXPECT_EQ(entries(), (Lines{"C:\\Music\\x.mp3", "C:\\Music\\x.mp3", "C:\\Music\\SONG.WAV"}));
 
     const auto& shows = sim.fileDialogShows();
-    ASSERT_EQ(shows.size(), 4u);
+    ASSERT_EQ(shows.size(), 5u);
     for (const auto& show : shows) {
         EXPECT_EQ(show.kind, platform::FileDialogKind::Open);
         EXPECT_EQ(show.owner, form.window()->handle());
-        EXPECT_EQ(show.params.filter1251, platform::win1251("Все файлы мультимедиа|*mp3;*.wav;*.wma"));
+        EXPECT_EQ(show.params.filter1251,
+                  platform::win1251("Все поддерживаемые файлы|*.mp3;*.wav;*.wma;*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac|"
+                                    "Все файлы мультимедиа|*mp3;*.wav;*.wma"));
         EXPECT_EQ(show.params.title1251, "Open Dialog");
         EXPECT_EQ(show.params.initialFolder, ".");
         EXPECT_EQ(show.params.fileName, "nul");

@@ -1,0 +1,25 @@
+// How the main form joins the playback network: to the playlist's ports and to the points of
+// the transport panel, the display panel and the time formatter, through their hosts. The
+// main form's joinPorts() calls it; the playback tests join the network the same way to
+// stand-ins for the panels.
+#ifndef KESTRUNE_APP_PLAYBACK_JOINS_H
+#define KESTRUNE_APP_PLAYBACK_JOINS_H
+
+#include "elements/container.h"
+#include "playback/playback_network.h"
+#include "playlist/playlist_network.h"
+
+namespace kestrune::app {
+
+struct PanelHosts {
+    elements::THIMultiElementEx& transport;
+    elements::THIMultiElementEx& display;
+    elements::THIMultiElementEx& formatter;
+};
+
+void joinPlayback(playback::PlaybackNetwork& playback, const playlist::PlaylistNetwork::Inputs& list,
+                  const PanelHosts& panels);
+
+}  // namespace kestrune::app
+
+#endif
