@@ -64,7 +64,7 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
       folderSearch_(members, "folderSearch", platform.files()),
       saveDialog_(members, "saveDialog", platform.dialogs()),
       playlistOpenDialog_(members, "playlistOpenDialog", platform.dialogs()),
-      loadHub_(members, "loadHub", 3),
+      loadHub_(members, "loadHub", 4),
       menuTrigger_(members, "menuTrigger", 2),
       popupMenu_(members, "popupMenu", platform),
       itemSwitch_(members, "itemSwitch", std::size_t(playlist_menu::kItemCount)),
@@ -215,9 +215,11 @@ void PlaylistNetwork::link() {
     KESTRUNE_JOIN(saveDialog_->onExecute, eventLink<&THIStrList::doSave>(*pathList_));
     KESTRUNE_JOIN(playlistOpenDialog_->onExecute, eventLink<&THIPlaylistReader::doOpen>(*playlistReader_));
     KESTRUNE_JOIN(playlistReader_->onLoad, eventLink<&THIHub::doEvent>(*loadHub_));
-    KESTRUNE_JOIN(playlistReader_->onOpen, clearPlaylist());
+    // One load and one rebuild; only a foreign list's entries after its leading tracks follow,
+    // one by one, as its read entries do.
     loadHub_->outputs(eventLink<&THIListBox::doClear>(*listView_), eventLink<&THIStrList::doLoad>(*pathList_),
-                       eventLink<&THIArrayEnum::doStart>(*rebuild_));
+                       eventLink<&THIArrayEnum::doStart>(*rebuild_), eventLink<&THIStrList::doRest>(*pathList_));
+    KESTRUNE_JOIN(pathList_->onRest, eventLink<&THIPlaylistReader::doEntry>(*playlistReader_));
 
     // The context menu: a right press opens it; the chosen item's command runs once it closed.
     KESTRUNE_JOIN(listView_->onMouseDown, eventLink<&elements::THIIndexToChanel::doEvent>(*menuTrigger_));

@@ -11,9 +11,10 @@
 // fires nothing, and so does one already read since the outermost read began, so playlists
 // that name themselves or each other are read once each.
 //
-// Open (the file name): a ".plsg" (or a name of no playlist format) fires onLoad with the
-// name, for the path list's own load. Another format, when its file can be read, fires onOpen
-// and then its entries as Read does, so they replace the list; when it cannot, nothing.
+// Open (the file name): fires onLoad with the name, for the path list's own load, which keeps
+// a foreign list's entries up to the first that is not a track's. Entry (one of the others, as
+// the path list gives them back): tested and sent on as a read foreign entry is. The opened
+// file counts as read while its load runs, so a list that names itself is not read again.
 #ifndef KESTRUNE_PLAYLIST_PLAYLIST_READER_H
 #define KESTRUNE_PLAYLIST_PLAYLIST_READER_H
 
@@ -36,13 +37,13 @@ public:
     elements::EventLink onTrack;
     elements::EventLink onOther;
     elements::EventLink onLoad;
-    elements::EventLink onOpen;
 
     void doRead(elements::TData& value, std::uint16_t index);
     void doOpen(elements::TData& value, std::uint16_t index);
+    void doEntry(elements::TData& value, std::uint16_t index);
 
 private:
-    void read(const std::string& path, bool opening);
+    void route(const std::string& entry);
 
     platform::FileSystem& files_;
     platform::CodePages& pages_;

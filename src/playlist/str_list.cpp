@@ -32,8 +32,20 @@ void THIStrList::doLoad(TData& value, std::uint16_t) {
     const std::string path = elements::readInput({}, value, TData(fileName)).toText();
     if (auto read = readPlaylistFile(files_, codePages_, path)) {
         entries_ = *std::move(read);
+        if (playlistFormatFor(path).foreign) {
+            std::size_t tracks = 0;
+            while (tracks < entries_.size() && isTrackPath(entries_[tracks])) ++tracks;
+            rest_.assign(std::make_move_iterator(entries_.begin() + tracks), std::make_move_iterator(entries_.end()));
+            entries_.resize(tracks);
+        }
         ++generation_;
     }
+}
+
+void THIStrList::doRest(TData&, std::uint16_t) {
+    const std::vector<std::string> rest = std::move(rest_);
+    rest_.clear();
+    for (const auto& entry : rest) elements::fire(onRest, TData(entry));
 }
 
 void THIStrList::restore(std::vector<std::string> entries) {

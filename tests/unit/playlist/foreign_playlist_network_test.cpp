@@ -166,8 +166,18 @@ TEST_F(ForeignPlaylists, AHundredThousandEntriesOpenInOnePass) {
     EXPECT_EQ(entries(), want);
     ASSERT_EQ(lines().size(), want.size());
     EXPECT_EQ(lines().back(), "99999");
-    // One clear, then one append per entry: no entry is taken twice or the list rebuilt again.
-    EXPECT_EQ(network->generation() - before, 1u + want.size());
+    // One load of the path list, the lines rebuilt from it once: no entry is appended alone.
+    EXPECT_EQ(network->generation() - before, 1u);
+}
+
+TEST_F(ForeignPlaylists, OpenedTheEntriesAfterTheLeadingTracksKeepTheirPlaceAndNoListIsReadTwice) {
+    sim.addFile("C:\\Lists\\self.m3u", "a.mp3\r\nself.m3u\r\n..\\Music\\Album\r\nSELF.M3U\r\nb.mp3\r\nother.pls\r\n");
+    sim.addFile("C:\\Lists\\other.pls", "[playlist]\r\nFile1=o.mp3\r\nFile2=self.m3u\r\n");
+    fill({"C:\\Old\\x.mp3"});
+    open("C:\\Lists\\self.m3u");
+    EXPECT_EQ(entries(), (Lines{"C:\\Lists\\a.mp3", "C:\\Music\\Album\\1.wav", "C:\\Music\\Album\\2.wma",
+                                "C:\\Lists\\b.mp3", "C:\\Lists\\o.mp3"}));
+    EXPECT_EQ(lines(), (Lines{"a", "1", "2", "b", "o"}));
 }
 
 }  // namespace
