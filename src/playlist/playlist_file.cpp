@@ -11,11 +11,12 @@ void cutTrackExtension(elements::THIFilePart& part) {
     part.extensionLowerCase = true;
 }
 
+// The file part's extension is what follows the last '.' of the whole text, so no part and no
+// copy is needed to compare it; the rows are in lower case, as the part lowers it.
 bool isTrackPath(std::string_view path) {
-    elements::THIFilePart part;
-    cutTrackExtension(part);
-    const std::string extension = part.split(std::string(path)).extension;
-    return std::ranges::any_of(kTrackExtensions, [&](std::string_view track) { return extension == track; });
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    return std::ranges::any_of(kTrackExtensions, [&](std::string_view track) { return sameLetters(path.substr(dot + 1), track); });
 }
 
 std::string playlistBytes(const std::vector<std::string>& entries) {
@@ -58,11 +59,11 @@ std::optional<std::string> legacyText(const std::string& text, platform::CodePag
     return legacy;
 }
 
-std::string playlistFileBytes(const std::vector<std::string>& entries, platform::CodePages& pages) {
+std::string playlistFileBytes(const std::vector<std::string>& entries, platform::CodePages& pages, std::string_view) {
     return legacyOrMarkedUtf8(playlistBytes(entries), pages, false);
 }
 
-std::vector<std::string> playlistFileEntries(std::string_view bytes, platform::CodePages& pages) {
+std::vector<std::string> playlistFileEntries(std::string_view bytes, platform::CodePages& pages, std::string_view) {
     if (bytes.starts_with(kUtf8ByteOrderMark))
         return playlistEntries(pages.processFromUtf8(bytes.substr(kUtf8ByteOrderMark.size())));
     return playlistEntries(pages.processFromLegacy(bytes));
@@ -86,21 +87,12 @@ std::optional<std::vector<std::string>> readPlaylistFile(platform::FileSystem& f
     if (!attributes || attributes->directory) return std::nullopt;
     const auto bytes = files.readFile(path, kLargestPlaylistFile);
     if (!bytes) return std::nullopt;
-    const PlaylistFormat& format = playlistFormatFor(path);
-    auto entries = format.entries(*bytes, pages);
-    if (format.foreign)
-        for (auto& entry : entries) entry = resolvePlaylistEntry(entry, path);
-    return entries;
+    return playlistFormatFor(path).entries(*bytes, pages, path);
 }
 
 platform::WriteResult writePlaylistFile(platform::FileSystem& files, platform::CodePages& pages,
                                         const std::string& path, const std::vector<std::string>& entries) {
-    const PlaylistFormat& format = playlistFormatFor(path);
-    if (!format.foreign) return files.writeFile(path, format.bytes(entries, pages));
-    std::vector<std::string> written;
-    written.reserve(entries.size());
-    for (const auto& entry : entries) written.push_back(relativePlaylistEntry(entry, path));
-    return files.writeFile(path, format.bytes(written, pages));
+    return files.writeFile(path, playlistFormatFor(path).bytes(entries, pages, path));
 }
 
 }  // namespace kestrune::playlist

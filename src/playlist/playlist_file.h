@@ -82,8 +82,11 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 std::string playlistBytes(const std::vector<std::string>& entries);
 std::vector<std::string> playlistEntries(std::string_view bytes);
 
-std::string playlistFileBytes(const std::vector<std::string>& entries, platform::CodePages& pages);
-std::vector<std::string> playlistFileEntries(std::string_view bytes, platform::CodePages& pages);
+// (Every format's reader and writer takes the playlist file's path; the ".plsg" ones ignore it.)
+std::string playlistFileBytes(const std::vector<std::string>& entries, platform::CodePages& pages,
+                              std::string_view playlistPath = {});
+std::vector<std::string> playlistFileEntries(std::string_view bytes, platform::CodePages& pages,
+                                             std::string_view playlistPath = {});
 // The ".plsg" rule for any text: in the legacy page, or the mark and UTF-8. `told` for a file
 // whose reader tells UTF-8 by its bytes: legacy bytes that are well-formed UTF-8 (and not plain
 // ASCII) would be read as UTF-8, so such a text is not written in the legacy page.
@@ -97,18 +100,29 @@ std::optional<std::string> legacyText(const std::string& text, platform::CodePag
 // skipped. Written: #EXTM3U, then #EXTINF:-1,<display name> and the path per entry, CR LF; an
 // ".m3u8" in UTF-8 without a mark, an ".m3u" as a ".plsg" is (legacy page, or mark and UTF-8)
 // unless its legacy bytes would read as UTF-8.
-std::vector<std::string> m3uEntries(std::string_view bytes, platform::CodePages& pages);
-std::vector<std::string> m3u8Entries(std::string_view bytes, platform::CodePages& pages);
-std::string m3uBytes(const std::vector<std::string>& entries, platform::CodePages& pages);
-std::string m3u8Bytes(const std::vector<std::string>& entries, platform::CodePages& pages);
+std::vector<std::string> m3uEntries(std::string_view bytes, platform::CodePages& pages, std::string_view playlistPath = {});
+std::vector<std::string> m3u8Entries(std::string_view bytes, platform::CodePages& pages, std::string_view playlistPath = {});
+std::string m3uBytes(const std::vector<std::string>& entries, platform::CodePages& pages, std::string_view playlistPath = {});
+std::string m3u8Bytes(const std::vector<std::string>& entries, platform::CodePages& pages, std::string_view playlistPath = {});
 // PLS: the FileN keys of the [playlist] section in the order of N (gaps allowed, the first of
 // a repeated N counts); keys in any case, a value in one pair of double quotes taken without
 // them, ';' and '#' lines comments, every other key read and not trusted. Written: [playlist],
 // FileN, TitleN and LengthN=-1 from 1, NumberOfEntries and Version=2, CR LF; in the legacy page
 // where every path fits and its bytes would not read as UTF-8, else UTF-8 without a mark.
-std::vector<std::string> plsEntries(std::string_view bytes, platform::CodePages& pages);
-std::string plsBytes(const std::vector<std::string>& entries, platform::CodePages& pages);
+std::vector<std::string> plsEntries(std::string_view bytes, platform::CodePages& pages, std::string_view playlistPath = {});
+std::string plsBytes(const std::vector<std::string>& entries, platform::CodePages& pages, std::string_view playlistPath = {});
 
+// What the writers above share: the head, each entry's lines and the tail of a format, where
+// '\1' is the entry's path as written, '\2' its display name, '\3' its number from 1 and '\4'
+// the count; `quote` puts a value a reader would trim or unquote in quotes of its own. Built in
+// one pass; only the values that are not ASCII are converted. In the legacy page (`legacy`),
+// nothing when a value has no place there or the text would read as UTF-8; else in UTF-8.
+struct ForeignLayout {
+    std::string_view head, entry, tail;
+    bool quote;
+};
+std::optional<std::string> foreignBytes(const ForeignLayout& layout, const std::vector<std::string>& entries,
+                                        platform::CodePages& pages, std::string_view playlistPath, bool legacy);
 // What the readers above share. The text of the bytes in the process's code page, by the rule
 // above (`utf8` for a format that is UTF-8 whatever its bytes), and its lines, trimmed.
 std::string foreignPlaylistText(std::string_view bytes, platform::CodePages& pages, bool utf8);
@@ -119,13 +133,19 @@ bool sameLetters(std::string_view a, std::string_view b);   // equal, ASCII lett
 // An entry as written, as a path: a file:// URL decoded (its escapes are UTF-8 bytes), empty
 // for any other URL (two or more letters, then "://"), anything else as it is.
 std::string entryPath(std::string_view written, platform::CodePages& pages);
+// The entry written, as entryPath() has it, appended to `entries` when it names a path: made
+// whole against the playlist at `playlistPath` (resolvePlaylistEntry) unless that is empty.
+void addEntry(std::vector<std::string>& entries, std::string_view written, platform::CodePages& pages,
+              std::string_view playlistPath);
 // The full path an entry names, for the playlist file at `playlistPath` (a full path): '/' is
 // '\'; a drive's path or a UNC path as it is; one rooted at a single separator on the
 // playlist's drive; any other relative to the playlist's folder, "." and ".." resolved.
 std::string resolvePlaylistEntry(std::string_view entry, std::string_view playlistPath);
 // The entry as a playlist at `playlistPath` writes it: relative to the playlist's folder when
-// it lies in it or below, else whole.
+// it lies in it or below, else whole. The view form leaves out a leading ".\\", which
+// `dotted` tells.
 std::string relativePlaylistEntry(std::string_view entry, std::string_view playlistPath);
+std::string_view relativePart(std::string_view entry, std::string_view playlistPath, bool& dotted);
 // The display name the list shows: after the last ':' or '\', the last extension dropped.
 std::string_view displayName(std::string_view path);
 
@@ -133,8 +153,8 @@ std::string_view displayName(std::string_view path);
 
 struct PlaylistFormat {
     const char* extension;   // without the dot; a playlist file is one with this extension
-    std::vector<std::string> (*entries)(std::string_view bytes, platform::CodePages& pages);
-    std::string (*bytes)(const std::vector<std::string>& entries, platform::CodePages& pages);
+    std::vector<std::string> (*entries)(std::string_view bytes, platform::CodePages& pages, std::string_view playlistPath);
+    std::string (*bytes)(const std::vector<std::string>& entries, platform::CodePages& pages, std::string_view playlistPath);
     // Another player's: entries are paths made whole against the file's folder and tested.
     bool foreign;
 };

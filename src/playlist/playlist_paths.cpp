@@ -105,6 +105,20 @@ std::string entryPath(std::string_view written, platform::CodePages& pages) {
     return pages.processFromUtf8(path);
 }
 
+void addEntry(std::vector<std::string>& entries, std::string_view written, platform::CodePages& pages,
+              std::string_view playlistPath) {
+    if (written.empty()) return;
+    std::string decoded;
+    std::size_t scheme = 0;
+    while (scheme < written.size() && isLetter(written[scheme])) ++scheme;
+    if (scheme >= 2 && written.substr(scheme, 3) == "://") {
+        decoded = entryPath(written, pages);
+        if (decoded.empty()) return;
+        written = decoded;
+    }
+    entries.push_back(playlistPath.empty() ? std::string(written) : resolvePlaylistEntry(written, playlistPath));
+}
+
 std::string resolvePlaylistEntry(std::string_view entry, std::string_view playlistPath) {
     const auto separator = [](char c) { return c == '\\' || c == '/'; };
     const bool rooted = !entry.empty() && separator(entry[0]);
@@ -122,6 +136,7 @@ std::string resolvePlaylistEntry(std::string_view entry, std::string_view playli
         }
         std::size_t folder = playlistPath.size();
         while (folder > 0 && !separator(playlistPath[folder - 1]) && playlistPath[folder - 1] != ':') --folder;
+        whole.reserve(folder + 1 + entry.size());
         whole.append(playlistPath.data(), rooted ? root : folder);
         whole += '\\';
     }
@@ -129,6 +144,11 @@ std::string resolvePlaylistEntry(std::string_view entry, std::string_view playli
     for (char& c : whole)
         if (c == '/') c = '\\';
     if (root == whole.npos) return whole;
+    // Most entries hold no "." or ".." and no doubled separator: nothing to resolve.
+    const std::string_view below(whole.data() + root, whole.size() - root);
+    if (below.size() > 1 && below[0] == '\\' && below.back() != '\\' && below.find("\\\\") == below.npos &&
+        below.find("\\.") == below.npos)
+        return whole;
 
     // "." and ".." and doubled separators, below the root only.
     std::string out(whole, 0, root);
@@ -149,16 +169,90 @@ std::string resolvePlaylistEntry(std::string_view entry, std::string_view playli
     return out;
 }
 
-std::string relativePlaylistEntry(std::string_view entry, std::string_view playlistPath) {
+std::string_view relativePart(std::string_view entry, std::string_view playlistPath, bool& dotted) {
+    dotted = false;
     const std::size_t folderEnd = playlistPath.find_last_of('\\');
     if (folderEnd == std::string_view::npos || entry.size() <= folderEnd + 1 ||
         !sameLetters(entry.substr(0, folderEnd + 1), playlistPath.substr(0, folderEnd + 1)))
-        return std::string(entry);
+        return entry;
     const std::string_view relative = entry.substr(folderEnd + 1);
     // A reader would take such a line for a comment, or trim its first character away.
-    if (relative[0] == '#' || relative[0] == ';' || relative[0] == ' ' || relative[0] == '\t')
-        return ".\\" + std::string(relative);
-    return std::string(relative);
+    dotted = relative[0] == '#' || relative[0] == ';' || relative[0] == ' ' || relative[0] == '\t';
+    return relative;
+}
+
+std::string relativePlaylistEntry(std::string_view entry, std::string_view playlistPath) {
+    bool dotted;
+    const std::string_view relative = relativePart(entry, playlistPath, dotted);
+    return (dotted ? ".\\" : "") + std::string(relative);
+}
+
+namespace {
+
+void appendNumber(std::string& text, std::size_t n) {
+    char digits[24];
+    char* at = digits + sizeof digits;
+    do *--at = char('0' + n % 10);
+    while ((n /= 10) != 0);
+    text.append(at, digits + sizeof digits - at);
+}
+
+}  // namespace
+
+std::optional<std::string> foreignBytes(const ForeignLayout& layout, const std::vector<std::string>& entries,
+                                        platform::CodePages& pages, std::string_view playlistPath, bool legacy) {
+    std::size_t size = layout.head.size() + layout.tail.size() + 24;
+    for (const auto& entry : entries) size += 2 * entry.size() + layout.entry.size() + 24;
+    std::string out;
+    out.reserve(size);
+    bool nonAscii = false, wellFormed = true;
+    const auto put = [&](std::string_view text) {
+        if (platform::isAscii(text)) {
+            out += text;
+            return true;
+        }
+        if (!legacy) {
+            out += pages.utf8FromProcess(text);
+            return true;
+        }
+        const auto bytes = pages.legacyFromProcess(text);
+        if (!bytes) return false;
+        nonAscii = nonAscii || !platform::isAscii(*bytes);
+        wellFormed = wellFormed && platform::wellFormedUtf8(*bytes);
+        out += *bytes;
+        return true;
+    };
+    std::size_t n = 0;
+    std::string dottedPath;
+    const auto lay = [&](std::string_view pattern, std::string_view path) {
+        for (const char c : pattern) {
+            if (c == '\1' || c == '\2') {
+                const std::string_view value = c == '\1' ? path : displayName(path);
+                const bool quoted = layout.quote && !value.empty() && (trimmed(value).size() != value.size() || value[0] == '"');
+                if (quoted) out += '"';
+                if (!put(value)) return false;
+                if (quoted) out += '"';
+            } else if (c == '\3' || c == '\4') {
+                appendNumber(out, n);
+            } else {
+                out += c;
+            }
+        }
+        return true;
+    };
+    lay(layout.head, {});
+    for (const auto& entry : entries) {
+        if (entry.empty()) continue;
+        ++n;
+        bool dotted;
+        std::string_view path = relativePart(entry, playlistPath, dotted);
+        if (dotted) path = dottedPath.assign(".\\").append(path);
+        if (!lay(layout.entry, path)) return std::nullopt;
+    }
+    lay(layout.tail, {});
+    // Legacy bytes that are well-formed UTF-8 would be read back as UTF-8.
+    if (legacy && nonAscii && wellFormed) return std::nullopt;
+    return out;
 }
 
 std::string_view displayName(std::string_view path) {

@@ -24,17 +24,12 @@ int byNumber(const void* left, const void* right) {
     return a.place < b.place ? -1 : 1;
 }
 
-void appendNumber(std::string& text, std::size_t n) {
-    char digits[24];
-    char* at = digits + sizeof digits;
-    do *--at = char('0' + n % 10);
-    while ((n /= 10) != 0);
-    text.append(at, digits + sizeof digits - at);
-}
+constexpr ForeignLayout kPls{"[playlist]\r\n", "File\3=\1\r\nTitle\3=\2\r\nLength\3=-1\r\n",
+                             "NumberOfEntries=\4\r\nVersion=2\r\n", true};
 
 }  // namespace
 
-std::vector<std::string> plsEntries(std::string_view bytes, platform::CodePages& pages) {
+std::vector<std::string> plsEntries(std::string_view bytes, platform::CodePages& pages, std::string_view playlistPath) {
     const std::string text = foreignPlaylistText(bytes, pages, false);
     std::vector<File> files;
     bool inPlaylist = false;
@@ -57,39 +52,23 @@ std::vector<std::string> plsEntries(std::string_view bytes, platform::CodePages&
         if (value.size() >= 2 && value[0] == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
         files.push_back({number, value, files.size()});
     }
-    if (!files.empty()) std::qsort(files.data(), files.size(), sizeof(File), byNumber);
+    // Most lists number their files in order already.
+    bool ordered = true;
+    for (std::size_t i = 1; ordered && i < files.size(); ++i) ordered = byNumber(&files[i - 1], &files[i]) < 0;
+    if (!ordered) std::qsort(files.data(), files.size(), sizeof(File), byNumber);
     std::vector<std::string> entries;
+    entries.reserve(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (i > 0 && files[i].number == files[i - 1].number) continue;
-        if (std::string path = entryPath(files[i].value, pages); !path.empty()) entries.push_back(std::move(path));
+        addEntry(entries, files[i].value, pages, playlistPath);
     }
     return entries;
 }
 
-std::string plsBytes(const std::vector<std::string>& entries, platform::CodePages& pages) {
-    std::string text = "[playlist]\r\n";
-    std::size_t n = 0;
-    for (const auto& entry : entries) {
-        if (entry.empty()) continue;
-        ++n;
-        for (const char* key : {"File", "Title", "Length"}) {
-            text += key;
-            appendNumber(text, n);
-            text += '=';
-            // A value a reader would trim or take out of its quotes goes in quotes of its own.
-            const std::string_view value = *key == 'F' ? std::string_view(entry) : *key == 'T' ? displayName(entry) : "-1";
-            const bool quoted = !value.empty() && (trimmed(value).size() != value.size() || value[0] == '"');
-            if (quoted) text += '"';
-            text += value;
-            if (quoted) text += '"';
-            text += "\r\n";
-        }
-    }
-    text += "NumberOfEntries=";
-    appendNumber(text, n);
-    text += "\r\nVersion=2\r\n";
-    if (auto legacy = legacyText(text, pages, true)) return *std::move(legacy);
-    return pages.utf8FromProcess(text);
+// The legacy page, else UTF-8 without a mark.
+std::string plsBytes(const std::vector<std::string>& entries, platform::CodePages& pages, std::string_view playlistPath) {
+    if (auto legacy = foreignBytes(kPls, entries, pages, playlistPath, true)) return *std::move(legacy);
+    return *foreignBytes(kPls, entries, pages, playlistPath, false);
 }
 
 }  // namespace kestrune::playlist
