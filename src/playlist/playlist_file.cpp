@@ -47,20 +47,11 @@ std::vector<std::string> playlistEntries(std::string_view bytes) {
     return entries;
 }
 
-std::string legacyOrMarkedUtf8(const std::string& text, platform::CodePages& pages, bool told) {
-    if (auto legacy = legacyText(text, pages, told); legacy && !legacy->starts_with(kUtf8ByteOrderMark))
+std::string playlistFileBytes(const std::vector<std::string>& entries, platform::CodePages& pages, std::string_view) {
+    const std::string text = playlistBytes(entries);
+    if (auto legacy = pages.legacyFromProcess(text); legacy && !legacy->starts_with(kUtf8ByteOrderMark))
         return *std::move(legacy);
     return std::string(kUtf8ByteOrderMark) + pages.utf8FromProcess(text);
-}
-
-std::optional<std::string> legacyText(const std::string& text, platform::CodePages& pages, bool told) {
-    auto legacy = pages.legacyFromProcess(text);
-    if (told && legacy && !platform::isAscii(*legacy) && platform::wellFormedUtf8(*legacy)) return std::nullopt;
-    return legacy;
-}
-
-std::string playlistFileBytes(const std::vector<std::string>& entries, platform::CodePages& pages, std::string_view) {
-    return legacyOrMarkedUtf8(playlistBytes(entries), pages, false);
 }
 
 std::vector<std::string> playlistFileEntries(std::string_view bytes, platform::CodePages& pages, std::string_view) {

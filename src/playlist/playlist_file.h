@@ -87,12 +87,6 @@ std::string playlistFileBytes(const std::vector<std::string>& entries, platform:
                               std::string_view playlistPath = {});
 std::vector<std::string> playlistFileEntries(std::string_view bytes, platform::CodePages& pages,
                                              std::string_view playlistPath = {});
-// The ".plsg" rule for any text: in the legacy page, or the mark and UTF-8. `told` for a file
-// whose reader tells UTF-8 by its bytes: legacy bytes that are well-formed UTF-8 (and not plain
-// ASCII) would be read as UTF-8, so such a text is not written in the legacy page.
-std::string legacyOrMarkedUtf8(const std::string& text, platform::CodePages& pages, bool told);
-// The text in the legacy page, by the same rule; nothing where it does not fit.
-std::optional<std::string> legacyText(const std::string& text, platform::CodePages& pages, bool told);
 
 // --- The other players' formats ----------------------------------------------------------
 

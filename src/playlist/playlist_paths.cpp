@@ -60,7 +60,7 @@ std::string foreignPlaylistText(std::string_view bytes, platform::CodePages& pag
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
         return pages.processFromUtf8(utf8FromUtf16(bytes.substr(2), bytes[0] == '\xFE'));
     if (bytes.starts_with(kUtf8ByteOrderMark)) return pages.processFromUtf8(bytes.substr(kUtf8ByteOrderMark.size()));
-    if (utf8 || platform::wellFormedUtf8(bytes)) return pages.processFromUtf8(bytes);
+    if (utf8 || platform::isAscii(bytes) || platform::wellFormedUtf8(bytes)) return pages.processFromUtf8(bytes);
     return pages.processFromLegacy(bytes);
 }
 
@@ -73,8 +73,8 @@ std::string_view trimmed(std::string_view text) {
 
 bool nextLine(std::string_view text, std::size_t& at, std::string_view& line) {
     while (at < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", at);
-        if (end == std::string_view::npos) end = text.size();
+        std::size_t end = at;   // a loop: find_first_of asks the set about every byte
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
         line = trimmed(text.substr(at, end - at));
         at = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
         if (!line.empty()) return true;
@@ -206,50 +206,49 @@ std::optional<std::string> foreignBytes(const ForeignLayout& layout, const std::
     std::string out;
     out.reserve(size);
     bool nonAscii = false, wellFormed = true;
-    const auto put = [&](std::string_view text) {
-        if (platform::isAscii(text)) {
-            out += text;
-            return true;
-        }
-        if (!legacy) {
-            out += pages.utf8FromProcess(text);
-            return true;
-        }
-        const auto bytes = pages.legacyFromProcess(text);
-        if (!bytes) return false;
-        nonAscii = nonAscii || !platform::isAscii(*bytes);
-        wellFormed = wellFormed && platform::wellFormedUtf8(*bytes);
-        out += *bytes;
-        return true;
-    };
     std::size_t n = 0;
-    std::string dottedPath;
-    const auto lay = [&](std::string_view pattern, std::string_view path) {
-        for (const char c : pattern) {
-            if (c == '\1' || c == '\2') {
-                const std::string_view value = c == '\1' ? path : displayName(path);
-                const bool quoted = layout.quote && !value.empty() && (trimmed(value).size() != value.size() || value[0] == '"');
-                if (quoted) out += '"';
-                if (!put(value)) return false;
-                if (quoted) out += '"';
-            } else if (c == '\3' || c == '\4') {
-                appendNumber(out, n);
-            } else {
-                out += c;
-            }
+    std::string dotted;
+    // The head, each entry's lines, then the tail, each a pattern; `path` past the last entry.
+    for (std::size_t next = 0; next <= entries.size() + 1; ++next) {
+        std::string_view pattern = next == 0 ? layout.head : next > entries.size() ? layout.tail : layout.entry;
+        std::string_view path;
+        if (pattern == layout.entry) {
+            const std::string& entry = entries[next - 1];
+            if (entry.empty()) continue;
+            ++n;
+            bool dot;
+            path = relativePart(entry, playlistPath, dot);
+            if (dot) path = dotted.assign(".\\").append(path);
         }
-        return true;
-    };
-    lay(layout.head, {});
-    for (const auto& entry : entries) {
-        if (entry.empty()) continue;
-        ++n;
-        bool dotted;
-        std::string_view path = relativePart(entry, playlistPath, dotted);
-        if (dotted) path = dottedPath.assign(".\\").append(path);
-        if (!lay(layout.entry, path)) return std::nullopt;
+        for (std::size_t at = 0; at < pattern.size(); ++at) {
+            const char c = pattern[at];
+            if (c == '\3' || c == '\4') {
+                appendNumber(out, n);
+                continue;
+            }
+            if (c != '\1' && c != '\2') {
+                const std::size_t run = std::min(pattern.find_first_of("\1\2\3\4", at), pattern.size());
+                out.append(pattern, at, run - at);
+                at = run - 1;
+                continue;
+            }
+            const std::string_view value = c == '\1' ? path : displayName(path);
+            const bool quoted = layout.quote && !value.empty() && (trimmed(value).size() != value.size() || value[0] == '"');
+            if (quoted) out += '"';
+            if (platform::isAscii(value)) {
+                out += value;
+            } else if (!legacy) {
+                out += pages.utf8FromProcess(value);
+            } else {
+                const auto bytes = pages.legacyFromProcess(value);
+                if (!bytes) return std::nullopt;
+                nonAscii = nonAscii || !platform::isAscii(*bytes);
+                wellFormed = wellFormed && platform::wellFormedUtf8(*bytes);
+                out += *bytes;
+            }
+            if (quoted) out += '"';
+        }
     }
-    lay(layout.tail, {});
     // Legacy bytes that are well-formed UTF-8 would be read back as UTF-8.
     if (legacy && nonAscii && wellFormed) return std::nullopt;
     return out;
