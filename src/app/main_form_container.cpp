@@ -111,6 +111,7 @@ void TClassMainForm_107D66C::joinPorts() {
         .selectedIndex = list.selectedIndex,
         .selectedText = list.selectedText,
         .entries = list.entries,
+        .renumbering = list.renumbering,
         .selectLine = list.selectLine,
         .removeEntry = list.removeEntry,
         .removeLine = list.removeLine,
@@ -127,6 +128,7 @@ void TClassMainForm_107D66C::joinPorts() {
         .play = player.doubleClick,
         .entryAdded = player.entryAdded,
         .listReplaced = player.listReplaced,
+        .listRenumbered = player.listRenumbered,
         .toggleShuffle = player.toggleShuffle,
         .toggleRepeatTrack = player.toggleRepeatTrack,
         .toggleStopAfterTrack = player.toggleStopAfterTrack,
@@ -164,6 +166,8 @@ void TClassMainForm_107D66C::joinKeyboard(const playlist::PlaylistNetwork::Input
     KESTRUNE_JOIN(k.onMenuItem, list.menuItem);
     KESTRUNE_JOIN(k.onMenu, list.menuAtSelection);
     KESTRUNE_JOIN(k.onRemove, player.removeSelected);
+    KESTRUNE_JOIN(k.onMoveUp, list.moveUp);
+    KESTRUNE_JOIN(k.onMoveDown, list.moveDown);
     KESTRUNE_JOIN(k.playerActive, player.active);
     KESTRUNE_JOIN(k.position, player.position);
     KESTRUNE_JOIN(k.length, player.length);

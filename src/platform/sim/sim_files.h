@@ -87,6 +87,11 @@ public:
     // had gone. Nothing the killed program would have written later reaches the disk.
     void killAfterChanges(int calls);
 
+    // Calls made so far: attribute queries, and calls that open what a path names (listing,
+    // identity, read, write).
+    std::uint64_t attributeQueries() const { return attributeQueries_; }
+    std::uint64_t opens() const { return opens_; }
+
     // Case-insensitive match of a name against a pattern with '*' and '?'.
     static bool matches(const std::string& name, const std::string& pattern);
 
@@ -106,6 +111,8 @@ private:
     std::optional<int> changesLeft_;
     std::uint64_t nextIndex_ = 1;
     std::string currentFolder_ = "C:\\";
+    std::uint64_t attributeQueries_ = 0;
+    std::uint64_t opens_ = 0;
 };
 
 }  // namespace kestrune::platform::sim

@@ -168,6 +168,8 @@ void SimPlatform::addFolderLink(const std::string& path, const std::string& targ
     state_->files.addFolderLink(path, target);
 }
 void SimPlatform::remove(const std::string& path) { state_->files.remove(path); }
+std::uint64_t SimPlatform::attributeQueries() const { return state_->files.attributeQueries(); }
+std::uint64_t SimPlatform::fileOpens() const { return state_->files.opens(); }
 std::optional<std::string> SimPlatform::fileBytes(const std::string& path) const {
     return state_->files.fileBytes(path);
 }

@@ -260,6 +260,9 @@ public:
     void setReportedSize(const std::string& path, std::uint64_t bytes);
     // The folder the system names for application data (SimFiles::kApplicationData at first).
     void setApplicationDataFolder(std::optional<std::string> path);
+    // Attribute queries and opens of paths so far (see sim_files.h).
+    std::uint64_t attributeQueries() const;
+    std::uint64_t fileOpens() const;
     // The program is killed: `calls` more changes reach the disk, none after (see sim_files.h).
     void killAfterFileChanges(int calls);
 

@@ -197,12 +197,50 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"insert", playingWithLine1Selected, key(keys::kInsert), chooseMenuItem(0)},
         KeyCase{"alt+s", playingWithLine1Selected, thenNext(key('S', kAlt)), thenNext(chooseMenuItem(6))},
         KeyCase{"alt+r", playingWithLine1Selected, thenEnd(key('R', kAlt)), thenEnd(chooseMenuItem(7))},
-        KeyCase{"alt+t", playingWithLine1Selected, thenEnd(key('T', kAlt)), thenEnd(chooseMenuItem(8))}),
+        KeyCase{"alt+t", playingWithLine1Selected, thenEnd(key('T', kAlt)), thenEnd(chooseMenuItem(8))},
+        KeyCase{"ctrl+z",
+                [](Player& p) {
+                    playingWithLine1Selected(p);
+                    p.key(keys::kDelete);
+                },
+                thenNext(key('Z', kCtrl)), thenNext(chooseMenuItem(12))}),
     [](const ::testing::TestParamInfo<KeyCase>& info) {
         std::string name;
         for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
+
+// Alt+Up and Alt+Down move the selected line, which stays selected, and the track that plays
+// stays current; Up and Down alone only move the selection, and at an end nothing moves.
+TEST(Keyboard, AltUpAndAltDownMoveTheSelectedLine) {
+    Player p(4);
+    p.sim.doubleClick(p.line(1));
+    p.sim.click(p.line(1));
+    struct Step {
+        int vk;
+        KeyPress modifiers;
+        std::vector<std::string> lines;
+        int selected, current;
+    };
+    const Step steps[] = {
+        {keys::kDown, kAlt, {"a", "c", "b", "d"}, 2, 2},
+        {keys::kDown, kAlt, {"a", "c", "d", "b"}, 3, 3},
+        {keys::kDown, kAlt, {"a", "c", "d", "b"}, 3, 3},
+        {keys::kUp, {}, {"a", "c", "d", "b"}, 2, 3},
+        {keys::kUp, kAlt, {"a", "d", "c", "b"}, 1, 3},
+        {keys::kUp, kAlt, {"d", "a", "c", "b"}, 0, 3},
+        {keys::kUp, kAlt, {"d", "a", "c", "b"}, 0, 3},
+    };
+    for (const Step& s : steps) {
+        p.key(s.vk, s.modifiers);
+        EXPECT_EQ(p.lines(), s.lines);
+        EXPECT_EQ(p.selected(), s.selected);
+        EXPECT_EQ(p.currentIndex(), s.current);
+    }
+    EXPECT_EQ(p.mode(), MediaMode::Playing);
+    p.sim.click(p.button(kNext));
+    EXPECT_EQ(p.currentIndex(), 0) << "next after b, now the last line, wraps to d";
+}
 
 // Each play mode's key turns it over and back, with the focus on the list or on a button;
 // the letters alone, and with Ctrl or Shift too, stay the list's.
