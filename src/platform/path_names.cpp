@@ -9,11 +9,12 @@ bool namesDevice(std::string_view path) {
     std::string_view name = cut == std::string_view::npos ? path : path.substr(cut + 1);
     name = name.substr(0, name.find('.'));
     while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-    std::string upper;
-    for (char c : name) upper += (c >= 'a' && c <= 'z') ? char(c - 0x20) : c;
-    if (upper == "NUL" || upper == "CON" || upper == "PRN" || upper == "AUX") return true;
-    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) && upper[3] >= '1' &&
-           upper[3] <= '9';
+    if (name.size() != 3 && name.size() != 4) return false;
+    char upper[4] = {};
+    for (std::size_t k = 0; k < name.size(); ++k) upper[k] = char(name[k] & ~((name[k] >= 'a' && name[k] <= 'z') ? 0x20 : 0));
+    const std::string_view three(upper, 3);
+    if (name.size() == 3) return three == "NUL" || three == "CON" || three == "PRN" || three == "AUX";
+    return (three == "COM" || three == "LPT") && upper[3] >= '1' && upper[3] <= '9';
 }
 
 std::string caseFolded(std::string_view path) {

@@ -1,7 +1,7 @@
 #include "playlist/str_list.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <functional>
 #include <utility>
 
 #include "platform/path_names.h"
@@ -49,15 +49,32 @@ void THIStrList::doLoad(TData& value, std::uint16_t) {
 }
 
 void THIStrList::doRemoveRepeats(TData&, std::uint16_t) {
-    std::unordered_set<std::string> seen;
-    seen.reserve(entries_.size());
-    std::vector<bool> keep(entries_.size());
-    for (std::size_t k = 0; k < entries_.size(); ++k) keep[k] = seen.insert(platform::caseFolded(entries_[k])).second;
+    // An open-addressed table of the folded names seen, by entry index; twice as many slots as
+    // entries, so a probe ends soon.
+    const std::size_t n = entries_.size();
+    std::size_t slots = 16;
+    while (slots < 2 * n) slots *= 2;
+    std::vector<std::string> names(n);
+    Places seen(slots, -1);
+    Keep keep(n, 1);
+    for (std::size_t k = 0; k < n; ++k) {
+        names[k] = platform::caseFolded(entries_[k]);
+        for (std::size_t at = std::hash<std::string>{}(names[k]) & (slots - 1);; at = (at + 1) & (slots - 1)) {
+            if (seen[at] < 0) {
+                seen[at] = std::int32_t(k);
+                break;
+            }
+            if (names[std::size_t(seen[at])] == names[k]) {
+                keep[k] = 0;
+                break;
+            }
+        }
+    }
     keepWhere(keep);
 }
 
 void THIStrList::doRemoveMissing(TData&, std::uint16_t) {
-    std::vector<bool> keep(entries_.size());
+    Keep keep(entries_.size());
     for (std::size_t k = 0; k < entries_.size(); ++k) {
         const auto attributes = files_.attributes(entries_[k]);
         keep[k] = attributes && !attributes->directory && !platform::namesDevice(entries_[k]);
@@ -65,16 +82,17 @@ void THIStrList::doRemoveMissing(TData&, std::uint16_t) {
     keepWhere(keep);
 }
 
-void THIStrList::keepWhere(const std::vector<bool>& keep) {
-    if (std::find(keep.begin(), keep.end(), false) == keep.end()) return;
-    std::vector<std::string> next;
+void THIStrList::keepWhere(const Keep& keep) {
+    if (std::find(keep.begin(), keep.end(), 0) == keep.end()) return;
     Places places(entries_.size(), -1);
-    for (std::size_t k = 0; k < entries_.size(); ++k) {
-        if (!keep[k]) continue;
-        places[k] = std::int32_t(next.size());
-        next.push_back(entries_[k]);
-    }
-    keepForUndo(std::move(next), std::move(places));
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < entries_.size(); ++k)
+        if (keep[k]) places[k] = std::int32_t(kept++);
+    keepForUndo(places);
+    for (std::size_t k = 0; k < places.size(); ++k)
+        if (places[k] >= 0 && std::size_t(places[k]) != k) entries_[std::size_t(places[k])] = std::move(entries_[k]);
+    entries_.resize(kept);
+    change(std::move(places));
 }
 
 void THIStrList::doMove(TData&, std::uint16_t index) {
@@ -89,31 +107,23 @@ void THIStrList::moveSelected(std::int64_t to) {
     if (from < 0 || from >= count) return;
     to = std::clamp<std::int64_t>(to, 0, count - 1);
     if (to == from) return;
-    std::vector<std::string> next = entries_;
     Places places(entries_.size());
+    const std::int64_t step = from < to ? 1 : -1;
     for (std::int64_t k = 0; k < count; ++k) {
-        std::int64_t place = k;
-        if (k == from) place = to;
-        else if (from < to && k > from && k <= to) place = k - 1;
-        else if (to < from && k >= to && k < from) place = k + 1;
-        places[std::size_t(k)] = std::int32_t(place);
+        const bool between = (k - from) * step > 0 && (to - k) * step >= 0;
+        places[std::size_t(k)] = std::int32_t(k == from ? to : between ? k - step : k);
     }
-    if (from < to)
-        std::rotate(next.begin() + from, next.begin() + from + 1, next.begin() + to + 1);
-    else
-        std::rotate(next.begin() + to, next.begin() + from, next.begin() + from + 1);
-    keepForUndo(std::move(next), std::move(places));
+    keepForUndo(places);
+    for (std::int64_t k = from; k != to; k += step) entries_[std::size_t(k)].swap(entries_[std::size_t(k + step)]);
+    change(std::move(places));
 }
 
-void THIStrList::keepForUndo(std::vector<std::string> next, Places places) {
-    const std::size_t countAfter = next.size();
-    undo_ = Undo{std::exchange(entries_, {}), places, countAfter};
-    change(std::move(next), std::move(places));
-}
+void THIStrList::keepForUndo(const Places& places) { undo_ = Undo{entries_, places, 0}; }
 
 void THIStrList::doUndo(TData&, std::uint16_t) {
     if (!undo_) return;
-    Undo undo = *std::exchange(undo_, std::nullopt);
+    Undo undo = std::move(*undo_);
+    undo_.reset();
     // Entries added since the change stay, after those put back.
     const std::size_t added = entries_.size() - std::min(entries_.size(), undo.countAfter);
     const std::size_t keptCount = entries_.size() - added;
@@ -127,18 +137,19 @@ void THIStrList::doUndo(TData&, std::uint16_t) {
         places[keptCount + k] = std::int32_t(undo.entries.size() + k);
         undo.entries.push_back(std::move(entries_[keptCount + k]));
     }
-    change(std::move(undo.entries), std::move(places), replaced);
+    entries_ = std::move(undo.entries);
+    change(std::move(places), replaced);
 }
 
-void THIStrList::change(std::vector<std::string> next, Places places, bool replaced) {
+void THIStrList::change(Places places, bool replaced) {
+    if (undo_) undo_->countAfter = entries_.size();
     const std::int32_t selected = elements::read(selectedIndex).toInt();
     std::int32_t line = -1;
     if (!replaced && selected >= 0 && std::size_t(selected) < places.size()) {
         // The same entry, or the first later one that stayed, or the new last line.
         for (std::size_t k = std::size_t(selected); k < places.size() && line < 0; ++k) line = places[k];
-        if (line < 0) line = std::int32_t(next.size()) - 1;
+        if (line < 0) line = std::int32_t(entries_.size()) - 1;
     }
-    entries_ = std::move(next);
     ++generation_;
     renumbering_.places = std::move(places);
     elements::fire(onRebuild);

@@ -103,11 +103,12 @@ private:
         std::size_t countAfter = 0;
     };
 
-    // Keeps what undo needs of the change that makes `next` of the entries.
-    void keepForUndo(std::vector<std::string> next, Places places);
-    // Makes `next` the entries, each entry i of the old ones now at places[i], and tells.
-    void change(std::vector<std::string> next, Places places, bool replaced = false);
-    void keepWhere(const std::vector<bool>& keep);
+    using Keep = std::vector<std::uint8_t>;
+    // Keeps what undo needs before a change that takes each entry i to places[i].
+    void keepForUndo(const Places& places);
+    // Tells of the change just made to the entries, each entry i of the old ones at places[i].
+    void change(Places places, bool replaced = false);
+    void keepWhere(const Keep& keep);
     void moveSelected(std::int64_t to);
 
     platform::FileSystem& files_;
