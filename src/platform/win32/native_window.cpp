@@ -267,6 +267,11 @@ LRESULT NativeWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // then knows Alt was not pressed alone and opens no menu when it is released.
         if (deliverKey(int(wParam))) return DefWindowProcW(window, message, wParam, lParam);
         break;
+    case WM_CHAR:
+        // UTF-16 units of the wide procedure; a character beyond them comes as two halves,
+        // which no handler of ours takes.
+        if (auto handler = events_.character; handler && handler(char32_t(wParam))) return 0;
+        break;
     case WM_DROPFILES:
         if (auto handler = drop_) {
             handler(reinterpret_cast<HDROP>(wParam));

@@ -242,6 +242,27 @@ TEST(Keyboard, AltUpAndAltDownMoveTheSelectedLine) {
     EXPECT_EQ(p.currentIndex(), 0) << "next after b, now the last line, wraps to d";
 }
 
+// Typing in the list finds a line and Enter plays it; Space between letters still pauses and
+// finds nothing.
+TEST(Keyboard, TypingFindsALineAndEnterPlaysItWhileSpaceStillPauses) {
+    Player p(4);
+    p.sim.doubleClick(p.line(0));
+    p.sim.click(p.line(0));
+    p.sim.typeText("c");
+    EXPECT_EQ(p.selected(), 2);
+    EXPECT_EQ(p.mode(), MediaMode::Playing);
+    p.sim.advance(1500);
+    p.sim.typeText(" ");
+    EXPECT_EQ(p.mode(), MediaMode::Paused);
+    EXPECT_EQ(p.selected(), 2);
+    p.sim.typeText("D");
+    EXPECT_EQ(p.selected(), 3);
+    p.key(keys::kReturn);
+    EXPECT_EQ(p.currentIndex(), 3);
+    EXPECT_EQ(p.mode(), MediaMode::Playing);
+    EXPECT_EQ(p.sim.mediaLog().empty() ? "" : p.commandsSince(0).back().substr(0, 4), "play");
+}
+
 // Each play mode's key turns it over and back, with the focus on the list or on a button;
 // the letters alone, and with Ctrl or Shift too, stay the list's.
 TEST(Keyboard, AltSRAndTTurnTheirModeOverAndTheLettersAloneDoNot) {
