@@ -77,7 +77,7 @@ LRESULT ListBoxWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CHAR) {
         // The control's own search by first letter would move the selection by a rule of its
         // own (Wine's and Windows' differ); what a typed character does is the callback's.
-        NativeWindow::onMessage(message, wParam, lParam);
+        deliverCharacter(wParam);
         return 0;
     }
     return NativeWindow::onMessage(message, wParam, lParam);

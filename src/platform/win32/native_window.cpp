@@ -194,6 +194,11 @@ bool NativeWindow::deliverKey(int virtualKey) {
     return true;
 }
 
+bool NativeWindow::deliverCharacter(WPARAM unit) {
+    auto handler = events_.character;
+    return handler && handler(char32_t(unit));
+}
+
 void NativeWindow::deliverMediaKey(MediaKey key) {
     if (NativeWindow* top = fromHandle(GetAncestor(hwnd_, GA_ROOT))) fire(top->events_.mediaKey, key);
 }
@@ -268,9 +273,7 @@ LRESULT NativeWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (deliverKey(int(wParam))) return DefWindowProcW(window, message, wParam, lParam);
         break;
     case WM_CHAR:
-        // UTF-16 units of the wide procedure; a character beyond them comes as two halves,
-        // which no handler of ours takes.
-        if (auto handler = events_.character; handler && handler(char32_t(wParam))) return 0;
+        if (deliverCharacter(wParam)) return 0;
         break;
     case WM_DROPFILES:
         if (auto handler = drop_) {
