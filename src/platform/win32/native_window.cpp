@@ -269,8 +269,10 @@ LRESULT NativeWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_SYSKEYDOWN:
         // A taken key with Alt still reaches the system's own handling of the key itself, which
-        // then knows Alt was not pressed alone and opens no menu when it is released.
-        if (deliverKey(int(wParam))) return DefWindowProcW(window, message, wParam, lParam);
+        // then knows Alt was not pressed alone and opens no menu when it is released. F10
+        // without Alt must not: the system would take its release as the menu key.
+        if (deliverKey(int(wParam)))
+            return (HIWORD(lParam) & KF_ALTDOWN) ? DefWindowProcW(window, message, wParam, lParam) : 0;
         break;
     case WM_CHAR:
         if (deliverCharacter(wParam)) return 0;
