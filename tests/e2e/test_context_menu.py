@@ -24,10 +24,10 @@ ITEM_COUNT = 12   # "Отменить" (UNDO) shows only while there is somethin
 class Menu:
     """The open menu: its window, a picture of it, and each item's rows. The band's last column
     is in the band's end colour from the first item's top to the last one's bottom; the items
-    are nine of one height (ten with "Отменить") and three 5-pixel separators, after the second,
-    the fifth and the ninth."""
+    are nine of one height (ten with "Отменить", told from the rows when `undo` is not given) and
+    three 5-pixel separators, after the second, the fifth and the ninth."""
 
-    def __init__(self, test, window, name, undo=False):
+    def __init__(self, test, window, name, undo=None):
         self.window = window
         self.shot = test.screenshot(window, name)
         mid_row = self.shot.height // 2
@@ -37,6 +37,9 @@ class Menu:
         self.band_end = ends[0]
         rows = [y for y in range(self.shot.height) if self.shot.pixel(self.band_end, y) == BAND_END]
         first, last = rows[0], rows[-1] + 1
+        if undo is None:
+            # With "Отменить" the items between the separators share one more item's rows.
+            undo = (last - first - 5 * len(SEPARATORS)) % (ITEM_COUNT - len(SEPARATORS)) != 0
         count = ITEM_COUNT + (1 if undo else 0)
         height = (last - first - 5 * len(SEPARATORS)) // (count - len(SEPARATORS))
         self.items = []
