@@ -3,6 +3,8 @@
 back, Alt+Down moves a line, typing finds a line and Enter plays it; after each, next plays the
 tone of the line that now follows, heard on the sound sink."""
 
+import time
+
 import test_context_menu as context_menu
 import test_play_modes as play_modes
 from harness import E2ETestCase, click, key, type_text, wait_gone, wait_until, wait_window
@@ -23,6 +25,13 @@ class TidyTest(E2ETestCase):
 
     def wait_lines(self, player, lines):
         wait_until(lambda: player.lines() == lines, lambda: "the lines %r; they are %r" % (lines, player.lines()))
+
+    def settled(self, player, lines, current):
+        """The list as expected, and still so a moment later, before the next key goes."""
+        self.wait_lines(player, lines)
+        player.wait_current(current)
+        time.sleep(0.5)
+        self.assertEqual((player.lines(), player.listbox().current), (lines, current), "moved on by itself")
 
     def test_removals_undo_a_move_and_typing_each_leave_next_playing_the_line_after(self):
         folder = self.artifacts / "tracks"
@@ -47,8 +56,7 @@ class TidyTest(E2ETestCase):
 
         with self.recorder("tidy") as recorder:
             key("alt+Down")
-            self.wait_lines(player, ["bravo", "alpha", "charlie", "delta", "echo"])
-            player.wait_current(1)
+            self.settled(player, ["bravo", "alpha", "charlie", "delta", "echo"], 1)
             started = recorder.elapsed()
             key("Return")
             heard = [self.next_tone(recorder, started)]
@@ -59,7 +67,7 @@ class TidyTest(E2ETestCase):
             click(*player.line_point(4))
             player.wait_current(4)
             type_text("de")
-            player.wait_current(3)
+            self.settled(player, ["bravo", "alpha", "charlie", "delta", "echo"], 3)
             started = recorder.elapsed()
             key("Return")
             heard.append(self.next_tone(recorder, started))
