@@ -38,7 +38,7 @@ class TidyTest(E2ETestCase):
         folder.mkdir(parents=True, exist_ok=True)
         tone = {name: (folder / (name + ".wav"), pitch) for name, pitch in zip(NAMES, play_modes.PITCHES)}
         for path, pitch in tone.values():
-            play_modes.write_tone(path, pitch, 4)
+            play_modes.write_tone(path, pitch, 10)
         order = ["alpha", "bravo", "alpha", "charlie", "delta", "echo"]
         player = self.start_player(tracks=[tone[name][0] for name in order])
         self.assertEqual(player.lines(), order)
@@ -52,9 +52,11 @@ class TidyTest(E2ETestCase):
         player.wait_current(0)
         key("ctrl+z")
         self.wait_lines(player, NAMES)
-        play_modes.write_tone(*tone["delta"], 4)   # and plugged in again
+        play_modes.write_tone(*tone["delta"], 10)   # and plugged in again
 
-        with self.recorder("tidy") as recorder:
+        # Tenth-of-a-second windows: a WAV sounds at once, and a half-second window could
+        # place its start before the key that started it.
+        with self.recorder("tidy", window=0.1) as recorder:
             key("alt+Down")
             self.settled(player, ["bravo", "alpha", "charlie", "delta", "echo"], 1)
             started = recorder.elapsed()
