@@ -99,19 +99,7 @@ void TClassMainForm_107D66C::joinPorts() {
     formatter.joinEvent(fp::kPositionText, eventLink<&elements::THIHub::doEvent>(*timeTextFanOut_));
     timeTextFanOut_->outputs(display.workPoint(dp::kTime), elements::unjoined);
 
-    joinPlayback(playback_, list, {transport, display, formatter});
-    // A start from outside takes the double click's road to the line it selected.
-    playlist_.join({
-        .play = player.doubleClick,
-        .entryAdded = player.entryAdded,
-        .listReplaced = player.listReplaced,
-        .toggleShuffle = player.toggleShuffle,
-        .toggleRepeatTrack = player.toggleRepeatTrack,
-        .toggleStopAfterTrack = player.toggleStopAfterTrack,
-        .shuffleOn = player.shuffleOn,
-        .repeatTrackOn = player.repeatTrackOn,
-        .stopAfterTrackOn = player.stopAfterTrackOn,
-    });
+    joinPlayback(playback_, playlist_, {transport, display, formatter});
     joinKeyboard(list, player);
     keptStateLinks_ = {
         .currentIndex = player.currentIndex,

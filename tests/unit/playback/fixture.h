@@ -91,19 +91,7 @@ protected:
     }
 
     void join() {
-        app::joinPlayback(*network, playlist->inputs(), {transport, display, formatter});
-        const PlaybackNetwork::Inputs player = network->inputs();
-        playlist->join({
-            .play = player.doubleClick,
-            .entryAdded = player.entryAdded,
-            .listReplaced = player.listReplaced,
-            .toggleShuffle = player.toggleShuffle,
-            .toggleRepeatTrack = player.toggleRepeatTrack,
-            .toggleStopAfterTrack = player.toggleStopAfterTrack,
-            .shuffleOn = player.shuffleOn,
-            .repeatTrackOn = player.repeatTrackOn,
-            .stopAfterTrackOn = player.stopAfterTrackOn,
-        });
+        app::joinPlayback(*network, *playlist, {transport, display, formatter});
     }
 
     void standIn(elements::THIMultiElementEx& host, PointLog& log, std::vector<elements::THIMemory>& variables) {
