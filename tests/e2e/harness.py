@@ -117,11 +117,33 @@ def wine_command():
     return [shutil.which("wine") or "wine"]
 
 
+# What Wine prints when it could not start a program at all: the fixed page of shared user
+# data could not be placed, as happens now and then on a loaded machine. The program never
+# ran, so starting it again is the same request, not a second chance for it.
+WINE_START_FAULT = "failed to map the shared user data"
+WINE_STARTS = 3
+
+
+def wine_could_not_start(returncode, output):
+    return returncode != 0 and WINE_START_FAULT in output
+
+
+def _run_wine(args, timeout=None, check=True, env=None):
+    """Runs a Windows program under Wine to its end, started again when Wine could not start it."""
+    for start in range(WINE_STARTS):
+        done = _run(wine_command() + [str(a) for a in args], timeout=timeout, check=False, env=env)
+        if not wine_could_not_start(done.returncode, done.stderr):
+            break
+    if check and done.returncode != 0:
+        raise HarnessError("wine %s exited with %d: %s" % (" ".join(map(str, args)), done.returncode, done.stderr))
+    return done
+
+
 def wine_run(*args, timeout=60, check=True):
     """Runs a command under Wine to its end (wine_run("cmd", "/c", "dir", path)) and returns
     its Completed (returncode, stdout bytes, stderr text)."""
     require_environment()
-    return _run(wine_command() + [str(a) for a in args], timeout=timeout, check=check)
+    return _run_wine(args, timeout=timeout, check=check)
 
 
 def wine_path(path):
@@ -306,9 +328,8 @@ def inspector(*args):
     require_environment()
     if not INSPECTOR_EXE.exists():
         raise HarnessError("the inspector is not built: %s (build the windows preset)" % INSPECTOR_EXE)
-    command = wine_command() + [str(INSPECTOR_EXE)] + [str(a) for a in args]
     env = dict(os.environ, WINEDEBUG="-all,err+all")
-    done = _run(command, timeout=TIMEOUT, check=False, env=env)
+    done = _run_wine([INSPECTOR_EXE] + list(args), timeout=TIMEOUT, check=False, env=env)
     if done.returncode == 0:
         return done.stdout.decode("utf-8")
     said = done.stderr or "(nothing on stderr)"
@@ -512,9 +533,17 @@ class E2ETestCase(unittest.TestCase):
         players `beside`, which run already), drops the tracks (paths, in this order) on the list
         and waits for their lines; returns a Player. With `keep_state` it starts with what the
         last closed one kept, else as at first."""
-        program = self.launch(KESTRUNE_EXE, *args, cwd=cwd, keep_state=keep_state)
-        player = Player(program, wait_window(MAIN_CAPTION, process=program,
-                                             besides={other.window.hwnd for other in beside}))
+        for start in range(WINE_STARTS):
+            program = self.launch(KESTRUNE_EXE, *args, cwd=cwd, keep_state=keep_state)
+            try:
+                window = wait_window(MAIN_CAPTION, process=program, besides={other.window.hwnd for other in beside})
+                break
+            except HarnessError:
+                if not (program.exited() and wine_could_not_start(program.returncode, program.log())):
+                    raise
+                if start == WINE_STARTS - 1:
+                    raise
+        player = Player(program, window)
         if tracks:
             player.drop(*tracks)
             player.wait_lines(len(tracks))
