@@ -74,6 +74,7 @@ void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
         if (devicePlays()) return;
         closeDevice();
         startWatch();
+        noteActive();
         return;
     }
     closeDevice();
@@ -83,6 +84,7 @@ void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
         media_.play(*device_, std::nullopt, Completion::Notify);
     }
     startWatch();
+    noteActive();
 }
 
 void THIMediaPlayer::doStop(elements::TData&, std::uint16_t) {
@@ -91,11 +93,13 @@ void THIMediaPlayer::doStop(elements::TData&, std::uint16_t) {
         if (media_.seekTo(*device_, 0, Completion::Notify) != 0) media_.seekToStart(*device_, Completion::Notify);
     }
     watch_->stop();
+    noteActive();
 }
 
 void THIMediaPlayer::doPause(elements::TData&, std::uint16_t) {
     if (!device_) {
         watch_->stop();
+        noteActive();
         return;
     }
     if (media_.mode(*device_) == MediaMode::Playing)
@@ -106,6 +110,7 @@ void THIMediaPlayer::doPause(elements::TData&, std::uint16_t) {
         startWatch();
     else
         watch_->stop();
+    noteActive();
 }
 
 void THIMediaPlayer::doPosition(elements::TData& value, std::uint16_t) {
@@ -116,6 +121,7 @@ void THIMediaPlayer::doPosition(elements::TData& value, std::uint16_t) {
     else
         media_.play(*device_, to, Completion::Notify);
     startWatch();
+    noteActive();
 }
 
 void THIMediaPlayer::doNewRound(elements::TData&, std::uint16_t) { passOvers_ = 0; }
@@ -140,15 +146,26 @@ void THIMediaPlayer::watchTick() {
         ++passOvers_;
         if (passOverLimit.joined() && passOvers_ >= elements::read(passOverLimit).toInt()) {
             passOvers_ = 0;
+            noteActive();
             return;
         }
     }
+    // After the end's road, so that going on into the next track is no change.
     elements::fire(onEndPlay, elements::TData());
+    noteActive();
 }
 
 void THIMediaPlayer::getActive(elements::TData& out, std::uint16_t) {
     const std::optional<MediaMode> mode = device_ ? media_.mode(*device_) : std::nullopt;
     out = elements::TData(std::int32_t(mode == MediaMode::Playing || mode == MediaMode::Paused));
+}
+
+void THIMediaPlayer::noteActive() {
+    elements::TData now;
+    getActive(now, 0);
+    if (now.toInt() == active_) return;
+    active_ = now.toInt();
+    elements::fire(onActive, now);
 }
 
 }  // namespace kestrune::playback

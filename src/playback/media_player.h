@@ -15,6 +15,8 @@
 //               the query fails
 //   getActive   1 while the device reads playing or paused, else 0
 //   onEndPlay   raised by the watch, no value
+//   onActive    getActive's value, raised when a play, a pause, a resume, a stop, a seek or
+//               an end has changed it; an end that goes on into the next track raises nothing
 //
 // Devices: a FLAC, Ogg (.ogg, .oga), Opus or AAC (.m4a, .aac) file, its extension in any letter
 // case, opens with the MPEG-video device named, which hands it to the system's media framework
@@ -75,6 +77,7 @@ public:
     elements::DataLink passOverLimit;
 
     elements::EventLink onEndPlay;
+    elements::EventLink onActive;
 
     void doPlay(elements::TData& value, std::uint16_t index);
     void doStop(elements::TData& value, std::uint16_t index);
@@ -91,6 +94,7 @@ public:
 
 private:
     void watchTick();
+    void noteActive();
     void noticed(platform::MediaDevice from, platform::Notice notice);
     void startWatch();
     void closeDevice();
@@ -101,6 +105,7 @@ private:
     platform::FileSystem& files_;
     std::optional<platform::MediaDevice> device_;
     int passOvers_ = 0;
+    std::int32_t active_ = 0;   // as onActive last raised it
     int interval_ = kWatchInterval;
     bool settling_ = false;   // a notification told the end of this play
     std::unique_ptr<platform::Timer> watch_;
