@@ -10,7 +10,11 @@
 //   doStop      stop, then back to the start; watch off
 //   doPause     pause if the device plays, otherwise resume (both waiting); the watch
 //               follows the mode read afterwards
-//   doPosition  with a length above 0: seek to the value and play on from there; watch on
+//   doPosition  with a length above 0: seek to the value and play on from there; watch on.
+//               A seek asked within kSettle ms of the last one's return waits for that time
+//               to pass and takes the place of any that waits already: the key repeats that
+//               queue up behind a slow seek become one seek to the last target. While one
+//               waits, getPosition reads its target; a play or a stop drops it, a pause makes it first.
 //   getPosition, getLength   the device's answer in milliseconds, 0 with no device or when
 //               the query fails
 //   getActive   1 while the device reads playing or paused, else 0
@@ -95,6 +99,8 @@ public:
 private:
     void watchTick();
     void noteActive();
+    void seek(std::uint32_t to);
+    void seekSettled();
     void noticed(platform::MediaDevice from, platform::Notice notice);
     void startWatch();
     void closeDevice();
@@ -109,6 +115,8 @@ private:
     int interval_ = kWatchInterval;
     bool settling_ = false;   // a notification told the end of this play
     std::unique_ptr<platform::Timer> watch_;
+    std::unique_ptr<platform::Timer> seekSettle_;   // runs from a seek's return until none waits
+    std::optional<std::uint32_t> waitingSeek_;
 };
 
 }  // namespace kestrune::playback
