@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kHeader = "Kestrune state 2";
 constexpr std::string_view kFirstHeader = "Kestrune state 1";
+constexpr std::string_view kPlacesHeader = "Kestrune places 1";
 constexpr std::string_view kLineEnd = "\r\n";
 
 // The next line without its CR LF; nothing when no CR LF is left.
@@ -60,25 +61,71 @@ constexpr Field kFields[] = {
     {"list", 0, std::int64_t(playlist::kLargestPlaylistFile), true},
 };
 
-// The lines before a list of `listSize` bytes.
+constexpr std::size_t kFieldCount = std::size(kFields);
+// Room for every line of a places file at its longest.
+constexpr std::uint64_t kLargestPlacesFile = 256;
+using FieldValues = std::optional<std::int64_t>[kFieldCount];
+
+// The lines before a list of `listSize` bytes, under `header`.
 std::string headBytes(std::int32_t currentIndex, std::int32_t selectedLine, std::int32_t level, KeptModes modes,
-                      std::size_t listSize) {
+                      std::size_t listSize, std::string_view header = kHeader) {
     const std::int64_t values[] = {currentIndex, selectedLine, level, modes.shuffle, modes.repeatTrack,
                                    std::int64_t(listSize)};
     std::string bytes;
-    bytes += kHeader;
+    bytes += header;
     bytes += kLineEnd;
-    for (std::size_t i = 0; i < std::size(kFields); ++i) appendLine(bytes, kFields[i].key, values[i]);
+    for (std::size_t i = 0; i < kFieldCount; ++i) appendLine(bytes, kFields[i].key, values[i]);
     return bytes;
+}
+
+// The fields after the header line, each read on its own.
+void readFields(std::string_view& rest, bool first, FieldValues& values) {
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (first && !kFields[i].inFirstVersion) continue;
+        if (const auto line = takeLine(rest)) values[i] = field(*line, kFields[i].key, kFields[i].lowest, kFields[i].highest);
+    }
+}
+
+// The fields that need no list.
+void takeSettings(const FieldValues& values, KeptState& state) {
+    if (values[2]) state.level = std::int32_t(*values[2]);
+    if (values[3]) state.shuffle = *values[3] != 0;
+    if (values[4]) state.repeatTrack = *values[4] != 0;
+}
+
+// The index and the selection, where they are places in a list of `count` entries.
+void takePlaces(const FieldValues& values, std::int64_t count, KeptState& state) {
+    const auto take = [](std::optional<std::int32_t>& kept, std::optional<std::int64_t> at, std::int64_t end) {
+        if (at && *at >= -1 && *at < end) kept = std::int32_t(*at);
+    };
+    // The index starts at 0 also with no entries; a selection needs a line.
+    take(state.currentIndex, values[0], std::max<std::int64_t>(count, 1));
+    take(state.selectedLine, values[1], count);
 }
 
 }  // namespace
 
+ListMark listMark(std::string_view listBytes) {
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (unsigned char c : listBytes) hash = (hash ^ c) * 0x100000001b3u;
+    return {listBytes.size(), hash >> 1};
+}
+
+std::string keptPlacesBytes(ListMark list, std::int32_t currentIndex, std::int32_t selectedLine, std::int32_t level,
+                            KeptModes modes) {
+    std::string bytes = headBytes(currentIndex, selectedLine, level, modes, list.size, kPlacesHeader);
+    appendLine(bytes, "mark", std::int64_t(list.mark));
+    return bytes;
+}
+
 platform::WriteResult writeKeptState(platform::FileSystem& files, const std::string& path,
                                      const std::vector<std::string>& entries, std::int32_t currentIndex,
                                      std::int32_t selectedLine, std::int32_t level, platform::CodePages& pages,
-                                     KeptModes modes) {
+                                     KeptModes modes, const std::string* placesPath, ListMark* written) {
     const std::string list = playlist::playlistFileBytes(entries, pages);
+    const ListMark mark = listMark(list);
+    if (written) *written = mark;
+    if (placesPath) files.writeFile(*placesPath, keptPlacesBytes(mark, currentIndex, selectedLine, level, modes));
     const std::string head = headBytes(currentIndex, selectedLine, level, modes, list.size());
     const std::string_view parts[] = {head, list};
     return files.writeFile(path, parts);
@@ -96,37 +143,44 @@ std::optional<KeptState> readKeptState(std::string_view bytes, platform::CodePag
     const auto header = takeLine(rest);
     const bool first = header == kFirstHeader;
     if (header != kHeader && !first) return std::nullopt;
-    std::optional<std::int64_t> values[std::size(kFields)];
-    for (std::size_t i = 0; i < std::size(kFields); ++i) {
-        if (first && !kFields[i].inFirstVersion) continue;
-        if (const auto line = takeLine(rest)) values[i] = field(*line, kFields[i].key, kFields[i].lowest, kFields[i].highest);
-    }
-    const auto& [index, selected, level, shuffle, repeat, listSize] = values;
+    FieldValues values;
+    readFields(rest, first, values);
+    const auto& listSize = values[5];
 
     KeptState state;
-    if (level) state.level = std::int32_t(*level);
-    if (shuffle) state.shuffle = *shuffle != 0;
-    if (repeat) state.repeatTrack = *repeat != 0;
+    takeSettings(values, state);
     if (!listSize || std::uint64_t(*listSize) != rest.size()) return state;
     state.entries = playlist::playlistFileEntries(rest, pages);
-    const auto count = std::int64_t(state.entries->size());
-    const auto within = [](std::optional<std::int64_t> at, std::int64_t end) -> std::optional<std::int32_t> {
-        if (!at || *at < -1 || *at >= end) return std::nullopt;
-        return std::int32_t(*at);
-    };
-    // The index starts at 0 also with no entries; a selection needs a line.
-    state.currentIndex = within(index, std::max<std::int64_t>(count, 1));
-    state.selectedLine = within(selected, count);
+    state.list = listMark(rest);
+    takePlaces(values, std::int64_t(state.entries->size()), state);
     return state;
 }
 
-std::optional<KeptState> loadKeptState(platform::FileSystem& files, const std::string& path, std::uint64_t maxBytes,
+void readKeptPlaces(std::string_view bytes, KeptState& state) {
+    std::string_view rest = bytes;
+    if (takeLine(rest) != kPlacesHeader || !state.list) return;
+    FieldValues values;
+    readFields(rest, false, values);
+    const auto mark = takeLine(rest);
+    if (values[5] != std::int64_t(state.list->size) || !mark ||
+        field(*mark, "mark", 0, INT64_MAX) != std::int64_t(state.list->mark) || !rest.empty())
+        return;
+    takeSettings(values, state);
+    takePlaces(values, std::int64_t(state.entries->size()), state);
+}
+
+std::optional<KeptState> loadKeptState(platform::FileSystem& files, const std::string& path,
+                                       const std::string& placesPath, std::uint64_t maxBytes,
                                        platform::CodePages& pages) {
     const auto bytes = files.readFileOrWholeCopy(path, maxBytes, [&pages](std::string_view copy) {
         const auto state = readKeptState(copy, pages);
         return state && state->entries;
     });
-    return bytes ? readKeptState(*bytes, pages) : std::nullopt;
+    if (!bytes) return std::nullopt;
+    auto state = readKeptState(*bytes, pages);
+    if (state && state->list)
+        if (const auto places = files.readFile(placesPath, kLargestPlacesFile)) readKeptPlaces(*places, *state);
+    return state;
 }
 
 }  // namespace kestrune::app

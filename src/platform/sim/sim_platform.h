@@ -252,6 +252,7 @@ public:
     void addFolderLink(const std::string& path, const std::string& target);
     void remove(const std::string& path);                                      // and its contents
     std::optional<std::string> fileBytes(const std::string& path) const;
+    std::uint64_t fileBytesWritten() const;   // by every write so far, into any file
     // The order a folder lists its entries in, by name; entries left out follow in creation order.
     void setListingOrder(const std::string& folder, std::vector<std::string> names);
     void setUnlistable(const std::string& folder, bool unlistable = true);
