@@ -1,7 +1,6 @@
 #include "app/kept_state.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 
 #include "playlist/playlist_file.h"
@@ -27,21 +26,34 @@ std::optional<std::string_view> takeLine(std::string_view& rest) {
 // "key N" with N plain decimal in lowest .. highest.
 std::optional<std::int64_t> field(std::string_view line, std::string_view key, std::int64_t lowest, std::int64_t highest) {
     if (line.size() <= key.size() + 1 || line.substr(0, key.size()) != key || line[key.size()] != ' ') return std::nullopt;
-    const std::string_view digits = line.substr(key.size() + 1);
-    if (digits.size() > 1 && (digits[0] == '0' || (digits[0] == '-' && digits[1] == '0'))) return std::nullopt;
+    std::string_view digits = line.substr(key.size() + 1);
+    const bool negative = digits[0] == '-';
+    digits.remove_prefix(negative);
+    // No leading zero, no "-0"; every range is far within 18 digits, so nothing longer is.
+    if (digits.empty() || digits.size() > 18 || (digits[0] == '0' && (negative || digits.size() > 1)))
+        return std::nullopt;
     std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (negative) value = -value;
     if (value < lowest || value > highest) return std::nullopt;
     return value;
 }
 
 void appendLine(std::string& bytes, std::string_view key, std::int64_t value) {
+    // Written from the end, the digits of the magnitude and then the sign.
     char digits[24];
-    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    char* const end = digits + sizeof digits;
+    char* first = end;
+    std::uint64_t rest = value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
+    do *--first = char('0' + rest % 10);
+    while (rest /= 10);
+    if (value < 0) *--first = '-';
     bytes += key;
     bytes += ' ';
-    bytes.append(digits, std::size_t(end - digits));
+    bytes.append(first, end);
     bytes += kLineEnd;
 }
 
@@ -161,10 +173,9 @@ void readKeptPlaces(std::string_view bytes, KeptState& state) {
     if (takeLine(rest) != kPlacesHeader || !state.list) return;
     FieldValues values;
     readFields(rest, false, values);
-    const auto mark = takeLine(rest);
-    if (values[5] != std::int64_t(state.list->size) || !mark ||
-        field(*mark, "mark", 0, INT64_MAX) != std::int64_t(state.list->mark) || !rest.empty())
-        return;
+    std::string mark;
+    appendLine(mark, "mark", std::int64_t(state.list->mark));
+    if (values[5] != std::int64_t(state.list->size) || rest != mark) return;
     takeSettings(values, state);
     takePlaces(values, std::int64_t(state.entries->size()), state);
 }
@@ -172,12 +183,16 @@ void readKeptPlaces(std::string_view bytes, KeptState& state) {
 std::optional<KeptState> loadKeptState(platform::FileSystem& files, const std::string& path,
                                        const std::string& placesPath, std::uint64_t maxBytes,
                                        platform::CodePages& pages) {
-    const auto bytes = files.readFileOrWholeCopy(path, maxBytes, [&pages](std::string_view copy) {
-        const auto state = readKeptState(copy, pages);
+    bool copy = false;   // the check is asked of copies only
+    const auto bytes = files.readFileOrWholeCopy(path, maxBytes, [&pages, &copy](std::string_view bytes) {
+        copy = true;
+        const auto state = readKeptState(bytes, pages);
         return state && state->entries;
     });
     if (!bytes) return std::nullopt;
     auto state = readKeptState(*bytes, pages);
+    // A copy's list is in no state file, so no places file names it.
+    if (state && copy) state->list.reset();
     if (state && state->list)
         if (const auto places = files.readFile(placesPath, kLargestPlacesFile)) readKeptPlaces(*places, *state);
     return state;

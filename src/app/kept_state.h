@@ -61,7 +61,7 @@ struct KeptState {
     std::optional<std::int32_t> level;
     std::optional<bool> shuffle;
     std::optional<bool> repeatTrack;
-    std::optional<ListMark> list;   // with entries: the list they were read from
+    std::optional<ListMark> list;   // with entries from the state file: the list they were read from
 };
 
 struct KeptModes {

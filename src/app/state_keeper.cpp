@@ -9,8 +9,9 @@ namespace {
 // Room for the lines before the list, beside the playlist file's own limit.
 constexpr std::uint64_t kLargestStateFile = playlist::kLargestPlaylistFile + 256;
 
-std::string statePath(const std::string& folder) { return folder + "\\" + kKeptStateFile; }
-std::string placesPath(const std::string& folder) { return folder + "\\" + kKeptPlacesFile; }
+std::string inFolder(const std::string& folder, const char* name) { return folder + "\\" + name; }
+std::string statePath(const std::string& folder) { return inFolder(folder, kKeptStateFile); }
+std::string placesPath(const std::string& folder) { return inFolder(folder, kKeptPlacesFile); }
 
 }  // namespace
 
@@ -32,8 +33,7 @@ StateKeeper::StateKeeper(platform::Platform& platform, TClassMainForm_107D66C& f
     if (!folder_) return;
     kept_ = loadKeptState(platform_.files(), statePath(*folder_), placesPath(*folder_), kLargestStateFile,
                           platform_.codePages());
-    // A list read from a copy a killed write left is not in the state file: written whole first.
-    if (kept_ && platform_.files().attributes(statePath(*folder_))) onDisk_ = kept_->list;
+    if (kept_) onDisk_ = kept_->list;
     if (kept_ && kept_->level) {
         startLevel_ = *kept_->level;
         form_.volumeStart() = panels::volumeStartAt(startLevel_);

@@ -175,17 +175,16 @@ void THIMediaPlayer::watchTick() {
     noteActive();
 }
 
-void THIMediaPlayer::getActive(elements::TData& out, std::uint16_t) {
+std::int32_t THIMediaPlayer::active() {
     const std::optional<MediaMode> mode = device_ ? media_.mode(*device_) : std::nullopt;
-    out = elements::TData(std::int32_t(mode == MediaMode::Playing || mode == MediaMode::Paused));
+    return mode == MediaMode::Playing || mode == MediaMode::Paused;
 }
 
+void THIMediaPlayer::getActive(elements::TData& out, std::uint16_t) { out = elements::TData(active()); }
+
 void THIMediaPlayer::noteActive() {
-    elements::TData now;
-    getActive(now, 0);
-    if (now.toInt() == active_) return;
-    active_ = now.toInt();
-    elements::fire(onActive, now);
+    const std::int32_t now = active();
+    if (now != std::exchange(active_, now)) elements::fire(onActive, elements::TData(now));
 }
 
 }  // namespace kestrune::playback

@@ -98,6 +98,7 @@ public:
 
 private:
     void watchTick();
+    std::int32_t active();
     void noteActive();
     void seek(std::uint32_t to);
     void seekSettled();

@@ -57,11 +57,11 @@ TopLevelWindow::TopLevelWindow(BackendContext& context, const TopLevelParams& pa
 }
 
 void TopLevelWindow::holdMediaHotKeys(bool hold) {
+    // Asked only when the hold changes; giving back a key this window does not hold is refused
+    // and harmless.
     for (int i = 0; i < 4; ++i) {
-        const unsigned bit = 1u << i;
-        if (!hold && (hotKeys_ & bit) && UnregisterHotKey(hwnd(), kHotKeyBase + i)) hotKeys_ &= ~bit;
-        if (hold && mayHoldHotKeys_ && !(hotKeys_ & bit) && RegisterHotKey(hwnd(), kHotKeyBase + i, kNoRepeat, kMediaHotKeys[i]))
-            hotKeys_ |= bit;
+        UnregisterHotKey(hwnd(), kHotKeyBase + i);
+        if (hold && mayHoldHotKeys_) RegisterHotKey(hwnd(), kHotKeyBase + i, kNoRepeat, kMediaHotKeys[i]);
     }
 }
 

@@ -41,7 +41,6 @@ private:
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
     HWND lastFocus_ = nullptr;      // the child that had the focus when the window was deactivated
-    unsigned hotKeys_ = 0;          // bit i: hot key i of kMediaHotKeys is registered
     bool mayHoldHotKeys_ = false;
 };
 
