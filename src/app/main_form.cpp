@@ -54,6 +54,10 @@ void THIMainForm::show() {
     if (!focusable.empty()) focusable.front()->focus();
 }
 
+void THIMainForm::doHoldMediaKeys(elements::TData& value, std::uint16_t) {
+    if (window()) window()->holdMediaHotKeys(value.toInt() != 0);
+}
+
 bool THIMainForm::keyDown(const platform::KeyPress& key, elements::THIWin& origin) {
     if (key.virtualKey == platform::keys::kTab && !key.ctrl && !key.alt) {
         moveFocus(origin, key.shift);

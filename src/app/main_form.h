@@ -14,7 +14,9 @@
 // and Shift+Tab move it to the next and previous focusable element in screen order (top to
 // bottom, then left to right), round the end; every other key that reaches the form, and each
 // media key, goes to `keyboard`. With mediaHotKeys the window takes the media keys also while
-// another program has the focus, where the system lets it.
+// another program has the focus, where the system lets it, from a doHoldMediaKeys of a value
+// other than 0 to one of 0: while a track plays or is paused, so that an idle player leaves
+// them to other programs.
 //
 // The form's window is the program's: when the form goes, taking its window with it, it posts
 // the quit message too, so the loop never runs on without a main window.
@@ -51,6 +53,7 @@ public:
     elements::EventLink onClose;
 
     void show();
+    void doHoldMediaKeys(elements::TData& value, std::uint16_t index);
     bool keyDown(const platform::KeyPress& key, elements::THIWin& origin) override;
 
 protected:

@@ -99,7 +99,8 @@ void TClassMainForm_107D66C::joinPorts() {
     formatter.joinEvent(fp::kPositionText, eventLink<&elements::THIHub::doEvent>(*timeTextFanOut_));
     timeTextFanOut_->outputs(display.workPoint(dp::kTime), elements::unjoined);
 
-    joinPlayback(playback_, playlist_, {transport, display, formatter});
+    // The media keys are the system's hot keys only while a track plays or is paused.
+    joinPlayback(playback_, playlist_, {transport, display, formatter, eventLink<&THIMainForm::doHoldMediaKeys>(*mainForm_)});
     joinKeyboard(list, player);
     keptStateLinks_ = {
         .currentIndex = player.currentIndex,

@@ -15,6 +15,7 @@ struct PanelHosts {
     elements::THIMultiElementEx& transport;
     elements::THIMultiElementEx& display;
     elements::THIMultiElementEx& formatter;
+    elements::EventLink activeChanged = {};   // the main form's, where there is one
 };
 
 void joinPlayback(playback::PlaybackNetwork& playback, playlist::PlaylistNetwork& playlist, const PanelHosts& panels);

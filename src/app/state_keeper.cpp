@@ -9,7 +9,9 @@ namespace {
 // Room for the lines before the list, beside the playlist file's own limit.
 constexpr std::uint64_t kLargestStateFile = playlist::kLargestPlaylistFile + 256;
 
-std::string statePath(const std::string& folder) { return folder + "\\" + kKeptStateFile; }
+std::string inFolder(const std::string& folder, const char* name) { return folder + "\\" + name; }
+std::string statePath(const std::string& folder) { return inFolder(folder, kKeptStateFile); }
+std::string placesPath(const std::string& folder) { return inFolder(folder, kKeptPlacesFile); }
 
 }  // namespace
 
@@ -29,7 +31,9 @@ StateKeeper::StateKeeper(platform::Platform& platform, TClassMainForm_107D66C& f
 #endif
     if (const auto data = platform_.files().applicationDataFolder()) folder_ = *data + "\\" + kKeptStateFolder;
     if (!folder_) return;
-    kept_ = loadKeptState(platform_.files(), statePath(*folder_), kLargestStateFile, platform_.codePages());
+    kept_ = loadKeptState(platform_.files(), statePath(*folder_), placesPath(*folder_), kLargestStateFile,
+                          platform_.codePages());
+    if (kept_) onDisk_ = kept_->list;
     if (kept_ && kept_->level) {
         startLevel_ = *kept_->level;
         form_.volumeStart() = panels::volumeStartAt(startLevel_);
@@ -74,11 +78,21 @@ void StateKeeper::watch() {
 }
 
 void StateKeeper::write(const Snapshot& now) {
+    const bool sameList = onDisk_ && now.generation == written_.generation;
     written_ = now;
     if (!folder_ || !platform_.files().createFolder(*folder_)) return;
     ++writes_;
-    writeKeptState(platform_.files(), statePath(*folder_), form_.playlist().entries(), now.currentIndex,
-                   now.selectedLine, now.level, platform_.codePages(), now.modes);
+    const std::string places = placesPath(*folder_);
+    if (sameList) {
+        platform_.files().writeFile(places, keptPlacesBytes(*onDisk_, now.currentIndex, now.selectedLine, now.level,
+                                                            now.modes));
+        return;
+    }
+    ListMark mark;
+    const bool whole = writeKeptState(platform_.files(), statePath(*folder_), form_.playlist().entries(),
+                                      now.currentIndex, now.selectedLine, now.level, platform_.codePages(), now.modes,
+                                      &places, &mark) == platform::WriteResult::Written;
+    onDisk_ = whole ? std::optional(mark) : std::nullopt;
 }
 
 }  // namespace kestrune::app

@@ -14,7 +14,9 @@
 // the level and the play modes with what it last wrote. It writes once a change has held still for one
 // period, so a burst of changes (a folder drop, many adds) makes one write when it settles.
 // What it restored counts as written: a state that could not be read is not overwritten until
-// the user changes something. A write that fails is passed over until the next change.
+// the user changes something. A write that fails is passed over until the next change. While
+// the list is the one the state file holds, a change of the places alone writes the places
+// file only (kept_state.h); a change of the list writes both.
 #ifndef KESTRUNE_APP_STATE_KEEPER_H
 #define KESTRUNE_APP_STATE_KEEPER_H
 
@@ -61,6 +63,7 @@ private:
     std::optional<std::string> folder_;   // the program's own folder in the application data
     std::optional<KeptState> kept_;       // as read at the start, until restored
     std::int32_t startLevel_ = 65535;     // what the level reads as before the slider has sent one
+    std::optional<ListMark> onDisk_;      // the list the state file holds, where known
     Snapshot written_;
     Snapshot seen_;
     std::unique_ptr<platform::Timer> timer_;

@@ -43,7 +43,7 @@ bool firedBySystem(std::string_view point) {
 
 // Operations that fire none of their element's outputs (the element fires them from another).
 bool firesNothing(std::string_view operation) {
-    for (std::string_view name : {"THIEntryRemover::doIndexWritten", "THIVolume::doSetVolume"})
+    for (std::string_view name : {"THIEntryRemover::doIndexWritten", "THIVolume::doSetVolume", "THIMainForm::doHoldMediaKeys"})
         if (operation == name) return true;
     return false;
 }

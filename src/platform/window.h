@@ -75,6 +75,10 @@ public:
     // child of its own that had it when it was deactivated.
     virtual void setFocus() = 0;
     virtual bool hasFocus() const = 0;
+
+    // A top-level window made with mediaHotKeys: true takes each media key no other program
+    // holds as the system's hot key, false gives them back. Others have none to hold.
+    virtual void holdMediaHotKeys(bool hold) { (void)hold; }
 };
 
 struct TopLevelParams {
@@ -90,8 +94,8 @@ struct TopLevelParams {
     bool taskbarEntry = true;
     bool topmost = false;
     bool toolWindow = false;
-    // The media keys reach this window's mediaKey whichever window has the focus, as the
-    // system's hot keys, for each key no other program holds already.
+    // The window may take the media keys as the system's hot keys (holdMediaHotKeys): while it
+    // holds them they reach its mediaKey whichever window has the focus. Made without them.
     bool mediaHotKeys = false;
 };
 

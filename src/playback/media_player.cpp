@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace kestrune::playback {
 
@@ -27,7 +28,8 @@ bool opensAsMpegVideo(std::string_view path) {
 
 THIMediaPlayer::THIMediaPlayer(platform::Platform& platform)
     : media_(platform.media()), files_(platform.files()),
-      watch_(platform.timers().createTimer([this] { watchTick(); })) {
+      watch_(platform.timers().createTimer([this] { watchTick(); })),
+      seekSettle_(platform.timers().createTimer([this] { seekSettled(); })) {
     media_.onNotice([this](platform::MediaDevice from, platform::Notice notice) { noticed(from, notice); });
 }
 
@@ -67,6 +69,7 @@ std::int32_t THIMediaPlayer::status(std::optional<std::uint32_t> (platform::Medi
 }
 
 void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
+    waitingSeek_.reset();
     const std::string path = elements::readInput(fileName, value, fileNameDefault).toText();
     const auto attributes = files_.attributes(path);
     if (!attributes || attributes->directory) {
@@ -74,6 +77,7 @@ void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
         if (devicePlays()) return;
         closeDevice();
         startWatch();
+        noteActive();
         return;
     }
     closeDevice();
@@ -83,19 +87,24 @@ void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
         media_.play(*device_, std::nullopt, Completion::Notify);
     }
     startWatch();
+    noteActive();
 }
 
 void THIMediaPlayer::doStop(elements::TData&, std::uint16_t) {
+    waitingSeek_.reset();
     if (device_) {
         media_.stop(*device_, Completion::Notify);
         if (media_.seekTo(*device_, 0, Completion::Notify) != 0) media_.seekToStart(*device_, Completion::Notify);
     }
     watch_->stop();
+    noteActive();
 }
 
 void THIMediaPlayer::doPause(elements::TData&, std::uint16_t) {
+    if (waitingSeek_) seekSettled();   // paused where the user asked
     if (!device_) {
         watch_->stop();
+        noteActive();
         return;
     }
     if (media_.mode(*device_) == MediaMode::Playing)
@@ -106,21 +115,38 @@ void THIMediaPlayer::doPause(elements::TData&, std::uint16_t) {
         startWatch();
     else
         watch_->stop();
+    noteActive();
 }
 
 void THIMediaPlayer::doPosition(elements::TData& value, std::uint16_t) {
+    if (seekSettle_->running())
+        waitingSeek_ = std::uint32_t(value.toInt());
+    else
+        seek(std::uint32_t(value.toInt()));
+}
+
+void THIMediaPlayer::seek(std::uint32_t to) {
     if (status(&platform::Media::length) <= 0) return;
-    const auto to = std::uint32_t(value.toInt());
     if (media_.seekTo(*device_, to, Completion::Notify) == 0)
         media_.play(*device_, std::nullopt, Completion::Notify);
     else
         media_.play(*device_, to, Completion::Notify);
     startWatch();
+    noteActive();
+    // From the return: a timer's tick comes only once the messages queued meanwhile are read.
+    seekSettle_->start(kSettle);
+}
+
+void THIMediaPlayer::seekSettled() {
+    seekSettle_->stop();
+    if (waitingSeek_) seek(*std::exchange(waitingSeek_, std::nullopt));
 }
 
 void THIMediaPlayer::doNewRound(elements::TData&, std::uint16_t) { passOvers_ = 0; }
 
-void THIMediaPlayer::getPosition(elements::TData& out, std::uint16_t) { out = status(&platform::Media::position); }
+void THIMediaPlayer::getPosition(elements::TData& out, std::uint16_t) {
+    out = waitingSeek_ ? std::int32_t(*waitingSeek_) : status(&platform::Media::position);
+}
 void THIMediaPlayer::getLength(elements::TData& out, std::uint16_t) { out = status(&platform::Media::length); }
 
 void THIMediaPlayer::watchTick() {
@@ -140,15 +166,25 @@ void THIMediaPlayer::watchTick() {
         ++passOvers_;
         if (passOverLimit.joined() && passOvers_ >= elements::read(passOverLimit).toInt()) {
             passOvers_ = 0;
+            noteActive();
             return;
         }
     }
+    // After the end's road, so that going on into the next track is no change.
     elements::fire(onEndPlay, elements::TData());
+    noteActive();
 }
 
-void THIMediaPlayer::getActive(elements::TData& out, std::uint16_t) {
+std::int32_t THIMediaPlayer::active() {
     const std::optional<MediaMode> mode = device_ ? media_.mode(*device_) : std::nullopt;
-    out = elements::TData(std::int32_t(mode == MediaMode::Playing || mode == MediaMode::Paused));
+    return mode == MediaMode::Playing || mode == MediaMode::Paused;
+}
+
+void THIMediaPlayer::getActive(elements::TData& out, std::uint16_t) { out = elements::TData(active()); }
+
+void THIMediaPlayer::noteActive() {
+    const std::int32_t now = active();
+    if (now != std::exchange(active_, now)) elements::fire(onActive, elements::TData(now));
 }
 
 }  // namespace kestrune::playback

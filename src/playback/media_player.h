@@ -10,11 +10,17 @@
 //   doStop      stop, then back to the start; watch off
 //   doPause     pause if the device plays, otherwise resume (both waiting); the watch
 //               follows the mode read afterwards
-//   doPosition  with a length above 0: seek to the value and play on from there; watch on
+//   doPosition  with a length above 0: seek to the value and play on from there; watch on.
+//               A seek asked within kSettle ms of the last one's return waits for that time
+//               to pass and takes the place of any that waits already: the key repeats that
+//               queue up behind a slow seek become one seek to the last target. While one
+//               waits, getPosition reads its target; a play or a stop drops it, a pause makes it first.
 //   getPosition, getLength   the device's answer in milliseconds, 0 with no device or when
 //               the query fails
 //   getActive   1 while the device reads playing or paused, else 0
 //   onEndPlay   raised by the watch, no value
+//   onActive    getActive's value, raised when a play, a pause, a resume, a stop, a seek or
+//               an end has changed it; an end that goes on into the next track raises nothing
 //
 // Devices: a FLAC, Ogg (.ogg, .oga), Opus or AAC (.m4a, .aac) file, its extension in any letter
 // case, opens with the MPEG-video device named, which hands it to the system's media framework
@@ -75,6 +81,7 @@ public:
     elements::DataLink passOverLimit;
 
     elements::EventLink onEndPlay;
+    elements::EventLink onActive;
 
     void doPlay(elements::TData& value, std::uint16_t index);
     void doStop(elements::TData& value, std::uint16_t index);
@@ -91,6 +98,10 @@ public:
 
 private:
     void watchTick();
+    std::int32_t active();
+    void noteActive();
+    void seek(std::uint32_t to);
+    void seekSettled();
     void noticed(platform::MediaDevice from, platform::Notice notice);
     void startWatch();
     void closeDevice();
@@ -101,9 +112,12 @@ private:
     platform::FileSystem& files_;
     std::optional<platform::MediaDevice> device_;
     int passOvers_ = 0;
+    std::int32_t active_ = 0;   // as onActive last raised it
     int interval_ = kWatchInterval;
     bool settling_ = false;   // a notification told the end of this play
     std::unique_ptr<platform::Timer> watch_;
+    std::unique_ptr<platform::Timer> seekSettle_;   // runs from a seek's return until none waits
+    std::optional<std::uint32_t> waitingSeek_;
 };
 
 }  // namespace kestrune::playback

@@ -137,6 +137,7 @@ void PlaybackNetwork::join(const Needs& needs) {
     KESTRUNE_JOIN(pastEndTest_->op2, needs.count);
     KESTRUNE_JOIN(trackReader_->array, needs.entries);
     KESTRUNE_JOIN(mediaPlayer_->passOverLimit, needs.count);
+    KESTRUNE_JOIN(mediaPlayer_->onActive, needs.activeChanged);
     KESTRUNE_JOIN(playOrder_->count, needs.count);
     trackStartFanOut_->outputs(eventLink<&THIMediaPlayer::doPlay>(*mediaPlayer_),
                                 eventLink<&THIDoData::doData>(*lengthReader_), needs.plays,

@@ -102,6 +102,8 @@ public:
         elements::EventLink positionText;
         elements::EventLink plays;
         elements::EventLink trackTitle;
+        // Of the main form: 1 when a track starts to play or pause, 0 when none does any more.
+        elements::EventLink activeChanged;
     };
 
     // The elements join `members`.

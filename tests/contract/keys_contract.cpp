@@ -2,7 +2,8 @@
 // the window's callback takes is kept from the control; a left press gives a list box or a
 // push button the focus, and a top-level window gives it back when it is activated again; a
 // media key reaches the top-level window once, as the system's application command or, for
-// a window that asked, as its hot key.
+// a window that asked and holds them, as its hot key; given back, they reach the focus again.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,7 @@ protected:
     }
     Log take() { return std::exchange(log, {}); }
 
+    // With mediaHotKeys the window is made able to hold them, and holds them.
     void open(bool mediaHotKeys) {
         platform::TopLevelParams params;
         params.outer = {100, 100, 244, 324};
@@ -55,6 +57,7 @@ protected:
         button->setEvents(logging("button"));
         list->setEvents(logging("list"));
         main->setVisible(true);
+        if (mediaHotKeys) main->holdMediaHotKeys(true);
         driver->pass(300);
     }
 };
@@ -131,6 +134,15 @@ TEST_F(KeysContract, MediaHotKeysReachTheWindowWhileAnotherWindowHasTheFocus) {
     take();
     driver->key(keys::kMediaNext);
     EXPECT_EQ(take(), (Log{"main media 2"}));
+
+    main->holdMediaHotKeys(false);
+    driver->key(keys::kMediaNext);
+    Log seen = take();
+    EXPECT_TRUE(std::find(seen.begin(), seen.end(), "main media 2") == seen.end()) << "given back, the key is the focus's";
+    EXPECT_TRUE(std::find(seen.begin(), seen.end(), "other media 2") != seen.end());
+    main->holdMediaHotKeys(true);
+    driver->key(keys::kMediaNext);
+    EXPECT_EQ(take(), (Log{"main media 2"})) << "held again";
 }
 
 TEST_F(KeysContract, TheFocusComesBackToTheChildThatHadItWhenTheWindowIsActivatedAgain) {

@@ -2,15 +2,19 @@
 closed and started again it shows the same lines with the same selection and the volume thumb
 where it was left, and a track played then sounds at that level; killed during a drop, it
 starts again with a list that opens, the one before the drop or the one after; finding no state
-file but the copies an earlier version's killed replace left, it starts with the newest whole one."""
+file but the copies an earlier version's killed replace left, it starts with the newest whole one;
+with a long list a new selection or a track change writes only the small places file."""
 
 import time
 
-from harness import MEDIA, E2ETestCase, HarnessError, click, kept_state_file, press, release, wait_until
+from harness import (MEDIA, E2ETestCase, HarnessError, click, inspector, kept_state_file, key, press, release, wait_until,
+                     wine_path)
 
 TEAL = (124, 193, 205)
 TRACKS = ["tone440-3s.mp3", "pitch440-20s.mp3", "pitch550-3s.mp3"]
 LINES = [name.rsplit(".", 1)[0] for name in TRACKS]
+# As long a list as the harness reads the window of quickly (it reads every line of a list box).
+LONG = 3000
 
 
 def kept_entries():
@@ -108,7 +112,35 @@ class KeptState(E2ETestCase):
         self.assertEqual(player.wait_lines(3), LINES, "the newest copy that reads whole")
         click(*player.line_point(0))
         wait_until(lambda: kept_state_file() is not None, "the state written after the click")
-        wait_until(lambda: sorted(p.name for p in state.parent.iterdir()) == ["state.kst"],
-                   lambda: "the state file alone in its folder; it holds %r" % sorted(p.name for p in state.parent.iterdir()))
+        wait_until(lambda: sorted(p.name for p in state.parent.iterdir()) == ["places.kst", "state.kst"],
+                   lambda: "the state file and its places file alone in their folder; it holds %r" %
+                   sorted(p.name for p in state.parent.iterdir()))
         self.assertEqual(len(kept_entries()), 3)
         self.assertEqual(player.close(), 0)
+
+    def test_with_a_long_list_a_selection_and_a_track_change_write_only_the_places(self):
+        player = self.start_player(tracks=[MEDIA / name for name in TRACKS])
+        self.assertEqual(player.close(), 0)
+        state = kept_state_file()
+        entries = [wine_path(MEDIA / name) for name in TRACKS]
+        entries += ["C:\\Music\\Artist %d\\%d - a track of a usual length.mp3" % (i % 97, i) for i in range(LONG - 3)]
+        listed = "".join(entry + "\r\n" for entry in entries).encode("ascii")
+        state.write_bytes(b"Kestrune state 2\r\nindex 0\r\nselected 0\r\nvolume 65535\r\nshuffle 0\r\nrepeat 0\r\n"
+                          b"list %d\r\n" % len(listed) + listed)
+        places = state.parent / "places.kst"
+        places.unlink(missing_ok=True)
+        before = state.stat()
+
+        player = self.start_player(keep_state=True)
+        wait_until(lambda: inspector("count", player.box.hwnd).strip() == str(LONG), "the long list restored")
+        for keys, field in (("Down", b"selected 1"), ("Return", b"index 1")):
+            with self.subTest(keys=keys):
+                key(keys)
+                wait_until(lambda: places.exists() and field in places.read_bytes().split(b"\r\n"),
+                           lambda: "%r in the places file; it holds %r" % (field, places.exists() and places.read_bytes()))
+                self.assertLess(places.stat().st_size, 300)
+                after = state.stat()
+                self.assertEqual((after.st_size, after.st_mtime_ns), (before.st_size, before.st_mtime_ns),
+                                 "the state file with its list is left alone")
+        self.assertEqual(player.close(), 0)
+        self.assertEqual(state.stat().st_mtime_ns, before.st_mtime_ns, "nothing else to write at the close")

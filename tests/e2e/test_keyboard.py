@@ -3,7 +3,7 @@ the selected line, Space pauses and resumes, Delete takes the line out, Ctrl+O o
 playlist dialog, Tab reaches the play button and Space on it plays, the arrows seek, the menu
 keys open the menu at the selected line, and the media keys work the transport both while the
 window has the focus and while another program's window has it (Wine hands the program its hot
-keys then); holding Right on a long WAV that plays leaves the window answering throughout."""
+keys then, which it holds only while a track plays or is paused); holding Right on a long WAV that plays leaves the window answering throughout."""
 
 import subprocess
 import threading
@@ -109,6 +109,33 @@ class KeyboardTest(E2ETestCase):
                                  "the menu opens at the selected line")
                 key("Escape")
                 wait_gone(menu.hwnd)
+        self.assertFalse(player.program.exited(), "the player still runs")
+
+    def test_the_media_hot_keys_are_held_only_while_a_track_plays_or_is_paused(self):
+        player = self.start()
+        self.select(player, 1)
+
+        def free_keys(count, when):
+            wait_until(lambda: inspector("hotkeys").strip() == str(count),
+                       "%d of the 4 media keys free for another program %s" % (count, when))
+
+        free_keys(4, "before the first play")
+        with self.recorder("hot-keys") as recorder:
+            key("Return")                                  # the long 440 Hz tone
+            recorder.wait_tone(440, seconds=1.0)
+            free_keys(0, "while a track plays")
+            key("space")
+            recorder.wait_silence(since=recorder.elapsed(), seconds=1.0)
+            free_keys(0, "while it is paused")
+            key("space")
+            recorder.wait_tone(440, seconds=1.0, since=recorder.elapsed())
+            key("XF86AudioStop")
+            recorder.wait_silence(since=recorder.elapsed(), seconds=1.0)
+            free_keys(4, "once it is stopped")
+            pressed = recorder.elapsed()
+            key("XF86AudioPlay")                           # the focused window's key, not held
+            recorder.wait_tone(440, seconds=1.0, since=pressed)
+            free_keys(0, "once the focused window's play key has played")
         self.assertFalse(player.program.exited(), "the player still runs")
 
     def test_holding_right_on_a_playing_half_hour_wav_leaves_the_window_answering(self):

@@ -318,6 +318,7 @@ WriteResult SimFiles::writeFile(const std::string& path, std::span<const std::st
             return WriteResult::Failed;
         }
         copy->bytes += part;
+        bytesWritten_ += part.size();
         copy->writeTime = ++writeClock_;
     }
     if (!changeAllowed()) return WriteResult::CannotOpen;

@@ -92,6 +92,9 @@ public:
     // a process of another id.
     void startAgain();
 
+    // Every byte the writes have put on the disk so far, in any file.
+    std::uint64_t bytesWritten() const { return bytesWritten_; }
+
     // Case-insensitive match of a name against a pattern with '*' and '?'.
     static bool matches(const std::string& name, const std::string& pattern);
 
@@ -111,6 +114,7 @@ private:
     std::optional<int> changesLeft_;
     std::uint64_t nextIndex_ = 1;
     std::uint64_t writeClock_ = 0;
+    std::uint64_t bytesWritten_ = 0;
     int process_ = 1;
     std::string currentFolder_ = "C:\\";
 };

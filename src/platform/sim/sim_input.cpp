@@ -207,7 +207,7 @@ bool SimScreen::closeWindow(NativeHandle h) {
 
 NativeHandle SimScreen::mediaHotKeyOwner() const {
     for (const auto& [handle, n] : nodes_)
-        if (n->parent == 0 && n->style && n->style->mediaHotKeys) return handle;
+        if (n->parent == 0 && n->holdsMediaHotKeys) return handle;
     return 0;
 }
 

@@ -188,6 +188,7 @@ void SimPlatform::setReportedSize(const std::string& path, std::uint64_t bytes) 
 void SimPlatform::setApplicationDataFolder(std::optional<std::string> path) {
     state_->files.setApplicationDataFolder(std::move(path));
 }
+std::uint64_t SimPlatform::fileBytesWritten() const { return state_->files.bytesWritten(); }
 void SimPlatform::killAfterFileChanges(int calls) { state_->files.killAfterChanges(calls); }
 void SimPlatform::startAfterKill() { state_->files.startAgain(); }
 

@@ -103,6 +103,7 @@ struct WindowInfo {
     bool transparent = false;
     std::optional<TopLevelParams> style; // top-level: the style facts it was created with
     std::string iconName;              // top-level: the icon group it shows; empty for none
+    bool holdsMediaHotKeys = false;    // top-level: holds the media keys as hot keys now
     std::vector<NativeHandle> children;   // top of the z-order first
     bool hasCapture = false;
     bool confinesPointer = false;
@@ -225,7 +226,7 @@ public:
     // A key pressed, and released, while `window` has the keyboard focus. The window's keyDown
     // callback sees it first and may take it. Pressing a key in a top-level window (or one of
     // its children) shows the focus cues there from then on. A media key is a hot key of the
-    // first top-level window that asked for them (`mediaHotKeys`), wherever the focus is;
+    // first top-level window that holds them (holdMediaHotKeys), wherever the focus is;
     // otherwise one the callback leaves goes to the top-level window's mediaKey. Other keys
     // the callback leaves: up, down, left and right, Home and End move a list box's
     // selection; Space holds a push button down and its release clicks it.
@@ -251,6 +252,7 @@ public:
     void addFolderLink(const std::string& path, const std::string& target);
     void remove(const std::string& path);                                      // and its contents
     std::optional<std::string> fileBytes(const std::string& path) const;
+    std::uint64_t fileBytesWritten() const;   // by every write so far, into any file
     // The order a folder lists its entries in, by name; entries left out follow in creation order.
     void setListingOrder(const std::string& folder, std::vector<std::string> names);
     void setUnlistable(const std::string& folder, bool unlistable = true);

@@ -384,6 +384,7 @@ WindowInfo SimScreen::info(NativeHandle h) const {
     i.transparent = n->transparent;
     i.style = n->style;
     i.iconName = n->iconName;
+    i.holdsMediaHotKeys = n->holdsMediaHotKeys;
     i.children = n->children;
     i.hasCapture = capture_ == h;
     i.confinesPointer = confinement_ && *confinement_ == i.screenOuter;

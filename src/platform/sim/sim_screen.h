@@ -59,6 +59,7 @@ struct WindowNode {
     NativeHandle lastFocus = 0;           // top-level: the child that had the focus when it
                                           // stopped being the foreground window
     bool keyboardCues = false;            // top-level: a key has been pressed in it
+    bool holdsMediaHotKeys = false;       // top-level made with mediaHotKeys: holds them now
 };
 
 class SimScreen : public WindowSystem {

@@ -91,6 +91,9 @@ public:
         if (node()) screen_.setFocus(handle_);
     }
     bool hasFocus() const override { return screen_.focus() == handle_; }
+    void holdMediaHotKeys(bool hold) override {
+        if (auto* n = node()) n->holdsMediaHotKeys = hold && n->style && n->style->mediaHotKeys;
+    }
 
 protected:
     WindowNode* node() { return screen_.node(handle_); }

@@ -53,16 +53,21 @@ TopLevelWindow::TopLevelWindow(BackendContext& context, const TopLevelParams& pa
         if (bigIcon_) SendMessageW(hwnd(), WM_SETICON, ICON_BIG, LPARAM(bigIcon_));
         if (smallIcon_) SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, LPARAM(smallIcon_));
     }
-    if (params.mediaHotKeys) {
-        for (int i = 0; i < 4; ++i)
-            if (RegisterHotKey(hwnd(), kHotKeyBase + i, kNoRepeat, kMediaHotKeys[i])) hotKeys_ |= 1u << i;
+    mayHoldHotKeys_ = params.mediaHotKeys;
+}
+
+void TopLevelWindow::holdMediaHotKeys(bool hold) {
+    // Asked only when the hold changes; giving back a key this window does not hold is refused
+    // and harmless.
+    for (int i = 0; i < 4; ++i) {
+        UnregisterHotKey(hwnd(), kHotKeyBase + i);
+        if (hold && mayHoldHotKeys_) RegisterHotKey(hwnd(), kHotKeyBase + i, kNoRepeat, kMediaHotKeys[i]);
     }
 }
 
 TopLevelWindow::~TopLevelWindow() {
     NativeWindow::setEvents({});
-    for (int i = 0; i < 4; ++i)
-        if (hotKeys_ & (1u << i)) UnregisterHotKey(hwnd(), kHotKeyBase + i);
+    holdMediaHotKeys(false);
     if (hwnd()) DestroyWindow(hwnd());   // before the icons it shows go
     if (bigIcon_) DestroyIcon(bigIcon_);
     if (smallIcon_) DestroyIcon(smallIcon_);

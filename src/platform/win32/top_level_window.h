@@ -7,8 +7,9 @@
 // (3, 22) from the outer corner. The simulation's frame model uses the same figures.
 //
 // Focus: deactivated, the window remembers which of its children had the focus, and gives it
-// back when it gets the focus again. With mediaHotKeys it registers the four media keys as hot
-// keys (each one that no other program holds) and hands WM_HOTKEY on as mediaKey.
+// back when it gets the focus again. With mediaHotKeys, while it holds them, it registers the
+// four media keys as hot keys (each one that no other program holds) and hands WM_HOTKEY on as
+// mediaKey.
 //
 // Closing: WM_CLOSE asks closeQuery, then tells closed; the window itself lives on until its
 // object is destroyed. Whoever owns the main window decides when to quit the loop; should the
@@ -31,6 +32,8 @@ public:
     TopLevelWindow(BackendContext& context, const TopLevelParams& params);
     ~TopLevelWindow() override;
 
+    void holdMediaHotKeys(bool hold) override;
+
 protected:
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -38,7 +41,7 @@ private:
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
     HWND lastFocus_ = nullptr;      // the child that had the focus when the window was deactivated
-    unsigned hotKeys_ = 0;          // bit i: hot key i of kMediaHotKeys is registered
+    bool mayHoldHotKeys_ = false;
 };
 
 }  // namespace kestrune::platform::win32

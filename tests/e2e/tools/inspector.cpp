@@ -12,6 +12,9 @@
 //   inspector post HWND MSG [WPARAM [LPARAM]]   posts any message (numbers: decimal or 0x..)
 //   inspector ping HWND SECONDS   sends WM_NULL every 20 ms for that long and prints the longest
 //                             wait for an answer in milliseconds, as a user feels the window
+//   inspector hotkeys         how many of the four media keys (play/pause, stop, next,
+//                             previous) this program could take as the system's hot keys, as
+//                             another player would; each one taken is given back at once
 //   inspector copydata HWND BYTES TAG   sends a WM_COPYDATA of BYTES bytes of 'x' tagged TAG, as
 //                             any local program may, and prints what the window answered
 //
@@ -427,6 +430,16 @@ int main(int argc, char** argv) {
             first = false;
         }
         print(out + "]");
+        return answered;
+    }
+    if (command == "hotkeys") {
+        int free = 0;
+        for (UINT key : {VK_MEDIA_PLAY_PAUSE, VK_MEDIA_STOP, VK_MEDIA_NEXT_TRACK, VK_MEDIA_PREV_TRACK})
+            if (RegisterHotKey(nullptr, 1, MOD_NOREPEAT, key)) {
+                ++free;
+                UnregisterHotKey(nullptr, 1);
+            }
+        print(std::to_string(free));
         return answered;
     }
     if (argc < 3) return usage();

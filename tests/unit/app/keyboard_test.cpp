@@ -340,6 +340,45 @@ TEST(Keyboard, MediaKeysReachThePlayerWhileAnotherWindowHasTheFocus) {
     window.reset();
 }
 
+// The hot keys are held only while a track plays or is paused, so an idle player leaves the
+// media keys to other programs; in every state the focused window's media keys still work.
+TEST(Keyboard, TheMediaHotKeysAreHeldOnlyWhileATrackPlaysOrIsPaused) {
+    Player p;
+    const NativeHandle main = p.form->mainForm().window()->handle();
+    const auto held = [&] { return p.sim.info(main).holdsMediaHotKeys; };
+    EXPECT_FALSE(held()) << "before the first play";
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool held;
+        MediaMode mode;
+    };
+    const Step steps[] = {
+        {"play by a double click", [&] { p.sim.doubleClick(p.line(0)); }, true, MediaMode::Playing},
+        {"pause", [&] { p.sim.click(p.button(kPause)); }, true, MediaMode::Paused},
+        {"resume", [&] { p.sim.click(p.button(kPause)); }, true, MediaMode::Playing},
+        {"stop", [&] { p.sim.click(p.button(kStop)); }, false, MediaMode::Stopped},
+        {"the focused window's play/pause key, stopped", [&] { p.key(keys::kMediaPlayPause); }, true, MediaMode::Playing},
+        {"the stop key, a hot key now", [&] { p.key(keys::kMediaStop); }, false, MediaMode::Stopped},
+        {"play again", [&] { p.sim.click(p.button(kPlay)); }, true, MediaMode::Playing},
+        {"next, playing", [&] { p.sim.click(p.button(kNext)); }, true, MediaMode::Playing},
+        {"the end of the track, on into the next", [&] { p.sim.advance(20500); }, true, MediaMode::Playing},
+        {"stop after the track, at its end", [&] { p.key('T', kAlt); p.sim.advance(20500); }, false, MediaMode::Stopped},
+        {"play once more", [&] { p.sim.click(p.button(kPlay)); }, true, MediaMode::Playing},
+        {"stop again", [&] { p.sim.click(p.button(kStop)); }, false, MediaMode::Stopped},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(held(), step.held);
+        EXPECT_EQ(p.mode(), step.mode);
+    }
+    p.sim.queueMenuAnswer(1);   // "Очистить"
+    p.sim.click(p.line(0), platform::MouseButton::Right);
+    EXPECT_TRUE(p.lines().empty());
+    EXPECT_FALSE(held()) << "with an empty list";
+}
+
 TEST(Keyboard, TheFocusComesBackToTheListWithTheWindow) {
     Player p;
     platform::TopLevelParams other;

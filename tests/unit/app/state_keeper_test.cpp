@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/sim/sim_files.h"
 #include "platform/sim/sim_platform.h"
 #include "resources/embedded.h"
+#include "playlist/playlist_file.h"
 #include "playlist/str_list.h"
 #include "resources/skin/playlist_menu.h"
 #include "form_points.h"
@@ -30,6 +32,7 @@ using platform::sim::SimPlatform;
 
 const std::string kStateFolder = std::string(SimFiles::kApplicationData) + "\\Kestrune";
 const std::string kStatePath = kStateFolder + "\\state.kst";
+const std::string kPlacesPath = kStateFolder + "\\places.kst";
 constexpr const char* kCaption = "Kestrune v-0.4.6 (By Tavenor)";
 
 // One run of the program as runProgram makes it, with the loop's work in the test's hands.
@@ -89,11 +92,13 @@ class StateKeeperTest : public ::testing::Test {
 protected:
     // A second run starts on a machine whose disk holds what the first left.
     void carryOver(SimPlatform& from, SimPlatform& to) {
-        if (auto bytes = from.fileBytes(kStatePath)) to.addFile(kStatePath, *bytes);
+        for (const std::string& path : {kStatePath, kPlacesPath})
+            if (auto bytes = from.fileBytes(path)) to.addFile(path, *bytes);
     }
+    // The state as the next start reads it: the state file with the places that name its list.
     std::optional<KeptState> kept(SimPlatform& on) {
-        const auto bytes = on.fileBytes(kStatePath);
-        return bytes ? readKeptState(*bytes, on.codePages()) : std::nullopt;
+        if (!on.fileBytes(kStatePath)) return std::nullopt;
+        return loadKeptState(on.files(), kStatePath, kPlacesPath, 1u << 30, on.codePages());
     }
 
     SimPlatform first{resources::embeddedResources()}, second{resources::embeddedResources()};
@@ -283,7 +288,8 @@ TEST_F(StateKeeperTest, AKillAtAnyStepOfAWriteLeavesTheOldPairOrTheNewOneWhole) 
 TEST_F(StateKeeperTest, TheStartAfterAKillAtAnyStepOfAWriteShowsTheOldListOrTheNewOne) {
     for (const bool earlierState : {true, false}) {
         bool sawNew = false;
-        for (int steps = 0; steps < 9; ++steps) {
+        // The places file's write, then the state file's: every step of both.
+        for (int steps = 0; steps < 16; ++steps) {
             SCOPED_TRACE(std::string(earlierState ? "a state kept before" : "the first write") + ", killed after " +
                          std::to_string(steps) + " steps");
             SimPlatform sim{resources::embeddedResources()};
@@ -348,7 +354,109 @@ TEST_F(StateKeeperTest, AStartWithoutAStateFileTakesTheNewestWholeCopyAndItsFirs
     first.files().listFolder(kStateFolder + "\\*", [&names](const platform::FolderEntry& e) {
         if (e.name != "." && e.name != "..") names.push_back(e.name);
     });
-    EXPECT_EQ(names, std::vector<std::string>{"state.kst"});
+    EXPECT_EQ(names, (std::vector<std::string>{"places.kst", "state.kst"}));
+}
+
+// With a list of 100,000 lines, a track change, a new selection or the volume alone writes the
+// places file, a few hundred bytes; the next start shows them with the list. A change of the
+// list writes it whole again, and the places file from before no longer names it.
+TEST_F(StateKeeperTest, AChangeOfThePlacesAloneWritesAFewHundredBytesAndTheListThatHoldsThem) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < 100000; ++i) entries.push_back("C:\\Music\\Artist " + std::to_string(i % 97) + "\\" +
+                                                       std::to_string(i) + " - a track.mp3");
+    for (int i = 0; i < 3; ++i) first.declareMedium(entries[std::size_t(i)], 20000);
+    first.addFile(kStatePath, keptStateBytes(entries, 0, 0, 65535, first.codePages()));
+    const std::uint64_t listBytes = first.fileBytes(kStatePath)->size();
+    {
+        PlayerRun run(first);
+        ASSERT_EQ(run.lines().size(), entries.size());
+        struct Step {
+            const char* what;
+            std::function<void()> act;
+            std::int32_t index, selected;
+        };
+        const Step steps[] = {
+            {"next, a track change", [&] { first.click(run.nextButton()); }, 1, 1},
+            {"a line selected", [&] { first.click(run.line(0)); }, 1, 0},
+            {"the volume", [&] {
+                 first.mouseDown(run.volumeTrack(50));
+                 first.advance(150);
+                 first.mouseUp(run.volumeTrack(50));
+             }, 1, 0},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            const std::uint64_t before = first.fileBytesWritten();
+            step.act();
+            first.advance(StateKeeper::kWatchMs * 3);
+            const std::uint64_t written = first.fileBytesWritten() - before;
+            EXPECT_GT(written, 0u);
+            EXPECT_LE(written, 300u) << "of a state file of " << listBytes << " bytes";
+            ASSERT_TRUE(kept(first));
+            EXPECT_EQ(kept(first)->currentIndex, step.index);
+            EXPECT_EQ(kept(first)->selectedLine, step.selected);
+            EXPECT_EQ(first.fileBytes(kStatePath)->size(), listBytes) << "the list file is left alone";
+        }
+        EXPECT_EQ(kept(first)->level, 32768);
+
+        // Delete takes the selected line 0 out: the list and its places are written whole.
+        const std::uint64_t before = first.fileBytesWritten();
+        first.pressKey(platform::keys::kDelete);
+        first.advance(StateKeeper::kWatchMs * 3);
+        EXPECT_GT(first.fileBytesWritten() - before, listBytes - 100);
+        ASSERT_TRUE(kept(first));
+        EXPECT_EQ(kept(first)->entries->size(), entries.size() - 1);
+        EXPECT_EQ(kept(first)->currentIndex, 0) << "the playing track, now at 0";
+        // The state file alone, without the places file, holds the same places.
+        const auto whole = readKeptState(*first.fileBytes(kStatePath), first.codePages());
+        EXPECT_EQ(whole->currentIndex, kept(first)->currentIndex);
+        EXPECT_EQ(whole->selectedLine, kept(first)->selectedLine);
+    }
+    carryOver(first, second);
+    PlayerRun next(second);
+    EXPECT_EQ(next.lines().size(), entries.size() - 1);
+    EXPECT_EQ(next.currentIndex(), 0);
+}
+
+// A places file that names another list (an older one, or one cut short) is passed over: the
+// state file's own places hold. One that names the list gives its places.
+TEST_F(StateKeeperTest, APlacesFileIsReadOnlyWithTheListItNames) {
+    const std::vector<std::string> list = {"C:\\Music\\a.mp3", "C:\\Music\\b.mp3", "C:\\Music\\c.mp3"};
+    const std::string state = keptStateBytes(list, 0, 0, 65535, first.codePages());
+    const ListMark mark = listMark(playlist::playlistFileBytes(list, first.codePages()));
+    const ListMark other = listMark(
+        playlist::playlistFileBytes({"C:\\Music\\a.mp3", "C:\\Music\\b.mp3", "C:\\Music\\d.mp3"}, first.codePages()));
+    ASSERT_EQ(other.size, mark.size);
+    const std::string good = keptPlacesBytes(mark, 2, 1, 1000, {true, true});
+    struct Case {
+        const char* what;
+        std::string places;
+        std::int32_t index, selected, level;
+        bool shuffle;
+    };
+    const Case cases[] = {
+        {"none", "", 0, 0, 65535, false},
+        {"the list's", good, 2, 1, 1000, true},
+        {"another list of the same size", keptPlacesBytes(other, 2, 1, 1000, {true, true}), 0, 0, 65535, false},
+        {"a list of another size", keptPlacesBytes({mark.size + 1, mark.mark}, 2, 1, 1000), 0, 0, 65535, false},
+        {"cut short", good.substr(0, good.size() - 3), 0, 0, 65535, false},
+        {"more after it", good + "x", 0, 0, 65535, false},
+        {"the state file's header", "Kestrune state 2" + good.substr(good.find("\r\n")), 0, 0, 65535, false},
+        {"an index past the list", keptPlacesBytes(mark, 3, 1, 1000, {true, true}), 0, 1, 1000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimPlatform sim{resources::embeddedResources()};
+        sim.addFile(kStatePath, state);
+        if (!c.places.empty()) sim.addFile(kPlacesPath, c.places);
+        const auto read = loadKeptState(sim.files(), kStatePath, kPlacesPath, 1u << 20, sim.codePages());
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->entries, list);
+        EXPECT_EQ(read->currentIndex, c.index);
+        EXPECT_EQ(read->selectedLine, c.selected);
+        EXPECT_EQ(read->level, c.level);
+        EXPECT_EQ(read->shuffle, c.shuffle);
+    }
 }
 
 TEST_F(StateKeeperTest, TheProgramEntryKeepsTheStateAcrossRuns) {

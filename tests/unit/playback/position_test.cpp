@@ -3,6 +3,9 @@
 #include "fixture.h"
 
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "display/time_formatter.h"
 
@@ -153,6 +156,77 @@ TEST_F(PositionRoad, AReleaseWithoutAPressSeeksAndLeavesTheTickPeriodAlone) {
     EXPECT_EQ(position(), 40000);
     sim.advance(500);
     EXPECT_EQ(barPositions().size(), 1u) << "the tick still comes on its old beat";
+}
+
+// Seeks asked within kSettle ms of the last one's return (the key repeats that queued up
+// behind a slow seek) wait, each taking the place of the one before: one seek, to the last.
+TEST_F(PositionRoad, SeeksAskedWhileTheLastSettlesBecomeOneSeekToTheLastTarget) {
+    constexpr int kSettle = THIMediaPlayer::kSettle;
+    startLong("wav");
+    sim.advance(2000);
+    const auto seekTo = [&](std::int32_t to) {
+        setBar(to);
+        releaseBar();
+    };
+    sim.clearMediaLog();
+    seekTo(10000);
+    EXPECT_EQ(commands(), (std::vector<std::string>{"seek to 10000 notify", "play notify"})) << "the first at once";
+    sim.clearMediaLog();
+    seekTo(15000);
+    seekTo(20000);
+    EXPECT_EQ(commands(), std::vector<std::string>{}) << "asked while the first settles";
+    EXPECT_EQ(position(), 20000) << "the position reads the target that waits";
+    sim.advance(kSettle - 1);
+    EXPECT_EQ(commands(), std::vector<std::string>{});
+    sim.advance(1);
+    EXPECT_EQ(commands(), (std::vector<std::string>{"seek to 20000 notify", "play notify"}));
+    sim.clearMediaLog();
+    sim.advance(kSettle);
+    EXPECT_EQ(commands(), std::vector<std::string>{}) << "nothing waits any more";
+    sim.advance(100);
+    seekTo(30000);
+    EXPECT_EQ(commands(), (std::vector<std::string>{"seek to 30000 notify", "play notify"})) << "settled: at once";
+    EXPECT_EQ(mode(), MediaMode::Playing);
+}
+
+// A seek that waits is made before a pause, so the pause holds where the user asked; a stop
+// or a new track drops it.
+TEST_F(PositionRoad, ASeekThatWaitsIsMadeBeforeAPauseAndDroppedByAStopOrAPlay) {
+    constexpr int kSettle = THIMediaPlayer::kSettle;
+    struct Case {
+        const char* what;
+        std::function<void()> then;
+        std::vector<std::string> first;   // the first commands the gesture sends
+        MediaMode mode;
+        std::int32_t position;            // kSettle ms after the gesture
+    };
+    const Case cases[] = {
+        {"pause", [&] { pause(); }, {"seek to 60000 notify", "play notify", "pause wait"}, MediaMode::Paused, 60000},
+        {"stop", [&] { stop(); }, {"stop notify", "seek to 0 notify"}, MediaMode::Stopped, 0},
+        {"play, the line again from its start", [&] { play(); }, {"close wait"}, MediaMode::Playing, kSettle},
+    };
+    sim.setWaveLead(0);   // the position reads the sound's, not what the device has read ahead
+    int line = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        addTrack("long" + std::to_string(line), 200000, "wav");
+        select(line++);
+        play();
+        sim.advance(500);
+        setBar(50000);
+        releaseBar();
+        setBar(60000);
+        releaseBar();
+        sim.clearMediaLog();
+        c.then();
+        const std::vector<std::string> sent = commands();
+        ASSERT_GE(sent.size(), c.first.size()) << ::testing::PrintToString(sent);
+        EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + std::ptrdiff_t(c.first.size())), c.first);
+        sim.advance(kSettle);
+        EXPECT_EQ(mode(), c.mode);
+        EXPECT_EQ(position(), c.position);
+        sim.advance(1000);
+    }
 }
 
 TEST_F(PositionRoad, AfterStopTheTicksShowTheStart) {
