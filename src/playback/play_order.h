@@ -17,13 +17,17 @@
 //   doSetMode    the same mode set to the value (non-zero: on); the kept state's road
 //   getMode      1 while the mode of the link's index is on, else 0
 //
-// Shuffle follows entries, not lines: the order and the history name entries by index, and a
-// removed entry's index leaves them while every later index there moves down with its line. A
-// round is a random order of all entries, each played once; turning shuffle on, and a round
-// that ends, make a new one (a new round does not start with the track just played, unless it
-// is the only one). The current track when shuffle turns on counts as played in the new round.
-// The random choices come from the platform's chance service. A change of the list this
-// element was not told of (its count differs from the order's) starts a new order.
+// Shuffle follows entries, not lines: the order names entries by index, and a removed entry's
+// index leaves it while every later index there moves down with its line. A round is a random
+// order of all entries, each played once; turning shuffle on, and a round that ends, make a new
+// one (a new round does not start with the track just played, unless it is the only one). The
+// current track when shuffle turns on counts as played in the new round. The random choices
+// come from the platform's chance service. A change of the list this element was not told of
+// (its count differs from the order's) starts a new order.
+//
+// The history and the round are one sequence: the tracks played, oldest first, then the
+// round's entries not played yet, in the order they will play. Taking the next new track only
+// moves the boundary between the two; what has been played this round is what is not after it.
 #ifndef KESTRUNE_PLAYBACK_PLAY_ORDER_H
 #define KESTRUNE_PLAYBACK_PLAY_ORDER_H
 
@@ -41,7 +45,9 @@ public:
     const char* kind() const override { return "THIPlayOrder"; }
     enum Mode : std::uint16_t { kShuffle, kRepeat, kStopAfter, kModeCount };
 
-    explicit THIPlayOrder(platform::Chance& chance) : chance_(chance) {}
+    // Set by the container before the first operation: where the shuffle's choices come from.
+    // (A setting rather than a constructor argument, so the element is made zeroed in one go.)
+    platform::Chance* chance = nullptr;
 
     elements::DataLink count;
     elements::DataLink currentIndex;
@@ -63,26 +69,20 @@ public:
     void getMode(elements::TData& out, std::uint16_t index);
 
 private:
-    using Entries = std::vector<std::int32_t>;
-
-    void setMode(std::uint16_t mode, bool on);
     void startShuffle(bool currentPlayed);
     bool inStep();
-    void shuffleRound();
+    void newRound();
     void play(std::int32_t entry);
     void played(std::int32_t entry);
+    void erase(std::size_t from, std::size_t to);
     std::int32_t current();
     std::size_t listCount();
-    // Takes `removed` out of `entries` and moves every later index down one; `before` counts
-    // down for each one taken from its first `before` places.
-    static void forget(Entries& entries, std::int32_t removed, std::size_t& before);
 
-    platform::Chance& chance_;
     bool modes_[kModeCount] = {};
-    Entries round_;                // this round's order of all entries; the first `playedInRound_` played
-    std::size_t playedInRound_ = 0;
-    Entries history_;              // the tracks played, oldest first
-    std::size_t heard_ = 0;        // the current track is history_[heard_ - 1]; 0 before the first
+    std::vector<std::int32_t> order_;   // the history, then the round's unplayed entries
+    std::size_t played_ = 0;            // the history is order_[0, played_)
+    std::size_t heard_ = 0;             // the current track is order_[heard_ - 1]; 0 before the first
+    std::size_t entries_ = 0;           // the list's count the order is made for
 };
 
 }  // namespace kestrune::playback

@@ -22,7 +22,8 @@ PlaybackNetwork::PlaybackNetwork(elements::Members& members, platform::Platform&
       positionReader_(members, "positionReader"), positionFanOut_(members, "positionFanOut", 2),
       seekFanOut_(members, "seekFanOut", 2), seekReader_(members, "seekReader"),
       entryRemover_(members, "entryRemover"), removalFanOut_(members, "removalFanOut", 2),
-      playOrder_(members, "playOrder", platform.chance()) {
+      playOrder_(members, "playOrder") {
+    playOrder_->chance = &platform.chance();
     setUpTrackChoice();
     linkTrackChoice();
     linkPositionRoad();
