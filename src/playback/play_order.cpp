@@ -15,7 +15,7 @@ void THIPlayOrder::doNext(TData& value, std::uint16_t) {
     }
     // At the history's end the next new track joins it.
     if (heard_ == played_) {
-        if (played_ == order_.size()) newRound();
+        if (played_ == size_) newRound();
         ++played_;
     }
     play(order_[heard_++]);
@@ -57,8 +57,8 @@ void THIPlayOrder::doAdded(TData&, std::uint16_t) {
         return;
     }
     // At a random place of the unplayed part: the entry there moves to the end instead.
-    order_.push_back(std::int32_t(entries_++));
-    std::swap(order_.back(), order_[played_ + chance->below(std::uint32_t(order_.size() - played_))]);
+    append(std::int32_t(entries_++));
+    std::swap(order_[size_ - 1], order_[played_ + chance->below(std::uint32_t(size_ - played_))]);
 }
 
 void THIPlayOrder::doRemoved(TData& value, std::uint16_t) {
@@ -71,7 +71,7 @@ void THIPlayOrder::doRemoved(TData& value, std::uint16_t) {
     --entries_;
     const std::size_t heard = heard_, played = played_;
     std::size_t kept = 0;
-    for (std::size_t k = 0; k < order_.size(); ++k) {
+    for (std::size_t k = 0; k < size_; ++k) {
         const std::int32_t entry = order_[k];
         if (entry != removed) {
             order_[kept++] = entry > removed ? entry - 1 : entry;
@@ -80,7 +80,7 @@ void THIPlayOrder::doRemoved(TData& value, std::uint16_t) {
         if (k < heard) --heard_;
         if (k < played) --played_;
     }
-    erase(kept, order_.size());
+    size_ = kept;
 }
 
 void THIPlayOrder::doReplaced(TData&, std::uint16_t) {
@@ -103,7 +103,7 @@ void THIPlayOrder::getMode(TData& out, std::uint16_t index) {
 
 
 void THIPlayOrder::startShuffle(bool currentPlayed) {
-    order_.clear();
+    size_ = 0;
     played_ = heard_ = 0;
     entries_ = listCount();
     newRound();
@@ -119,8 +119,8 @@ bool THIPlayOrder::inStep() {
 
 void THIPlayOrder::newRound() {
     // The round's entries follow the history, shuffled from the last place down.
-    const std::size_t first = order_.size();
-    for (std::size_t k = 0; k < entries_; ++k) order_.push_back(std::int32_t(k));
+    const std::size_t first = size_;
+    for (std::size_t k = 0; k < entries_; ++k) append(std::int32_t(k));
     for (std::size_t k = entries_; k > 1; --k) std::swap(order_[first + k - 1], order_[first + chance->below(std::uint32_t(k))]);
     if (entries_ > 1 && heard_ > 0 && order_[first] == order_[heard_ - 1])
         std::swap(order_[first], order_[first + 1 + chance->below(std::uint32_t(entries_ - 1))]);
@@ -128,22 +128,33 @@ void THIPlayOrder::newRound() {
 
 void THIPlayOrder::played(std::int32_t entry) {
     std::size_t at = played_;
-    while (at < order_.size() && order_[at] != entry) ++at;
+    while (at < size_ && order_[at] != entry) ++at;
     if (heard_ > 0 && order_[heard_ - 1] == entry) {
         // The current track already: it only leaves the unplayed part.
-        if (at < order_.size()) erase(at, at + 1);
+        if (at < size_) erase(at, at + 1);
         return;
     }
     // To the unplayed part's front (a copy when it was played this round), then the tracks
     // ahead along the history are forgotten and it follows the current one.
-    if (at == order_.size()) order_.push_back(entry);
+    if (at == size_) append(entry);
     std::swap(order_[at], order_[played_]);
     erase(heard_, played_);
     played_ = ++heard_;
 }
 
+void THIPlayOrder::append(std::int32_t entry) {
+    if (size_ == capacity_) {
+        capacity_ = capacity_ * 2 + 16;
+        auto grown = std::make_unique_for_overwrite<std::int32_t[]>(capacity_);
+        std::copy(order_.get(), order_.get() + size_, grown.get());
+        order_ = std::move(grown);
+    }
+    order_[size_++] = entry;
+}
+
 void THIPlayOrder::erase(std::size_t from, std::size_t to) {
-    order_.erase(order_.begin() + std::ptrdiff_t(from), order_.begin() + std::ptrdiff_t(to));
+    std::copy(order_.get() + to, order_.get() + size_, order_.get() + from);
+    size_ -= to - from;
 }
 
 void THIPlayOrder::play(std::int32_t entry) { elements::fire(onIndex, TData(entry)); }

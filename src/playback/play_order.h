@@ -33,7 +33,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "elements/links.h"
 #include "platform/chance.h"
@@ -74,12 +74,16 @@ private:
     void newRound();
     void play(std::int32_t entry);
     void played(std::int32_t entry);
+    void append(std::int32_t entry);
     void erase(std::size_t from, std::size_t to);
     std::int32_t current();
     std::size_t listCount();
 
     bool modes_[kModeCount] = {};
-    std::vector<std::int32_t> order_;   // the history, then the round's unplayed entries
+    // The history, then the round's unplayed entries: size_ of capacity_ in use. Grown by hand:
+    // nothing else in the program keeps a vector of ints, whose growth code costs more.
+    std::unique_ptr<std::int32_t[]> order_;
+    std::size_t size_ = 0, capacity_ = 0;
     std::size_t played_ = 0;            // the history is order_[0, played_)
     std::size_t heard_ = 0;             // the current track is order_[heard_ - 1]; 0 before the first
     std::size_t entries_ = 0;           // the list's count the order is made for
