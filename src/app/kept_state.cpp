@@ -45,20 +45,20 @@ void appendLine(std::string& bytes, std::string_view key, std::int64_t value) {
 }
 
 // The fields in their order, each with its range; the last one is the list's size. Version 1
-// has no play modes, the two fields from kModeFields.
+// has no play modes.
 struct Field {
     std::string_view key;
-    std::int32_t lowest, highest;
+    std::int64_t lowest, highest;
+    bool inFirstVersion;
 };
 constexpr Field kFields[] = {
-    {"index", INT32_MIN, INT32_MAX},
-    {"selected", INT32_MIN, INT32_MAX},
-    {"volume", 0, 65535},
-    {"shuffle", 0, 1},
-    {"repeat", 0, 1},
-    {"list", 0, std::int32_t(playlist::kLargestPlaylistFile)},
+    {"index", INT32_MIN, INT32_MAX, true},
+    {"selected", INT32_MIN, INT32_MAX, true},
+    {"volume", 0, 65535, true},
+    {"shuffle", 0, 1, false},
+    {"repeat", 0, 1, false},
+    {"list", 0, std::int64_t(playlist::kLargestPlaylistFile), true},
 };
-constexpr std::size_t kModeFields = 3;
 
 // The lines before a list of `listSize` bytes.
 std::string headBytes(std::int32_t currentIndex, std::int32_t selectedLine, std::int32_t level, KeptModes modes,
@@ -98,7 +98,7 @@ std::optional<KeptState> readKeptState(std::string_view bytes, platform::CodePag
     if (header != kHeader && !first) return std::nullopt;
     std::optional<std::int64_t> values[std::size(kFields)];
     for (std::size_t i = 0; i < std::size(kFields); ++i) {
-        if (first && (i == kModeFields || i == kModeFields + 1)) continue;
+        if (first && !kFields[i].inFirstVersion) continue;
         if (const auto line = takeLine(rest)) values[i] = field(*line, kFields[i].key, kFields[i].lowest, kFields[i].highest);
     }
     const auto& [index, selected, level, shuffle, repeat, listSize] = values;

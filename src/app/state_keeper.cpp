@@ -6,6 +6,12 @@
 namespace kestrune::app {
 namespace {
 
+// One copy each of a kept value's firing and of a value's reading, for all the fields.
+[[gnu::noinline]] void give(const elements::EventLink& link, const std::optional<std::int32_t>& value) {
+    if (value) elements::fire(link, elements::TData(*value));
+}
+[[gnu::noinline]] std::int32_t intOf(const elements::DataLink& link) { return elements::read(link).toInt(); }
+
 // Room for the lines before the list, beside the playlist file's own limit.
 constexpr std::uint64_t kLargestStateFile = playlist::kLargestPlaylistFile + 256;
 
@@ -39,10 +45,10 @@ StateKeeper::StateKeeper(platform::Platform& platform, TClassMainForm_107D66C& f
 void StateKeeper::restore() {
     if (kept_ && kept_->entries) {
         form_.playlist().restore(*std::move(kept_->entries));
-        if (kept_->currentIndex) elements::fire(links_.setCurrentIndex, elements::TData(*kept_->currentIndex));
-        if (kept_->selectedLine) elements::fire(links_.selectLine, elements::TData(*kept_->selectedLine));
-        if (kept_->repeatTrack) elements::fire(links_.setRepeatTrack, elements::TData(std::int32_t(*kept_->repeatTrack)));
-        if (kept_->shuffle) elements::fire(links_.setShuffle, elements::TData(std::int32_t(*kept_->shuffle)));
+        give(links_.setCurrentIndex, kept_->currentIndex);
+        give(links_.selectLine, kept_->selectedLine);
+        give(links_.setRepeatTrack, kept_->repeatTrack);
+        give(links_.setShuffle, kept_->shuffle);
     }
     kept_.reset();
     written_ = seen_ = snapshot();
@@ -59,11 +65,11 @@ void StateKeeper::saveNow() {
 StateKeeper::Snapshot StateKeeper::snapshot() {
     Snapshot now;
     now.generation = form_.playlist().generation();
-    now.currentIndex = elements::read(links_.currentIndex).toInt();
-    now.selectedLine = elements::read(links_.selectedLine).toInt();
+    now.currentIndex = intOf(links_.currentIndex);
+    now.selectedLine = intOf(links_.selectedLine);
     const elements::TData level = elements::read(links_.level);
     now.level = level.isEmpty() ? startLevel_ : level.toInt();
-    now.modes = {elements::read(links_.shuffle).toInt() != 0, elements::read(links_.repeatTrack).toInt() != 0};
+    now.modes = {intOf(links_.shuffle) != 0, intOf(links_.repeatTrack) != 0};
     return now;
 }
 
