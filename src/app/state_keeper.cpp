@@ -6,11 +6,10 @@
 namespace kestrune::app {
 namespace {
 
-// One copy each of a kept value's firing and of a value's reading, for all the fields.
+// One copy of a kept value's firing, for all the fields.
 [[gnu::noinline]] void give(const elements::EventLink& link, const std::optional<std::int32_t>& value) {
     if (value) elements::fire(link, elements::TData(*value));
 }
-[[gnu::noinline]] std::int32_t intOf(const elements::DataLink& link) { return elements::read(link).toInt(); }
 
 // Room for the lines before the list, beside the playlist file's own limit.
 constexpr std::uint64_t kLargestStateFile = playlist::kLargestPlaylistFile + 256;
@@ -65,11 +64,11 @@ void StateKeeper::saveNow() {
 StateKeeper::Snapshot StateKeeper::snapshot() {
     Snapshot now;
     now.generation = form_.playlist().generation();
-    now.currentIndex = intOf(links_.currentIndex);
-    now.selectedLine = intOf(links_.selectedLine);
+    now.currentIndex = elements::readInt(links_.currentIndex);
+    now.selectedLine = elements::readInt(links_.selectedLine);
     const elements::TData level = elements::read(links_.level);
     now.level = level.isEmpty() ? startLevel_ : level.toInt();
-    now.modes = {intOf(links_.shuffle) != 0, intOf(links_.repeatTrack) != 0};
+    now.modes = {elements::readInt(links_.shuffle) != 0, elements::readInt(links_.repeatTrack) != 0};
     return now;
 }
 

@@ -159,8 +159,8 @@ void THIPlayOrder::erase(std::size_t from, std::size_t to) {
 
 void THIPlayOrder::play(std::int32_t entry) { elements::fire(onIndex, TData(entry)); }
 
-std::int32_t THIPlayOrder::current() { return elements::read(currentIndex).toInt(); }
+std::int32_t THIPlayOrder::current() { return elements::readInt(currentIndex); }
 
-std::size_t THIPlayOrder::listCount() { return std::size_t(std::max(0, elements::read(count).toInt())); }
+std::size_t THIPlayOrder::listCount() { return std::size_t(std::max(0, elements::readInt(count))); }
 
 }  // namespace kestrune::playback
