@@ -8,9 +8,24 @@ namespace kestrune::playback {
 using elements::TData;
 
 // The list-order roads get the value the step came with, as they did before this element.
-void THIPlayOrder::doNext(TData& value, std::uint16_t) {
+void THIPlayOrder::doStep(TData& value, std::uint16_t step) {
+    if (step == kEnd && modes_[kStopAfter]) {
+        modes_[kStopAfter] = false;
+        elements::fire(onStop, value);
+        return;
+    }
+    if (step == kEnd && modes_[kRepeat]) {
+        play(current());
+        return;
+    }
     if (!inStep()) {
-        elements::fire(onStep, value);
+        elements::fire(step == kBack ? onBack : onStep, value);
+        return;
+    }
+    if (step == kBack) {
+        // Before the history's start, as previous at index 0 in list order.
+        heard_ = heard_ > 1 ? heard_ - 1 : 0;
+        play(heard_ > 0 ? order_[heard_ - 1] : -1);
         return;
     }
     // At the history's end the next new track joins it.
@@ -19,30 +34,6 @@ void THIPlayOrder::doNext(TData& value, std::uint16_t) {
         ++played_;
     }
     play(order_[heard_++]);
-}
-
-void THIPlayOrder::doPrevious(TData& value, std::uint16_t) {
-    if (!inStep()) {
-        elements::fire(onBack, value);
-        return;
-    }
-    if (heard_ > 1) {
-        play(order_[--heard_ - 1]);
-        return;
-    }
-    heard_ = 0;
-    play(-1);
-}
-
-void THIPlayOrder::doEnd(TData& value, std::uint16_t index) {
-    if (modes_[kStopAfter]) {
-        modes_[kStopAfter] = false;
-        elements::fire(onStop, value);
-    } else if (modes_[kRepeat]) {
-        play(current());
-    } else {
-        doNext(value, index);
-    }
 }
 
 void THIPlayOrder::doChosen(TData&, std::uint16_t) {
@@ -100,7 +91,6 @@ void THIPlayOrder::doSetMode(TData& value, std::uint16_t index) {
 void THIPlayOrder::getMode(TData& out, std::uint16_t index) {
     out = TData(std::int32_t(index < kModeCount && modes_[index] ? 1 : 0));
 }
-
 
 void THIPlayOrder::startShuffle(bool currentPlayed) {
     size_ = 0;

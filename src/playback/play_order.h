@@ -2,12 +2,14 @@
 // after the track. With every mode off each operation passes straight on to the list-order
 // road (onStep, onBack), so the player behaves as it does without this element.
 //
-//   doNext       shuffle off: onStep. On: the next track along the history when previous went
-//                back, otherwise the next unplayed entry of the round's order (onIndex)
-//   doPrevious   shuffle off: onBack. On: the track played before along the history; before
-//                its start, onIndex with -1, as previous at index 0 does in list order
-//   doEnd        the end of a track: stop after the track (clears the mark, then onStop);
-//                otherwise repeat the track (onIndex with the current index); otherwise doNext
+//   doStep       a step of the kind the link's index names (one operation, so the three
+//                share their code):
+//     kForward   next. Shuffle off: onStep. On: the next track along the history when previous
+//                went back, otherwise the next unplayed entry of the round's order (onIndex)
+//     kBack      previous. Shuffle off: onBack. On: the track played before along the history;
+//                before its start, onIndex with -1, as previous at index 0 does in list order
+//     kEnd       the end of a track: stop after the track (clears the mark, then onStop);
+//                otherwise repeat the track (onIndex with the current index); otherwise kForward
 //   doChosen     a line the user started (play, double click, Enter): the current index
 //                counts as played in its round and continues the history
 //   doAdded      an entry was appended: while shuffling it joins the unplayed part at random
@@ -57,9 +59,8 @@ public:
     elements::EventLink onIndex;
     elements::EventLink onStop;
 
-    void doNext(elements::TData& value, std::uint16_t index);
-    void doPrevious(elements::TData& value, std::uint16_t index);
-    void doEnd(elements::TData& value, std::uint16_t index);
+    enum Step : std::uint16_t { kForward, kBack, kEnd };
+    void doStep(elements::TData& value, std::uint16_t step);
     void doChosen(elements::TData& value, std::uint16_t index);
     void doAdded(elements::TData& value, std::uint16_t index);
     void doRemoved(elements::TData& value, std::uint16_t index);
