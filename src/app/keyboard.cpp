@@ -12,14 +12,18 @@ namespace keys = platform::keys;
 namespace {
 
 bool plain(const platform::KeyPress& key) { return !key.ctrl && !key.alt && !key.shift; }
-bool withCtrl(const platform::KeyPress& key) { return key.ctrl && !key.alt && !key.shift; }
-bool withAlt(const platform::KeyPress& key) { return key.alt && !key.ctrl && !key.shift; }
 
-// The play modes' keys, as Alt and a letter, by menu item.
-constexpr struct {
-    int letter;
-    playlist_menu::Item item;
-} kModeKeys[] = {{'S', playlist_menu::kShuffle}, {'R', playlist_menu::kRepeatTrack}, {'T', playlist_menu::kStopAfterTrack}};
+// The keys that choose a playlist menu item, as choosing the item does: the key, the
+// modifiers held (no others), the item.
+enum : std::uint8_t { kCtrl = 1, kAlt = 2, kShift = 4 };
+struct MenuKey {
+    std::uint8_t key, modifiers, item;
+};
+constexpr MenuKey kMenuKeys[] = {
+    {'O', kCtrl, playlist_menu::kOpen},         {'S', kCtrl, playlist_menu::kSave},
+    {keys::kInsert, 0, playlist_menu::kAdd},    {'S', kAlt, playlist_menu::kShuffle},
+    {'R', kAlt, playlist_menu::kRepeatTrack},   {'T', kAlt, playlist_menu::kStopAfterTrack},
+};
 
 }  // namespace
 
@@ -35,19 +39,10 @@ bool THIKeyboard::keyDown(const platform::KeyPress& key, bool onList) {
         default: break;
         }
     }
-    if (withCtrl(key) && (key.virtualKey == 'O' || key.virtualKey == 'S')) {
-        elements::fire(onMenuItem, TData(std::int32_t(key.virtualKey == 'O' ? playlist_menu::kOpen : playlist_menu::kSave)));
-        return true;
-    }
-    if (withAlt(key)) {
-        for (const auto& mode : kModeKeys) {
-            if (key.virtualKey != mode.letter) continue;
-            elements::fire(onMenuItem, TData(std::int32_t(mode.item)));
-            return true;
-        }
-    }
-    if (plain(key) && key.virtualKey == keys::kInsert) {
-        elements::fire(onMenuItem, TData(std::int32_t(playlist_menu::kAdd)));
+    const int modifiers = (key.ctrl ? kCtrl : 0) | (key.alt ? kAlt : 0) | (key.shift ? kShift : 0);
+    for (const MenuKey& menu : kMenuKeys) {
+        if (menu.key != key.virtualKey || menu.modifiers != modifiers) continue;
+        elements::fire(onMenuItem, TData(std::int32_t(menu.item)));
         return true;
     }
     const bool menuKey = (plain(key) && key.virtualKey == keys::kApps) ||

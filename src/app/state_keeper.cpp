@@ -6,6 +6,11 @@
 namespace kestrune::app {
 namespace {
 
+// One copy of a kept value's firing, for all the fields.
+[[gnu::noinline]] void give(const elements::EventLink& link, const std::optional<std::int32_t>& value) {
+    if (value) elements::fire(link, elements::TData(*value));
+}
+
 // Room for the lines before the list, beside the playlist file's own limit.
 constexpr std::uint64_t kLargestStateFile = playlist::kLargestPlaylistFile + 256;
 
@@ -43,10 +48,10 @@ StateKeeper::StateKeeper(platform::Platform& platform, TClassMainForm_107D66C& f
 void StateKeeper::restore() {
     if (kept_ && kept_->entries) {
         form_.playlist().restore(*std::move(kept_->entries));
-        if (kept_->currentIndex) elements::fire(links_.setCurrentIndex, elements::TData(*kept_->currentIndex));
-        if (kept_->selectedLine) elements::fire(links_.selectLine, elements::TData(*kept_->selectedLine));
-        if (kept_->repeatTrack) elements::fire(links_.setRepeatTrack, elements::TData(std::int32_t(*kept_->repeatTrack)));
-        if (kept_->shuffle) elements::fire(links_.setShuffle, elements::TData(std::int32_t(*kept_->shuffle)));
+        give(links_.setCurrentIndex, kept_->currentIndex);
+        give(links_.selectLine, kept_->selectedLine);
+        give(links_.setRepeatTrack, kept_->repeatTrack);
+        give(links_.setShuffle, kept_->shuffle);
     }
     kept_.reset();
     written_ = seen_ = snapshot();
@@ -63,11 +68,11 @@ void StateKeeper::saveNow() {
 StateKeeper::Snapshot StateKeeper::snapshot() {
     Snapshot now;
     now.generation = form_.playlist().generation();
-    now.currentIndex = elements::read(links_.currentIndex).toInt();
-    now.selectedLine = elements::read(links_.selectedLine).toInt();
+    now.currentIndex = elements::readInt(links_.currentIndex);
+    now.selectedLine = elements::readInt(links_.selectedLine);
     const elements::TData level = elements::read(links_.level);
     now.level = level.isEmpty() ? startLevel_ : level.toInt();
-    now.modes = {elements::read(links_.shuffle).toInt() != 0, elements::read(links_.repeatTrack).toInt() != 0};
+    now.modes = {elements::readInt(links_.shuffle) != 0, elements::readInt(links_.repeatTrack) != 0};
     return now;
 }
 

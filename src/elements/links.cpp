@@ -87,6 +87,8 @@ TData read(const DataLink& link) {
     return out;
 }
 
+std::int32_t readInt(const DataLink& link) { return read(link).toInt(); }
+
 TData readInput(const DataLink& link, TData& incoming, const TData& fallback) {
     if (link.getter != nullptr) return read(link);
     if (fallback.isZeroOrEmpty() && !incoming.isEmpty()) return incoming.takeFirst();

@@ -132,6 +132,9 @@ void fire(const EventLink& link, TData&& value = TData());
 
 // Reads a data link: the pulled value, or empty when the link is not joined.
 TData read(const DataLink& link);
+// The same as an integer (0 when the link is not joined): one copy of the reading for every
+// element that wants only a number.
+std::int32_t readInt(const DataLink& link);
 
 // The input-reading rule: a joined link is pulled; otherwise a zero or empty default takes
 // (and uses up) the value carried by the event, if it carries one; otherwise the default.

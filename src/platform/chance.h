@@ -10,19 +10,14 @@
 
 namespace kestrune::platform {
 
+// One plain generator rather than an interface: the backends differ only in the seed.
 class Chance {
 public:
-    virtual ~Chance() = default;
-    // A number in 0 .. bound - 1, each as likely; 0 when bound is 0.
-    virtual std::uint32_t below(std::uint32_t bound) = 0;
-};
-
-class SeededChance : public Chance {
-public:
-    explicit SeededChance(std::uint64_t seed = 0) : state_(seed) {}
+    explicit Chance(std::uint64_t seed = 0) : state_(seed) {}
     void seed(std::uint64_t seed) { state_ = seed; }
 
-    std::uint32_t below(std::uint32_t bound) override {
+    // A number in 0 .. bound - 1, each as likely; 0 when bound is 0.
+    std::uint32_t below(std::uint32_t bound) {
         state_ += 0x9E3779B97F4A7C15ull;
         std::uint64_t z = state_;
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;

@@ -7,84 +7,71 @@ namespace kestrune::playback {
 
 using elements::TData;
 
-void THIPlayOrder::doNext(TData&, std::uint16_t) {
-    if (!inStep()) {
-        elements::fire(onStep);
-        return;
-    }
-    if (heard_ < history_.size()) {
-        play(history_[heard_++]);
-        return;
-    }
-    if (playedInRound_ >= round_.size()) shuffleRound();
-    const std::int32_t entry = round_[playedInRound_++];
-    history_.push_back(entry);
-    heard_ = history_.size();
-    play(entry);
-}
-
-void THIPlayOrder::doPrevious(TData&, std::uint16_t) {
-    if (!inStep()) {
-        elements::fire(onBack);
-        return;
-    }
-    if (heard_ > 1) {
-        play(history_[--heard_ - 1]);
-        return;
-    }
-    heard_ = 0;
-    play(-1);
-}
-
-void THIPlayOrder::doEnd(TData& value, std::uint16_t index) {
-    if (modes_[kStopAfter]) {
+// The list-order roads get the value the step came with, as they did before this element.
+void THIPlayOrder::doStep(TData& value, std::uint16_t step) {
+    if (step == kEnd && modes_[kStopAfter]) {
         modes_[kStopAfter] = false;
-        elements::fire(onStop);
-    } else if (modes_[kRepeat]) {
-        play(current());
-    } else {
-        doNext(value, index);
+        elements::fire(onStop, value);
+        return;
     }
+    if (step == kEnd && modes_[kRepeat]) {
+        play(current());
+        return;
+    }
+    if (!inStep()) {
+        elements::fire(step == kBack ? onBack : onStep, value);
+        return;
+    }
+    if (step == kBack) {
+        // Before the history's start, as previous at index 0 in list order.
+        heard_ = heard_ > 1 ? heard_ - 1 : 0;
+        play(heard_ > 0 ? order_[heard_ - 1] : -1);
+        return;
+    }
+    // At the history's end the next new track joins it.
+    if (heard_ == played_) {
+        if (played_ == size_) newRound();
+        ++played_;
+    }
+    play(order_[heard_++]);
 }
 
 void THIPlayOrder::doChosen(TData&, std::uint16_t) {
     const std::int32_t chosen = current();
-    if (inStep() && chosen >= 0 && std::size_t(chosen) < round_.size()) played(chosen);
+    if (inStep() && chosen >= 0 && std::size_t(chosen) < entries_) played(chosen);
 }
 
 void THIPlayOrder::doAdded(TData&, std::uint16_t) {
     if (!modes_[kShuffle]) return;
-    if (listCount() != round_.size() + 1) {
+    if (listCount() != entries_ + 1) {
         startShuffle(false);
         return;
     }
     // At a random place of the unplayed part: the entry there moves to the end instead.
-    const auto added = std::int32_t(round_.size());
-    round_.push_back(added);
-    const auto unplayed = std::uint32_t(round_.size() - playedInRound_);
-    std::swap(round_.back(), round_[playedInRound_ + chance_.below(unplayed)]);
+    append(std::int32_t(entries_++));
+    std::swap(order_[size_ - 1], order_[played_ + chance->below(std::uint32_t(size_ - played_))]);
 }
 
 void THIPlayOrder::doRemoved(TData& value, std::uint16_t) {
     if (!modes_[kShuffle]) return;
     const std::int32_t removed = value.toInt();
-    if (listCount() + 1 != round_.size() || removed < 0 || std::size_t(removed) >= round_.size()) {
+    if (listCount() + 1 != entries_ || removed < 0 || std::size_t(removed) >= entries_) {
         startShuffle(false);
         return;
     }
-    forget(round_, removed, playedInRound_);
-    forget(history_, removed, heard_);
-}
-
-void THIPlayOrder::forget(Entries& entries, std::int32_t removed, std::size_t& before) {
-    for (std::size_t k = entries.size(); k-- > 0;) {
-        if (entries[k] == removed) {
-            entries.erase(entries.begin() + std::ptrdiff_t(k));
-            if (k < before) --before;
-        } else if (entries[k] > removed) {
-            --entries[k];
+    --entries_;
+    const std::size_t heard = heard_, played = played_;
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < size_; ++k) {
+        const std::int32_t entry = order_[k];
+        if (entry != removed) {
+            order_[kept++] = entry > removed ? entry - 1 : entry;
+            continue;
         }
+        if (k < heard) --heard_;
+        if (k < played) --played_;
     }
+    size_ = kept;
 }
 
 void THIPlayOrder::doReplaced(TData&, std::uint16_t) {
@@ -92,59 +79,78 @@ void THIPlayOrder::doReplaced(TData&, std::uint16_t) {
 }
 
 void THIPlayOrder::doToggle(TData&, std::uint16_t index) {
-    if (index < kModeCount) setMode(index, !modes_[index]);
+    if (index >= kModeCount) return;
+    modes_[index] = !modes_[index];
+    if (index == kShuffle && modes_[index]) startShuffle(true);
 }
 
 void THIPlayOrder::doSetMode(TData& value, std::uint16_t index) {
-    if (index < kModeCount) setMode(index, value.toInt() != 0);
+    if (index < kModeCount && (value.toInt() != 0) != modes_[index]) doToggle(value, index);
 }
 
 void THIPlayOrder::getMode(TData& out, std::uint16_t index) {
     out = TData(std::int32_t(index < kModeCount && modes_[index] ? 1 : 0));
 }
 
-void THIPlayOrder::setMode(std::uint16_t mode, bool on) {
-    const bool was = std::exchange(modes_[mode], on);
-    if (mode == kShuffle && on && !was) startShuffle(true);
-}
-
 void THIPlayOrder::startShuffle(bool currentPlayed) {
-    const std::size_t n = listCount();
-    round_.clear();
-    for (std::int32_t k = 0; std::size_t(k) < n; ++k) round_.push_back(k);
-    history_.clear();
-    heard_ = 0;
-    shuffleRound();
+    size_ = 0;
+    played_ = heard_ = 0;
+    entries_ = listCount();
+    newRound();
     const std::int32_t playing = current();
-    if (currentPlayed && playing >= 0 && std::size_t(playing) < n) played(playing);
+    if (currentPlayed && playing >= 0 && std::size_t(playing) < entries_) played(playing);
 }
 
 bool THIPlayOrder::inStep() {
     if (!modes_[kShuffle]) return false;
-    if (listCount() != round_.size()) startShuffle(false);
-    return !round_.empty();
+    if (listCount() != entries_) startShuffle(false);
+    return entries_ > 0;
 }
 
-void THIPlayOrder::shuffleRound() {
-    for (std::size_t k = round_.size(); k > 1; --k) std::swap(round_[k - 1], round_[chance_.below(std::uint32_t(k))]);
-    playedInRound_ = 0;
-    if (round_.size() > 1 && heard_ > 0 && round_.front() == history_[heard_ - 1])
-        std::swap(round_.front(), round_[1 + chance_.below(std::uint32_t(round_.size() - 1))]);
+void THIPlayOrder::newRound() {
+    // The round's entries follow the history, shuffled from the last place down.
+    const std::size_t first = size_;
+    for (std::size_t k = 0; k < entries_; ++k) append(std::int32_t(k));
+    for (std::size_t k = entries_; k > 1; --k) std::swap(order_[first + k - 1], order_[first + chance->below(std::uint32_t(k))]);
+    if (entries_ > 1 && heard_ > 0 && order_[first] == order_[heard_ - 1])
+        std::swap(order_[first], order_[first + 1 + chance->below(std::uint32_t(entries_ - 1))]);
 }
 
 void THIPlayOrder::played(std::int32_t entry) {
-    const auto at = std::find(round_.begin() + std::ptrdiff_t(playedInRound_), round_.end(), entry);
-    if (at != round_.end()) std::iter_swap(at, round_.begin() + std::ptrdiff_t(playedInRound_++));
-    if (heard_ > 0 && history_[heard_ - 1] == entry) return;
-    while (history_.size() > heard_) history_.pop_back();
-    history_.push_back(entry);
-    heard_ = history_.size();
+    std::size_t at = played_;
+    while (at < size_ && order_[at] != entry) ++at;
+    if (heard_ > 0 && order_[heard_ - 1] == entry) {
+        // The current track already: it only leaves the unplayed part.
+        if (at < size_) erase(at, at + 1);
+        return;
+    }
+    // To the unplayed part's front (a copy when it was played this round), then the tracks
+    // ahead along the history are forgotten and it follows the current one.
+    if (at == size_) append(entry);
+    std::swap(order_[at], order_[played_]);
+    erase(heard_, played_);
+    played_ = ++heard_;
+}
+
+void THIPlayOrder::append(std::int32_t entry) {
+    if (size_ == capacity_) {
+        capacity_ = capacity_ * 2 + 16;
+        auto grown = std::make_unique_for_overwrite<std::int32_t[]>(capacity_);
+        std::copy(order_.get(), order_.get() + size_, grown.get());
+        order_ = std::move(grown);
+    }
+    order_[size_++] = entry;
+}
+
+void THIPlayOrder::erase(std::size_t from, std::size_t to) {
+    std::copy(order_.get() + to, order_.get() + size_, order_.get() + from);
+    size_ -= to - from;
 }
 
 void THIPlayOrder::play(std::int32_t entry) { elements::fire(onIndex, TData(entry)); }
 
-std::int32_t THIPlayOrder::current() { return elements::read(currentIndex).toInt(); }
+std::int32_t THIPlayOrder::current() { return elements::readInt(currentIndex); }
 
-std::size_t THIPlayOrder::listCount() { return std::size_t(std::max(0, elements::read(count).toInt())); }
+std::size_t THIPlayOrder::listCount() { return std::size_t(std::max(0, elements::readInt(count))); }
 
 }  // namespace kestrune::playback

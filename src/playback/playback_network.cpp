@@ -22,7 +22,8 @@ PlaybackNetwork::PlaybackNetwork(elements::Members& members, platform::Platform&
       positionReader_(members, "positionReader"), positionFanOut_(members, "positionFanOut", 2),
       seekFanOut_(members, "seekFanOut", 2), seekReader_(members, "seekReader"),
       entryRemover_(members, "entryRemover"), removalFanOut_(members, "removalFanOut", 2),
-      playOrder_(members, "playOrder", platform.chance()) {
+      playOrder_(members, "playOrder") {
+    playOrder_->chance = &platform.chance();
     setUpTrackChoice();
     linkTrackChoice();
     linkPositionRoad();
@@ -54,7 +55,7 @@ void PlaybackNetwork::linkTrackChoice() {
 
     // Next, the end of a track and previous: the play order's choice, or a step from the
     // current index.
-    KESTRUNE_JOIN(mediaPlayer_->onEndPlay, eventLink<&THIPlayOrder::doEnd>(*playOrder_));
+    KESTRUNE_JOIN(mediaPlayer_->onEndPlay, eventLink<&THIPlayOrder::doStep>(*playOrder_, THIPlayOrder::kEnd));
     KESTRUNE_JOIN(playOrder_->currentIndex, dataLink<&elements::THIMemory::getValue>(*currentIndex_));
     KESTRUNE_JOIN(playOrder_->onStep, eventLink<&elements::THIMath::doAdd>(*nextAdder_));
     KESTRUNE_JOIN(playOrder_->onBack, eventLink<&elements::THIMath::doSubtract>(*previousSubtractor_));
@@ -104,8 +105,8 @@ void PlaybackNetwork::linkRemoval() {
 PlaybackNetwork::Inputs PlaybackNetwork::inputs() {
     return Inputs{
         .play = eventLink<&THIHub::doEvent>(*playFanOut_),
-        .next = eventLink<&THIPlayOrder::doNext>(*playOrder_),
-        .previous = eventLink<&THIPlayOrder::doPrevious>(*playOrder_),
+        .next = eventLink<&THIPlayOrder::doStep>(*playOrder_, THIPlayOrder::kForward),
+        .previous = eventLink<&THIPlayOrder::doStep>(*playOrder_, THIPlayOrder::kBack),
         .pause = eventLink<&THIMediaPlayer::doPause>(*mediaPlayer_),
         .stop = eventLink<&THIHub::doEvent>(*stopFanOut_),
         .barPressed = eventLink<&elements::THITimer::doStop>(*positionTimer_),

@@ -79,7 +79,7 @@ void ThiPopupMenuEx::drawItem(int index, Canvas& canvas, Rect area, bool highlig
     }
     const Rgb textColour = rgbOf(font.colour);
     canvas.text({area.left + band + 5, area.top + (area.height - textHeight) / 2}, caption, fontParams, textColour);
-    if (std::size_t(index) < kMaxCheckItems && elements::read(checks[std::size_t(index)]).toInt() != 0) {
+    if (std::size_t(index) < kMaxCheckItems && elements::readInt(checks[std::size_t(index)]) != 0) {
         // A tick two pixels thick: down to the right from the left, then up to the top right.
         const int x = area.left + band / 2 - 4;
         const int y = area.top + area.height / 2 - 1;

@@ -43,7 +43,7 @@ struct SimPlatform::State {
     SimApplication application;
     SimCodePages codePages;
     SimHandovers handovers;
-    SeededChance chance{kDefaultChanceSeed};
+    Chance chance{kDefaultChanceSeed};
 };
 
 SimPlatform::SimPlatform(ResourceTable resources, std::vector<std::string> arguments)

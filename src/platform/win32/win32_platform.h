@@ -52,7 +52,7 @@ private:
     Win32Resources resources_;
     Win32CodePages codePages_;
     Win32Handovers handovers_;   // after the code pages it converts with
-    SeededChance chance_;        // seeded from the clock
+    Chance chance_;              // seeded from the clock
 };
 
 }  // namespace kestrune::platform::win32
