@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace kestrune::playback {
 
@@ -54,6 +55,16 @@ void THIMediaPlayer::noticed(platform::MediaDevice from, platform::Notice notice
 void THIMediaPlayer::closeDevice() {
     if (device_) media_.close(*device_, Completion::Wait);
     device_.reset();
+    closeAhead();
+}
+
+void THIMediaPlayer::closeAhead() {
+    if (ahead_) media_.close(*ahead_, Completion::Wait);
+    ahead_.reset();
+}
+
+std::optional<platform::MediaDevice> THIMediaPlayer::open(const std::string& path) {
+    return opensAsMpegVideo(path) ? media_.openMpegVideo(path) : media_.open(path);
 }
 
 bool THIMediaPlayer::devicePlays() {
@@ -76,8 +87,9 @@ void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
         startWatch();
         return;
     }
+    const auto ahead = path == aheadPath_ ? std::exchange(ahead_, std::nullopt) : std::nullopt;
     closeDevice();
-    device_ = opensAsMpegVideo(path) ? media_.openMpegVideo(path) : media_.open(path);
+    device_ = ahead ? ahead : open(path);
     if (device_) {
         passOvers_ = 0;
         media_.play(*device_, std::nullopt, Completion::Notify);
@@ -90,6 +102,7 @@ void THIMediaPlayer::doStop(elements::TData&, std::uint16_t) {
         media_.stop(*device_, Completion::Notify);
         if (media_.seekTo(*device_, 0, Completion::Notify) != 0) media_.seekToStart(*device_, Completion::Notify);
     }
+    closeAhead();
     watch_->stop();
 }
 
@@ -110,6 +123,7 @@ void THIMediaPlayer::doPause(elements::TData&, std::uint16_t) {
 
 void THIMediaPlayer::doPosition(elements::TData& value, std::uint16_t) {
     if (status(&platform::Media::length) <= 0) return;
+    closeAhead();
     const auto to = std::uint32_t(value.toInt());
     if (media_.seekTo(*device_, to, Completion::Notify) == 0)
         media_.play(*device_, std::nullopt, Completion::Notify);
@@ -133,6 +147,10 @@ void THIMediaPlayer::watchTick() {
         const int next = left > 0 ? int(std::min<std::int64_t>(left, kWatchInterval - kSettle)) + kSettle
                                   : settling_ ? kSettle : kWatchInterval;
         if (next != interval_) watch_->start(interval_ = next);
+        if (left > 0 && left < kWatchInterval && !ahead_ && nextFileName.joined()) {
+            aheadPath_ = elements::read(nextFileName).toText();
+            if (!aheadPath_.empty()) ahead_ = open(aheadPath_);
+        }
         return;
     }
     watch_->stop();
@@ -144,6 +162,7 @@ void THIMediaPlayer::watchTick() {
         }
     }
     elements::fire(onEndPlay, elements::TData());
+    closeAhead();
 }
 
 void THIMediaPlayer::getActive(elements::TData& out, std::uint16_t) {

@@ -41,6 +41,14 @@
 //     followed by one timed to that rest (plus kSettle), not by the next 300 ms boundary.
 //     The end is raised once: it stops the watch, and a notification finds the watch off.
 //
+// Opening ahead: the tick timed to the rest also opens nextFileName's path (the track that
+// will follow, when joined and not empty) on a second device, since a device's open is most
+// of the hole between tracks (the MPEG-video device's especially). A doPlay of that same path,
+// the same file as the current one too, plays that device instead of opening one; any other
+// doPlay, a stop, a seek and the end of a track that plays none of it close it. At most one
+// device is open ahead; a pause keeps it for the end that follows the resume. An open that
+// fails leaves nothing ahead, and the end then opens the path as it always did.
+//
 // Pass-over limit: an end raised with no device is a pass-over. passOverLimit, when joined,
 // gives how many pass-overs in a row are allowed (the playlist's count); the watch that
 // reaches it goes off without raising the end, so a list of nothing playable stops instead of
@@ -55,6 +63,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "elements/links.h"
 #include "platform/platform.h"
@@ -73,6 +82,7 @@ public:
     elements::DataLink fileName;
     elements::TData fileNameDefault;
     elements::DataLink passOverLimit;
+    elements::DataLink nextFileName;
 
     elements::EventLink onEndPlay;
 
@@ -88,18 +98,23 @@ public:
 
     bool watching() const { return watch_->running(); }
     std::optional<platform::MediaDevice> device() const { return device_; }
+    std::optional<platform::MediaDevice> aheadDevice() const { return ahead_; }
 
 private:
     void watchTick();
     void noticed(platform::MediaDevice from, platform::Notice notice);
     void startWatch();
     void closeDevice();
+    void closeAhead();
+    std::optional<platform::MediaDevice> open(const std::string& path);
     bool devicePlays();
     std::int32_t status(std::optional<std::uint32_t> (platform::Media::*query)(platform::MediaDevice));
 
     platform::Media& media_;
     platform::FileSystem& files_;
     std::optional<platform::MediaDevice> device_;
+    std::optional<platform::MediaDevice> ahead_;
+    std::string aheadPath_;
     int passOvers_ = 0;
     int interval_ = kWatchInterval;
     bool settling_ = false;   // a notification told the end of this play

@@ -103,6 +103,24 @@ void THIPlayOrder::getMode(TData& out, std::uint16_t index) {
     out = TData(std::int32_t(index < kModeCount && modes_[index] ? 1 : 0));
 }
 
+void THIPlayOrder::getNext(TData& out, std::uint16_t) {
+    const std::int32_t playing = current();
+    const std::size_t n = listCount();
+    std::int32_t next = -1;
+    if (modes_[kStopAfter]) {
+    } else if (modes_[kRepeat]) {
+        next = playing;
+    } else if (!modes_[kShuffle]) {
+        next = std::size_t(playing + 1) < n ? playing + 1 : 0;
+    } else if (n == round_.size()) {
+        if (heard_ < history_.size())
+            next = history_[heard_];
+        else if (playedInRound_ < n)
+            next = round_[playedInRound_];
+    }
+    out = TData(next);
+}
+
 void THIPlayOrder::setMode(std::uint16_t mode, bool on) {
     const bool was = std::exchange(modes_[mode], on);
     if (mode == kShuffle && on && !was) startShuffle(true);

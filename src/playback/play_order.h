@@ -16,6 +16,9 @@
 //   doToggle     the mode named by the link's index (kShuffle, kRepeat, kStopAfter) turns over
 //   doSetMode    the same mode set to the value (non-zero: on); the kept state's road
 //   getMode      1 while the mode of the link's index is on, else 0
+//   getNext      the entry doEnd would play now, changing nothing: -1 where it would stop, or
+//                where a shuffle round is over (its next order is not drawn yet) or out of step
+//                with the list; in list order the index after the current one, or the wrap (0)
 //
 // Shuffle follows entries, not lines: the order and the history name entries by index, and a
 // removed entry's index leaves them while every later index there moves down with its line. A
@@ -61,6 +64,7 @@ public:
     void doToggle(elements::TData& value, std::uint16_t index);
     void doSetMode(elements::TData& value, std::uint16_t index);
     void getMode(elements::TData& out, std::uint16_t index);
+    void getNext(elements::TData& out, std::uint16_t index);
 
 private:
     using Entries = std::vector<std::int32_t>;
