@@ -14,9 +14,4 @@ void THIArrayRW::doRead(elements::TData& value, std::uint16_t) {
 
 void THIArrayRW::getItem(elements::TData& out, std::uint16_t) { out = item_; }
 
-void THIArrayRW::getEntry(elements::TData& out, std::uint16_t) {
-    auto entry = array ? array->item(elements::read(index).toInt()) : std::nullopt;
-    out = entry ? *entry : elements::TData();
-}
-
 }  // namespace kestrune::playback

@@ -3,8 +3,7 @@
 // doRead reads the index by the input rule (the joined link, otherwise the default or the
 // incoming value) and asks the array for that entry. An accepted entry becomes the last item
 // and fires onRead with it; a refused index (or no array) fires nothing and keeps the last
-// item as it was. getItem gives the last item, empty before the first accepted read. getEntry
-// gives the entry at the index link's value as it is asked, empty when the index is refused.
+// item as it was. getItem gives the last item, empty before the first accepted read.
 #ifndef KESTRUNE_PLAYBACK_ARRAY_RW_H
 #define KESTRUNE_PLAYBACK_ARRAY_RW_H
 
@@ -26,7 +25,6 @@ public:
 
     void doRead(elements::TData& value, std::uint16_t index);
     void getItem(elements::TData& out, std::uint16_t index);
-    void getEntry(elements::TData& out, std::uint16_t index);
 
 private:
     elements::TData item_;

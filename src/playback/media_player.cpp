@@ -63,8 +63,9 @@ void THIMediaPlayer::closeAhead() {
     ahead_.reset();
 }
 
-std::optional<platform::MediaDevice> THIMediaPlayer::open(const std::string& path) {
-    return opensAsMpegVideo(path) ? media_.openMpegVideo(path) : media_.open(path);
+void THIMediaPlayer::openAhead(std::string path) {
+    if (!path.empty()) ahead_ = opensAsMpegVideo(path) ? media_.openMpegVideo(path) : media_.open(path);
+    aheadPath_ = std::move(path);
 }
 
 bool THIMediaPlayer::devicePlays() {
@@ -87,9 +88,10 @@ void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
         startWatch();
         return;
     }
-    const auto ahead = path == aheadPath_ ? std::exchange(ahead_, std::nullopt) : std::nullopt;
-    closeDevice();
-    device_ = ahead ? ahead : open(path);
+    if (path != aheadPath_) closeAhead();
+    if (device_) media_.close(*device_, Completion::Wait);
+    if (!ahead_) openAhead(path);
+    device_ = std::exchange(ahead_, std::nullopt);
     if (device_) {
         passOvers_ = 0;
         media_.play(*device_, std::nullopt, Completion::Notify);
@@ -147,10 +149,7 @@ void THIMediaPlayer::watchTick() {
         const int next = left > 0 ? int(std::min<std::int64_t>(left, kWatchInterval - kSettle)) + kSettle
                                   : settling_ ? kSettle : kWatchInterval;
         if (next != interval_) watch_->start(interval_ = next);
-        if (left > 0 && left < kWatchInterval && !ahead_ && nextFileName.joined()) {
-            aheadPath_ = elements::read(nextFileName).toText();
-            if (!aheadPath_.empty()) ahead_ = open(aheadPath_);
-        }
+        if (left > 0 && left < kWatchInterval && !ahead_) openAhead(elements::read(nextFileName).toText());
         return;
     }
     watch_->stop();

@@ -106,7 +106,7 @@ private:
     void startWatch();
     void closeDevice();
     void closeAhead();
-    std::optional<platform::MediaDevice> open(const std::string& path);
+    void openAhead(std::string path);
     bool devicePlays();
     std::int32_t status(std::optional<std::uint32_t> (platform::Media::*query)(platform::MediaDevice));
 

@@ -104,21 +104,15 @@ void THIPlayOrder::getMode(TData& out, std::uint16_t index) {
 }
 
 void THIPlayOrder::getNext(TData& out, std::uint16_t) {
-    const std::int32_t playing = current();
-    const std::size_t n = listCount();
-    std::int32_t next = -1;
-    if (modes_[kStopAfter]) {
-    } else if (modes_[kRepeat]) {
-        next = playing;
-    } else if (!modes_[kShuffle]) {
-        next = std::size_t(playing + 1) < n ? playing + 1 : 0;
-    } else if (n == round_.size()) {
-        if (heard_ < history_.size())
-            next = history_[heard_];
-        else if (playedInRound_ < n)
-            next = round_[playedInRound_];
+    std::int32_t next = current();
+    if (modes_[kStopAfter] || !entries) return;
+    if (modes_[kRepeat]) {
+    } else if (modes_[kShuffle]) {
+        next = heard_ < history_.size() ? history_[heard_] : playedInRound_ < round_.size() ? round_[playedInRound_] : -1;
+    } else if (std::size_t(++next) >= listCount()) {
+        next = 0;   // the wrap
     }
-    out = TData(next);
+    if (auto entry = entries->item(next)) out = std::move(*entry);
 }
 
 void THIPlayOrder::setMode(std::uint16_t mode, bool on) {

@@ -16,9 +16,9 @@
 //   doToggle     the mode named by the link's index (kShuffle, kRepeat, kStopAfter) turns over
 //   doSetMode    the same mode set to the value (non-zero: on); the kept state's road
 //   getMode      1 while the mode of the link's index is on, else 0
-//   getNext      the entry doEnd would play now, changing nothing: -1 where it would stop, or
-//                where a shuffle round is over (its next order is not drawn yet) or out of step
-//                with the list; in list order the index after the current one, or the wrap (0)
+//   getNext      the entry (of entries) that doEnd would play now, changing nothing; empty
+//                where it would stop or a shuffle round is over (the next order is not drawn
+//                yet). A guess where the list changed unseen; the end itself decides.
 //
 // Shuffle follows entries, not lines: the order and the history name entries by index, and a
 // removed entry's index leaves them while every later index there moves down with its line. A
@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "elements/array_access.h"
 #include "elements/links.h"
 #include "platform/chance.h"
 
@@ -48,6 +49,7 @@ public:
 
     elements::DataLink count;
     elements::DataLink currentIndex;
+    const elements::ArrayAccess* entries = nullptr;
 
     elements::EventLink onStep;
     elements::EventLink onBack;

@@ -22,7 +22,7 @@ PlaybackNetwork::PlaybackNetwork(elements::Members& members, platform::Platform&
       positionReader_(members, "positionReader"), positionFanOut_(members, "positionFanOut", 2),
       seekFanOut_(members, "seekFanOut", 2), seekReader_(members, "seekReader"),
       entryRemover_(members, "entryRemover"), removalFanOut_(members, "removalFanOut", 2),
-      playOrder_(members, "playOrder", platform.chance()), aheadReader_(members, "aheadReader") {
+      playOrder_(members, "playOrder", platform.chance()) {
     setUpTrackChoice();
     linkTrackChoice();
     linkPositionRoad();
@@ -65,8 +65,7 @@ void PlaybackNetwork::linkTrackChoice() {
     KESTRUNE_JOIN(nextAdder_->onResult, eventLink<&THIHub::doEvent>(*stepFanIn_, 0));
     KESTRUNE_JOIN(previousSubtractor_->onResult, eventLink<&THIHub::doEvent>(*stepFanIn_, 2));
     stepFanIn_->outputs(eventLink<&THIHub::doEvent>(*playIndexFanOut_, 2), elements::unjoined);
-    KESTRUNE_JOIN(aheadReader_->index, dataLink<&THIPlayOrder::getNext>(*playOrder_));
-    KESTRUNE_JOIN(mediaPlayer_->nextFileName, dataLink<&THIArrayRW::getEntry>(*aheadReader_));
+    KESTRUNE_JOIN(mediaPlayer_->nextFileName, dataLink<&THIPlayOrder::getNext>(*playOrder_));
 
     // Choose and start.
     KESTRUNE_JOIN(pastEndTest_->onTrue, eventLink<&elements::THIMathParse::doCalc>(*wrapValue_));
@@ -138,7 +137,7 @@ void PlaybackNetwork::join(const Needs& needs) {
                                eventLink<&THIArrayRW::doRead>(*trackReader_), needs.selectLine, elements::unjoined);
     KESTRUNE_JOIN(pastEndTest_->op2, needs.count);
     KESTRUNE_JOIN(trackReader_->array, needs.entries);
-    KESTRUNE_JOIN(aheadReader_->array, needs.entries);
+    KESTRUNE_JOIN(playOrder_->entries, needs.entries);
     KESTRUNE_JOIN(mediaPlayer_->passOverLimit, needs.count);
     KESTRUNE_JOIN(playOrder_->count, needs.count);
     trackStartFanOut_->outputs(eventLink<&THIMediaPlayer::doPlay>(*mediaPlayer_),

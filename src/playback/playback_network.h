@@ -159,8 +159,6 @@ private:
     elements::Member<elements::THIHub> removalFanOut_;
     // The play modes, between the steps and the list-order road.
     elements::Member<THIPlayOrder> playOrder_;
-    // The path of the entry the play order would play next, for the player to open ahead.
-    elements::Member<THIArrayRW> aheadReader_;
 };
 
 }  // namespace kestrune::playback
