@@ -149,7 +149,7 @@ void THIMediaPlayer::watchTick() {
         const int next = left > 0 ? int(std::min<std::int64_t>(left, kWatchInterval - kSettle)) + kSettle
                                   : settling_ ? kSettle : kWatchInterval;
         if (next != interval_) watch_->start(interval_ = next);
-        if (left > 0 && left < kWatchInterval && !ahead_) openAhead(elements::read(nextFileName).toText());
+        if (left < kWatchInterval && !ahead_) openAhead(elements::read(nextFileName).toText());
         return;
     }
     watch_->stop();

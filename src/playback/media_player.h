@@ -41,13 +41,14 @@
 //     followed by one timed to that rest (plus kSettle), not by the next 300 ms boundary.
 //     The end is raised once: it stops the watch, and a notification finds the watch off.
 //
-// Opening ahead: the tick timed to the rest also opens nextFileName's path (the track that
-// will follow, when joined and not empty) on a second device, since a device's open is most
-// of the hole between tracks (the MPEG-video device's especially). A doPlay of that same path,
-// the same file as the current one too, plays that device instead of opening one; any other
-// doPlay, a stop, a seek and the end of a track that plays none of it close it. At most one
-// device is open ahead; a pause keeps it for the end that follows the resume. An open that
-// fails leaves nothing ahead, and the end then opens the path as it always did.
+// Opening ahead: a tick that finds less than a period left to play (the wave device: its
+// length read while it still sounds) also opens nextFileName's path, the track that will
+// follow when it is not empty, on a second device: the open is most of the hole between
+// tracks (the MPEG-video device's especially). A doPlay of that same path, the same file as
+// the current one too, plays that device instead of opening one; any other doPlay, a stop, a
+// seek and an end that plays none of it close it. At most one device is open ahead; a pause
+// keeps it for the end after the resume. An open that fails leaves nothing ahead, and the end
+// then opens the path as it always did.
 //
 // Pass-over limit: an end raised with no device is a pass-over. passOverLimit, when joined,
 // gives how many pass-overs in a row are allowed (the playlist's count); the watch that
