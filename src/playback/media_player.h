@@ -2,8 +2,9 @@
 // track from the device's completion notification, and by polling where none comes.
 //
 //   doPlay      reads the path through fileName. An existing file: closes the open device
-//               (waiting), opens the path (on its device, see below), plays it to the end
-//               with a notification, switches the end watch on. A path that is
+//               (waiting), opens the path (on its device, see below) unless it was opened
+//               ahead, plays it to the end with a notification, switches the end watch on.
+//               A path that is
 //               no file (missing, or a folder) leaves a playing device alone; with nothing
 //               playing it is passed over as a file that cannot be opened is: the device is
 //               closed and the watch goes on with no device, so its first tick ends it.
