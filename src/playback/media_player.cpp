@@ -63,9 +63,13 @@ void THIMediaPlayer::closeAhead() {
     ahead_.reset();
 }
 
-void THIMediaPlayer::openAhead(std::string path) {
-    if (!path.empty()) ahead_ = opensAsMpegVideo(path) ? media_.openMpegVideo(path) : media_.open(path);
-    aheadPath_ = std::move(path);
+std::optional<platform::MediaDevice> THIMediaPlayer::openFile(const std::string& path) {
+    return opensAsMpegVideo(path) ? media_.openMpegVideo(path) : media_.open(path);
+}
+
+void THIMediaPlayer::openAhead() {
+    aheadPath_ = elements::read(nextFileName).text();
+    if (!aheadPath_.empty()) ahead_ = openFile(aheadPath_);
 }
 
 bool THIMediaPlayer::devicePlays() {
@@ -90,8 +94,7 @@ void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
     }
     if (path != aheadPath_) closeAhead();
     if (device_) media_.close(*device_, Completion::Wait);
-    if (!ahead_) openAhead(path);
-    device_ = std::exchange(ahead_, std::nullopt);
+    device_ = ahead_ ? std::exchange(ahead_, std::nullopt) : openFile(path);
     if (device_) {
         passOvers_ = 0;
         media_.play(*device_, std::nullopt, Completion::Notify);
@@ -149,7 +152,7 @@ void THIMediaPlayer::watchTick() {
         const int next = left > 0 ? int(std::min<std::int64_t>(left, kWatchInterval - kSettle)) + kSettle
                                   : settling_ ? kSettle : kWatchInterval;
         if (next != interval_) watch_->start(interval_ = next);
-        if (left < kWatchInterval && !ahead_) openAhead(elements::read(nextFileName).toText());
+        if (left < kWatchInterval && !ahead_) openAhead();
         return;
     }
     watch_->stop();

@@ -108,7 +108,8 @@ private:
     void startWatch();
     void closeDevice();
     void closeAhead();
-    void openAhead(std::string path);
+    void openAhead();
+    std::optional<platform::MediaDevice> openFile(const std::string& path);
     bool devicePlays();
     std::int32_t status(std::optional<std::uint32_t> (platform::Media::*query)(platform::MediaDevice));
 

@@ -131,7 +131,7 @@ PlaybackNetwork::Inputs PlaybackNetwork::inputs() {
     };
 }
 
-void PlaybackNetwork::join(const Needs& needs) {
+[[gnu::noinline]] void PlaybackNetwork::join(const Needs& needs) {
     KESTRUNE_JOIN(selectedIndexSource_->data, needs.selectedIndex);
     playIndexFanOut_->outputs(eventLink<&elements::THIIf_else::doCompare>(*pastEndTest_),
                                eventLink<&THIArrayRW::doRead>(*trackReader_), needs.selectLine, elements::unjoined);

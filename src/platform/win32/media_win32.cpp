@@ -32,12 +32,12 @@ std::optional<MediaDevice> Win32Media::openDevice(const std::string& elementAnsi
     // Without an alias the element's name is the device's alias, and a second open of a file
     // that is open fails (265, MCIERR_DUPLICATE_ALIAS): a track opened ahead can be the one
     // that plays.
+    // The count lives outside the object: a member moved every later object in the program's
+    // one frame past the reach of a short displacement, which cost more than this whole open.
+    static unsigned opens;
     char alias[12];
-    char* digits = alias + sizeof alias;
-    *--digits = 0;
-    for (unsigned n = ++opens_; n; n /= 10) *--digits = char('0' + n % 10);
-    *--digits = 'k';
-    params.lpstrAlias = digits;
+    wsprintfA(alias, "k%u", ++opens);
+    params.lpstrAlias = alias;
     if (mciSendCommandA(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_OPEN_ALIAS | (type ? MCI_OPEN_TYPE : 0),
                         DWORD_PTR(&params)) != 0)
         return std::nullopt;

@@ -41,7 +41,6 @@ private:
 
     BackendContext& context_;
     Win32OutputLevel& level_;
-    unsigned opens_ = 0;   // numbers each open's alias
 };
 
 }  // namespace kestrune::platform::win32
