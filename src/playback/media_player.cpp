@@ -27,8 +27,8 @@ bool opensAsMpegVideo(std::string_view path) {
 }  // namespace
 
 THIMediaPlayer::THIMediaPlayer(platform::Platform& platform)
-    : media_(platform.media()), files_(platform.files()),
-      watch_(platform.timers().createTimer([this] { watchTick(); })) {
+    : media_(platform.media()), watch_(platform.timers().createTimer([this] { watchTick(); })),
+      files_(platform.files()) {
     media_.onNotice([this](platform::MediaDevice from, platform::Notice notice) { noticed(from, notice); });
 }
 

@@ -73,6 +73,16 @@
 namespace kestrune::playback {
 
 class THIMediaPlayer : public elements::Element {
+    // Ahead of the links (fileNameDefault alone takes 128 bytes): the fields every call uses
+    // are then reached with a one-byte displacement.
+    platform::Media& media_;
+    std::optional<platform::MediaDevice> device_;
+    std::optional<platform::MediaDevice> ahead_;
+    std::unique_ptr<platform::Timer> watch_;
+    int passOvers_ = 0;
+    int interval_ = kWatchInterval;
+    bool settling_ = false;   // a notification told the end of this play
+
 public:
     const char* kind() const override { return "THIMediaPlayer"; }
     static constexpr int kWatchInterval = 300;
@@ -113,15 +123,8 @@ private:
     bool devicePlays();
     std::int32_t status(std::optional<std::uint32_t> (platform::Media::*query)(platform::MediaDevice));
 
-    platform::Media& media_;
     platform::FileSystem& files_;
-    std::optional<platform::MediaDevice> device_;
-    std::optional<platform::MediaDevice> ahead_;
     std::string aheadPath_;
-    int passOvers_ = 0;
-    int interval_ = kWatchInterval;
-    bool settling_ = false;   // a notification told the end of this play
-    std::unique_ptr<platform::Timer> watch_;
 };
 
 }  // namespace kestrune::playback

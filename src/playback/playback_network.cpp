@@ -131,6 +131,8 @@ PlaybackNetwork::Inputs PlaybackNetwork::inputs() {
     };
 }
 
+// Out of line: inlined into the program's entry, one more join here grew that function's frame
+// past the reach of a one-byte displacement for dozens of its stack accesses.
 [[gnu::noinline]] void PlaybackNetwork::join(const Needs& needs) {
     KESTRUNE_JOIN(selectedIndexSource_->data, needs.selectedIndex);
     playIndexFanOut_->outputs(eventLink<&elements::THIIf_else::doCompare>(*pastEndTest_),
