@@ -1,6 +1,7 @@
 // The MCI commands the media player sends, one call per command, with its flags explicit.
 // Positions and lengths are in the device's default time format (milliseconds for the audio
 // devices). A call on an unknown device has no effect and a status query on it gives nothing.
+// A file opens on a second device while it is open on one; each device is its own.
 #ifndef KESTRUNE_PLATFORM_MEDIA_H
 #define KESTRUNE_PLATFORM_MEDIA_H
 

@@ -27,9 +27,8 @@ bool opensAsMpegVideo(std::string_view path) {
 }  // namespace
 
 THIMediaPlayer::THIMediaPlayer(platform::Platform& platform)
-    : media_(platform.media()), files_(platform.files()),
-      watch_(platform.timers().createTimer([this] { watchTick(); })),
-      seekSettle_(platform.timers().createTimer([this] { seekSettled(); })) {
+    : media_(platform.media()), watch_(platform.timers().createTimer([this] { watchTick(); })),
+      seekSettle_(platform.timers().createTimer([this] { seekSettled(); })), files_(platform.files()) {
     media_.onNotice([this](platform::MediaDevice from, platform::Notice notice) { noticed(from, notice); });
 }
 
@@ -56,6 +55,21 @@ void THIMediaPlayer::noticed(platform::MediaDevice from, platform::Notice notice
 void THIMediaPlayer::closeDevice() {
     if (device_) media_.close(*device_, Completion::Wait);
     device_.reset();
+    closeAhead();
+}
+
+void THIMediaPlayer::closeAhead() {
+    if (ahead_) media_.close(*ahead_, Completion::Wait);
+    ahead_.reset();
+}
+
+std::optional<platform::MediaDevice> THIMediaPlayer::openFile(const std::string& path) {
+    return opensAsMpegVideo(path) ? media_.openMpegVideo(path) : media_.open(path);
+}
+
+void THIMediaPlayer::openAhead() {
+    aheadPath_ = elements::read(nextFileName).text();
+    if (!aheadPath_.empty()) ahead_ = openFile(aheadPath_);
 }
 
 bool THIMediaPlayer::devicePlays() {
@@ -80,8 +94,9 @@ void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
         noteActive();
         return;
     }
-    closeDevice();
-    device_ = opensAsMpegVideo(path) ? media_.openMpegVideo(path) : media_.open(path);
+    if (path != aheadPath_) closeAhead();
+    if (device_) media_.close(*device_, Completion::Wait);
+    device_ = ahead_ ? std::exchange(ahead_, std::nullopt) : openFile(path);
     if (device_) {
         passOvers_ = 0;
         media_.play(*device_, std::nullopt, Completion::Notify);
@@ -96,6 +111,7 @@ void THIMediaPlayer::doStop(elements::TData&, std::uint16_t) {
         media_.stop(*device_, Completion::Notify);
         if (media_.seekTo(*device_, 0, Completion::Notify) != 0) media_.seekToStart(*device_, Completion::Notify);
     }
+    closeAhead();
     watch_->stop();
     noteActive();
 }
@@ -127,6 +143,7 @@ void THIMediaPlayer::doPosition(elements::TData& value, std::uint16_t) {
 
 void THIMediaPlayer::seek(std::uint32_t to) {
     if (status(&platform::Media::length) <= 0) return;
+    closeAhead();
     if (media_.seekTo(*device_, to, Completion::Notify) == 0)
         media_.play(*device_, std::nullopt, Completion::Notify);
     else
@@ -159,6 +176,7 @@ void THIMediaPlayer::watchTick() {
         const int next = left > 0 ? int(std::min<std::int64_t>(left, kWatchInterval - kSettle)) + kSettle
                                   : settling_ ? kSettle : kWatchInterval;
         if (next != interval_) watch_->start(interval_ = next);
+        if (left < kWatchInterval && !ahead_) openAhead();
         return;
     }
     watch_->stop();
@@ -172,6 +190,7 @@ void THIMediaPlayer::watchTick() {
     }
     // After the end's road, so that going on into the next track is no change.
     elements::fire(onEndPlay, elements::TData());
+    closeAhead();
     noteActive();
 }
 

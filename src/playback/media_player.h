@@ -2,8 +2,9 @@
 // track from the device's completion notification, and by polling where none comes.
 //
 //   doPlay      reads the path through fileName. An existing file: closes the open device
-//               (waiting), opens the path (on its device, see below), plays it to the end
-//               with a notification, switches the end watch on. A path that is
+//               (waiting), opens the path (on its device, see below) unless it was opened
+//               ahead, plays it to the end with a notification, switches the end watch on.
+//               A path that is
 //               no file (missing, or a folder) leaves a playing device alone; with nothing
 //               playing it is passed over as a file that cannot be opened is: the device is
 //               closed and the watch goes on with no device, so its first tick ends it.
@@ -47,6 +48,15 @@
 //     followed by one timed to that rest (plus kSettle), not by the next 300 ms boundary.
 //     The end is raised once: it stops the watch, and a notification finds the watch off.
 //
+// Opening ahead: a tick that finds less than a period left to play (the wave device: its
+// length read while it still sounds) also opens nextFileName's path, the track that will
+// follow when it is not empty, on a second device: the open is most of the hole between
+// tracks (the MPEG-video device's especially). A doPlay of that same path, the same file as
+// the current one too, plays that device instead of opening one; any other doPlay, a stop, a
+// seek and an end that plays none of it close it. At most one device is open ahead; a pause
+// keeps it for the end after the resume. An open that fails leaves nothing ahead, and the end
+// then opens the path as it always did.
+//
 // Pass-over limit: an end raised with no device is a pass-over. passOverLimit, when joined,
 // gives how many pass-overs in a row are allowed (the playlist's count); the watch that
 // reaches it goes off without raising the end, so a list of nothing playable stops instead of
@@ -61,6 +71,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "elements/links.h"
 #include "platform/platform.h"
@@ -68,6 +79,19 @@
 namespace kestrune::playback {
 
 class THIMediaPlayer : public elements::Element {
+    // Ahead of the links (fileNameDefault alone takes 128 bytes): the fields every call uses
+    // are then reached with a one-byte displacement.
+    platform::Media& media_;
+    std::optional<platform::MediaDevice> device_;
+    std::optional<platform::MediaDevice> ahead_;
+    std::unique_ptr<platform::Timer> watch_;
+    int passOvers_ = 0;
+    int interval_ = kWatchInterval;
+    bool settling_ = false;   // a notification told the end of this play
+    std::int32_t active_ = 0;   // as onActive last raised it
+    std::unique_ptr<platform::Timer> seekSettle_;   // runs from a seek's return until none waits
+    std::optional<std::uint32_t> waitingSeek_;
+
 public:
     const char* kind() const override { return "THIMediaPlayer"; }
     static constexpr int kWatchInterval = 300;
@@ -79,6 +103,7 @@ public:
     elements::DataLink fileName;
     elements::TData fileNameDefault;
     elements::DataLink passOverLimit;
+    elements::DataLink nextFileName;
 
     elements::EventLink onEndPlay;
     elements::EventLink onActive;
@@ -95,6 +120,7 @@ public:
 
     bool watching() const { return watch_->running(); }
     std::optional<platform::MediaDevice> device() const { return device_; }
+    std::optional<platform::MediaDevice> aheadDevice() const { return ahead_; }
 
 private:
     void watchTick();
@@ -105,19 +131,14 @@ private:
     void noticed(platform::MediaDevice from, platform::Notice notice);
     void startWatch();
     void closeDevice();
+    void closeAhead();
+    void openAhead();
+    std::optional<platform::MediaDevice> openFile(const std::string& path);
     bool devicePlays();
     std::int32_t status(std::optional<std::uint32_t> (platform::Media::*query)(platform::MediaDevice));
 
-    platform::Media& media_;
     platform::FileSystem& files_;
-    std::optional<platform::MediaDevice> device_;
-    int passOvers_ = 0;
-    std::int32_t active_ = 0;   // as onActive last raised it
-    int interval_ = kWatchInterval;
-    bool settling_ = false;   // a notification told the end of this play
-    std::unique_ptr<platform::Timer> watch_;
-    std::unique_ptr<platform::Timer> seekSettle_;   // runs from a seek's return until none waits
-    std::optional<std::uint32_t> waitingSeek_;
+    std::string aheadPath_;
 };
 
 }  // namespace kestrune::playback

@@ -92,6 +92,18 @@ void THIPlayOrder::getMode(TData& out, std::uint16_t index) {
     out = TData(std::int32_t(index < kModeCount && modes_[index] ? 1 : 0));
 }
 
+void THIPlayOrder::getNext(TData& out, std::uint16_t) {
+    std::int32_t next = current();
+    if (modes_[kStopAfter] || !entries) return;
+    if (modes_[kRepeat]) {
+    } else if (modes_[kShuffle]) {
+        next = heard_ < size_ ? order_[heard_] : -1;   // the history, then the round's next entry
+    } else if (std::size_t(++next) >= listCount()) {
+        next = 0;   // the wrap
+    }
+    if (auto entry = entries->item(next)) out = std::move(*entry);
+}
+
 void THIPlayOrder::startShuffle(bool currentPlayed) {
     size_ = 0;
     played_ = heard_ = 0;

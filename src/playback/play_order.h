@@ -18,6 +18,9 @@
 //   doToggle     the mode named by the link's index (kShuffle, kRepeat, kStopAfter) turns over
 //   doSetMode    the same mode set to the value (non-zero: on); the kept state's road
 //   getMode      1 while the mode of the link's index is on, else 0
+//   getNext      the entry (of entries) that doEnd would play now, changing nothing; empty
+//                where it would stop or a shuffle round is over (the next order is not drawn
+//                yet). A guess where the list changed unseen; the end itself decides.
 //
 // Shuffle follows entries, not lines: the order names entries by index, and a removed entry's
 // index leaves it while every later index there moves down with its line. A round is a random
@@ -37,6 +40,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "elements/array_access.h"
 #include "elements/links.h"
 #include "platform/chance.h"
 
@@ -53,6 +57,7 @@ public:
 
     elements::DataLink count;
     elements::DataLink currentIndex;
+    const elements::ArrayAccess* entries = nullptr;
 
     elements::EventLink onStep;
     elements::EventLink onBack;
@@ -68,6 +73,7 @@ public:
     void doToggle(elements::TData& value, std::uint16_t index);
     void doSetMode(elements::TData& value, std::uint16_t index);
     void getMode(elements::TData& out, std::uint16_t index);
+    void getNext(elements::TData& out, std::uint16_t index);
 
 private:
     void startShuffle(bool currentPlayed);

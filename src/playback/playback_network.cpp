@@ -66,6 +66,7 @@ void PlaybackNetwork::linkTrackChoice() {
     KESTRUNE_JOIN(nextAdder_->onResult, eventLink<&THIHub::doEvent>(*stepFanIn_, 0));
     KESTRUNE_JOIN(previousSubtractor_->onResult, eventLink<&THIHub::doEvent>(*stepFanIn_, 2));
     stepFanIn_->outputs(eventLink<&THIHub::doEvent>(*playIndexFanOut_, 2), elements::unjoined);
+    KESTRUNE_JOIN(mediaPlayer_->nextFileName, dataLink<&THIPlayOrder::getNext>(*playOrder_));
 
     // Choose and start.
     KESTRUNE_JOIN(pastEndTest_->onTrue, eventLink<&elements::THIMathParse::doCalc>(*wrapValue_));
@@ -131,12 +132,15 @@ PlaybackNetwork::Inputs PlaybackNetwork::inputs() {
     };
 }
 
-void PlaybackNetwork::join(const Needs& needs) {
+// Out of line: inlined into the program's entry, one more join here grew that function's frame
+// past the reach of a one-byte displacement for dozens of its stack accesses.
+[[gnu::noinline]] void PlaybackNetwork::join(const Needs& needs) {
     KESTRUNE_JOIN(selectedIndexSource_->data, needs.selectedIndex);
     playIndexFanOut_->outputs(eventLink<&elements::THIIf_else::doCompare>(*pastEndTest_),
                                eventLink<&THIArrayRW::doRead>(*trackReader_), needs.selectLine, elements::unjoined);
     KESTRUNE_JOIN(pastEndTest_->op2, needs.count);
     KESTRUNE_JOIN(trackReader_->array, needs.entries);
+    KESTRUNE_JOIN(playOrder_->entries, needs.entries);
     KESTRUNE_JOIN(mediaPlayer_->passOverLimit, needs.count);
     KESTRUNE_JOIN(mediaPlayer_->onActive, needs.activeChanged);
     KESTRUNE_JOIN(playOrder_->count, needs.count);

@@ -22,6 +22,8 @@
 // index + 1, previous the current index - 1, unless a play mode chooses otherwise
 // (play_order.h): shuffle, repeat the track, stop after the track. The user's play, double click and stop also start
 // a new pass-over round (media_player.h).
+// Shortly before a track ends the player opens ahead the entry the play order would choose at
+// the end (its getNext), and plays that device if the end chooses the same path (media_player.h).
 //
 // Position: every 1000 ms the player's position goes to the bar, then to the time text. A
 // press on the bar stops the timer, so the thumb stays where the user holds it; the release

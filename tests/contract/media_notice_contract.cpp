@@ -187,5 +187,58 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(kWaveTone, kMp3Tone), ::testing::ValuesIn(kEndings)),
     [](const auto& info) { return toneName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
 
+// A second device, opened on a file while the first plays, the same file too (a list of one
+// played again): it opens stopped at its start, disturbs neither the first's sound nor its end,
+// sends nothing while it is not played, and plays in its own right once the first is closed.
+class SecondDevice : public Notices, public ::testing::WithParamInterface<std::tuple<Tone, Tone>> {};
+
+TEST_P(SecondDevice, OpensWhileTheFirstPlaysAndPlaysWhenItHasEnded) {
+    const auto& [first, second] = GetParam();
+    open(first);
+    ASSERT_EQ(mci.play(device, kFrom, Completion::Notify), 0u);
+    driver->pass(300);
+    const auto opened = mci.open(driver->tone(second.file, second.length));
+    ASSERT_TRUE(opened) << second.file;
+    const MediaDevice ahead = *opened;
+    EXPECT_NE(ahead, device);
+    EXPECT_EQ(mci.mode(ahead), MediaMode::Stopped);
+    EXPECT_EQ(mci.position(ahead), 0u);
+    EXPECT_EQ(mci.length(ahead), second.length);
+    EXPECT_EQ(mci.mode(device), MediaMode::Playing);
+
+    const int left = int(first.length - kFrom) - 300;
+    const int took = passUntilHeard(left + kStartLagMs + driver->slackMs());
+    ASSERT_EQ(notices(), std::vector<Notice>{Notice::Successful}) << names(heard);
+    EXPECT_EQ(heard[0].from, first.wave ? device : 0u);
+    EXPECT_GE(took, left - driver->slackMs()) << "the first ended early";
+    driver->pass(2 * kStepMs);
+    EXPECT_EQ(mci.mode(ahead), MediaMode::Stopped);
+    EXPECT_EQ(mci.position(ahead), 0u);
+
+    EXPECT_EQ(mci.close(device, Completion::Wait), 0u);
+    device = ahead;
+    heard.clear();
+    ASSERT_EQ(mci.play(device, kFrom, Completion::Notify), 0u);
+    EXPECT_EQ(mci.mode(device), MediaMode::Playing);
+    passUntilHeard(int(second.length - kFrom) + kStartLagMs + driver->slackMs());
+    ASSERT_EQ(notices(), std::vector<Notice>{Notice::Successful}) << names(heard);
+    EXPECT_EQ(heard[0].from, second.wave ? ahead : 0u);
+    EXPECT_EQ(mci.mode(device), MediaMode::Stopped);
+
+    // One opened and closed unplayed sends nothing.
+    heard.clear();
+    const auto unplayed = mci.open(driver->tone(first.file, first.length));
+    ASSERT_TRUE(unplayed);
+    EXPECT_EQ(mci.close(*unplayed, Completion::Wait), 0u);
+    driver->pass(kSoonMs);
+    EXPECT_TRUE(heard.empty()) << names(heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tones, SecondDevice,
+    ::testing::Values(std::tuple{kWaveTone, kWaveTone}, std::tuple{kMp3Tone, kMp3Tone}, std::tuple{kWaveTone, kMp3Tone},
+                      std::tuple{kMp3Tone, kWaveTone}),
+    [](const auto& info) { return toneName(std::get<0>(info.param)) + "_then_" + toneName(std::get<1>(info.param)); });
+
 }  // namespace
 }  // namespace kestrune::contract

@@ -1,6 +1,7 @@
 #include "platform/sim/sim_media.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_files.h"
@@ -117,6 +118,7 @@ std::optional<MediaDevice> SimMedia::openDeclared(const std::string& elementAnsi
     Device d;
     d.wave = wave;
     d.length = it->second;
+    d.path = elementAnsi;
     MediaDevice id = nextId_++;
     devices_[id] = d;
     return id;
@@ -126,6 +128,7 @@ std::uint32_t SimMedia::play(MediaDevice device, std::optional<std::uint32_t> fr
     note(from ? "play from " + std::to_string(*from) : std::string("play"), how);
     Device* d = find(device);
     if (!d) return kMciInvalidDeviceId;
+    if (!std::exchange(d->played, true)) started_.push_back(d->path);
     settle(*d);
     const std::uint32_t start = from ? std::min(*from, d->length) : soundPosition(*d);
     if (d->wave && d->mode == MediaMode::Paused && how == Completion::Notify) {

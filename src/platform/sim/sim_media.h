@@ -43,7 +43,8 @@
 // Every command is logged as one line: "open PATH", "open PATH type mpegvideo", "play [from
 // N] wait|notify", "pause ...", "resume ...", "stop ...", "seek to N ...", "seek to start
 // ...", "close ...", "status mode|position|length". A command on an unknown device is
-// logged, does nothing and answers 257.
+// logged, does nothing and answers 257. started() names, in order, the path of each device as
+// it is first played (a device opened and closed unplayed is not there); clearLog clears both.
 #ifndef KESTRUNE_PLATFORM_SIM_SIM_MEDIA_H
 #define KESTRUNE_PLATFORM_SIM_SIM_MEDIA_H
 
@@ -78,7 +79,11 @@ public:
 
     void declare(const std::string& path, std::uint32_t lengthMs);
     const std::vector<std::string>& log() const { return log_; }
-    void clearLog() { log_.clear(); }
+    void clearLog() {
+        log_.clear();
+        started_.clear();
+    }
+    const std::vector<std::string>& started() const { return started_; }
     std::vector<MediaDevice> openDevices() const;
     void setWaveLead(int ms) { waveLead_ = ms; }
     int waveLead() const { return waveLead_; }
@@ -100,6 +105,8 @@ private:
         std::uint32_t rest = 0;           // DirectShow: where a stop or the end leaves it
         bool awaited = false;             // a play with MCI_NOTIFY awaits its notice
         int endPost = 0;                  // its notice, posted for the end while it plays
+        std::string path;                 // as it was opened
+        bool played = false;
     };
     Device* find(MediaDevice id);
     std::optional<MediaDevice> openDeclared(const std::string& elementAnsi, bool wave);
@@ -121,6 +128,7 @@ private:
     int waveLead_ = 500;
     std::uint32_t outputWord_ = 0xFFFFFFFFu;
     std::vector<std::string> log_;
+    std::vector<std::string> started_;
     std::function<void(MediaDevice, Notice)> receiver_;
     int noticeDelay_ = 0;
     bool noticesSent_ = true;

@@ -200,6 +200,7 @@ void SimPlatform::setMediaNoticeDelay(int ms) { state_->media.setNoticeDelay(ms)
 void SimPlatform::setMediaNoticesSent(bool sent) { state_->media.setNoticesSent(sent); }
 const std::vector<std::string>& SimPlatform::mediaLog() const { return state_->media.log(); }
 void SimPlatform::clearMediaLog() { state_->media.clearLog(); }
+const std::vector<std::string>& SimPlatform::mediaStarted() const { return state_->media.started(); }
 std::vector<MediaDevice> SimPlatform::openDevices() const { return state_->media.openDevices(); }
 
 void SimPlatform::setOutputLevelUnknown() { state_->outputLevel.setUnknown(); }

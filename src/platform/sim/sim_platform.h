@@ -298,6 +298,7 @@ public:
     void setMediaNoticesSent(bool sent);
     const std::vector<std::string>& mediaLog() const;
     void clearMediaLog();
+    const std::vector<std::string>& mediaStarted() const;   // SimMedia::started
     std::vector<MediaDevice> openDevices() const;
 
     // --- The output level (see sim_output_level.h) ---

@@ -29,7 +29,17 @@ std::optional<MediaDevice> Win32Media::openDevice(const std::string& elementAnsi
     MCI_OPEN_PARMSA params{};
     params.lpstrElementName = elementAnsi.c_str();
     params.lpstrDeviceType = type;
-    if (mciSendCommandA(0, MCI_OPEN, MCI_OPEN_ELEMENT | (type ? MCI_OPEN_TYPE : 0), DWORD_PTR(&params)) != 0)
+    // Without an alias the element's name is the device's alias, and a second open of a file
+    // that is open fails (265, MCIERR_DUPLICATE_ALIAS): a track opened ahead can be the one
+    // that plays.
+    // The count lives outside the object: a member moved every later object in the program's
+    // one frame past the reach of a short displacement, which cost more than this whole open.
+    static unsigned opens;
+    char alias[12];
+    wsprintfA(alias, "k%u", ++opens);
+    params.lpstrAlias = alias;
+    if (mciSendCommandA(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_OPEN_ALIAS | (type ? MCI_OPEN_TYPE : 0),
+                        DWORD_PTR(&params)) != 0)
         return std::nullopt;
     level_.opened(MediaDevice(params.wDeviceID));
     return MediaDevice(params.wDeviceID);

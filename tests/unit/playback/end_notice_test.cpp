@@ -59,13 +59,13 @@ TEST_P(NextStarts, AtTheEndAsTheDeviceShowsIt) {
     addTracks(c.ext, 5000);
     playLine(0);
     until(5000 + c.after - 1);
-    EXPECT_EQ(opened(), std::vector<std::string>{tracks[0]}) << "cut short";
+    EXPECT_EQ(started(), std::vector<std::string>{tracks[0]}) << "cut short";
     until(5000 + c.after);
-    EXPECT_EQ(opened(), (std::vector<std::string>{tracks[0], tracks[1]}));
+    EXPECT_EQ(started(), (std::vector<std::string>{tracks[0], tracks[1]}));
     EXPECT_EQ(selected(), 1);
     EXPECT_EQ(currentIndex(), 1);
     until(9000);
-    EXPECT_EQ(opened().size(), 2u) << "the end was raised once";
+    EXPECT_EQ(started().size(), 2u) << "the end was raised once";
     EXPECT_EQ(mode(), MediaMode::Playing);
 }
 
@@ -78,7 +78,7 @@ TEST_F(EndNotice, TheLastEntrysNoticeWraps) {
     addTracks("wav", 2000);
     playLine(2);
     until(2000 + kSettle);
-    EXPECT_EQ(opened(), (std::vector<std::string>{tracks[2], tracks[0]}));
+    EXPECT_EQ(started(), (std::vector<std::string>{tracks[2], tracks[0]}));
     EXPECT_EQ(selected(), -1);
     EXPECT_EQ(currentIndex(), 0);
 }
@@ -93,7 +93,7 @@ TEST_F(EndNotice, AStopsNoticesEndNothing) {
         sim.clearMediaLog();
         stop();   // the play's Aborted, and on the wave device the stop's and the seek's Successful
         sim.advance(20000);
-        EXPECT_EQ(opened(), std::vector<std::string>{});
+        EXPECT_EQ(started(), std::vector<std::string>{});
         EXPECT_EQ(mode(), MediaMode::Stopped);
     }
 }
@@ -116,11 +116,11 @@ TEST_F(EndNotice, ASeeksNoticesEndNothingAndTheTrackPlaysToItsEnd) {
         seekTo(s.to);
         const std::int64_t soundEnds = sim.now() + 5000 - s.to;
         sim.advance(1);
-        EXPECT_EQ(opened(), std::vector<std::string>{tracks[0]});
+        EXPECT_EQ(started(), std::vector<std::string>{tracks[0]});
         until(soundEnds - 1);
-        EXPECT_EQ(opened(), std::vector<std::string>{tracks[0]}) << "cut short";
+        EXPECT_EQ(started(), std::vector<std::string>{tracks[0]}) << "cut short";
         until(soundEnds + kSettle);
-        EXPECT_EQ(opened(), (std::vector<std::string>{tracks[0], tracks[1]}));
+        EXPECT_EQ(started(), (std::vector<std::string>{tracks[0], tracks[1]}));
         stop();
     }
 }
@@ -138,7 +138,7 @@ TEST_F(EndNotice, ANewTracksStartEndsTheOldPlayOnly) {
         sim.advance(1000);
         playLine(first + 2);
         sim.advance(4000);
-        EXPECT_EQ(opened(), (std::vector<std::string>{tracks[0], tracks[2]}));
+        EXPECT_EQ(started(), (std::vector<std::string>{tracks[0], tracks[2]}));
         EXPECT_EQ(selected(), first + 2);
         stop();
     }
@@ -151,13 +151,13 @@ TEST_F(EndNotice, ALateNoticeOfTheLastTrackEndsNothingOfTheNext) {
     addTracks("mp3", 5000);
     playLine(0);
     until(5000 + kSettle);
-    EXPECT_EQ(opened(), (std::vector<std::string>{tracks[0], tracks[1]}));
+    EXPECT_EQ(started(), (std::vector<std::string>{tracks[0], tracks[1]}));
     until(5000 + 60);   // the old notice came, naming no device
-    EXPECT_EQ(opened().size(), 2u);
+    EXPECT_EQ(started().size(), 2u);
     until(5000 + kSettle + 4999);
-    EXPECT_EQ(opened().size(), 2u) << "the second track was cut short";
+    EXPECT_EQ(started().size(), 2u) << "the second track was cut short";
     until(5000 + kSettle + 5000 + 50 + kSettle);
-    EXPECT_EQ(opened(), (std::vector<std::string>{tracks[0], tracks[1], tracks[2]}));
+    EXPECT_EQ(started(), (std::vector<std::string>{tracks[0], tracks[1], tracks[2]}));
 }
 
 // Pause holds the notification and resume lets it come at the end, which is found once.
@@ -167,12 +167,12 @@ TEST_F(EndNotice, APauseHoldsTheNoticeAndTheEndComesAfterTheResume) {
     sim.advance(1000);
     pause();
     sim.advance(5000);
-    EXPECT_EQ(opened().size(), 1u);
+    EXPECT_EQ(started().size(), 1u);
     pause();
     until(6000 + 2000 + kSettle - 1);
-    EXPECT_EQ(opened().size(), 1u);
+    EXPECT_EQ(started().size(), 1u);
     until(6000 + 2000 + kSettle);
-    EXPECT_EQ(opened(), (std::vector<std::string>{tracks[0], tracks[1]}));
+    EXPECT_EQ(started(), (std::vector<std::string>{tracks[0], tracks[1]}));
 }
 
 }  // namespace

@@ -140,6 +140,8 @@ protected:
         constexpr std::string_view kMpegVideo = " type mpegvideo";
         return openLine.ends_with(kMpegVideo) ? kMpegVideo : std::string_view();
     }
+    // The paths whose devices were played, in order: a track opened ahead counts once it plays.
+    const std::vector<std::string>& started() const { return sim.mediaStarted(); }
     std::string lastOpened() const {
         auto all = opened();
         return all.empty() ? std::string() : all.back();

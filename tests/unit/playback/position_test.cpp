@@ -74,9 +74,9 @@ TEST_P(Seek, DragToTheMiddleAndRelease) {
     ASSERT_EQ(barPositions().size(), 1u);
     EXPECT_NEAR(barPositions()[0], 101000, 500);
     sim.advance(98999 - 500);
-    EXPECT_EQ(opened().size(), 0u) << "the rest of the track plays";
+    EXPECT_EQ(started().size(), 0u) << "the rest of the track plays";
     sim.advance(1000);
-    EXPECT_EQ(opened().size(), 1u) << "and then the playlist goes on";
+    EXPECT_EQ(started().size(), 1u) << "and then the playlist goes on";
 }
 
 INSTANTIATE_TEST_SUITE_P(PositionRoad, Seek,

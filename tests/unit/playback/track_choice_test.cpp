@@ -190,7 +190,7 @@ TEST_F(TrackChoice, DeletedEntryIsPassedOverWhenNothingPlays) {
     sim.advance(2300);                     // entry 0 ends; entry 1 is missing
     EXPECT_EQ(currentIndex(), 1);
     sim.advance(300);                      // passed over on the first tick
-    EXPECT_EQ(opened(), (std::vector<std::string>{tracks[0], tracks[2]}));
+    EXPECT_EQ(started(), (std::vector<std::string>{tracks[0], tracks[2]}));
     EXPECT_EQ(currentIndex(), 2);
     EXPECT_EQ(mode(), MediaMode::Playing);
 }
@@ -355,9 +355,9 @@ TEST_P(EndOfTrack, NextStartsWithinOneWatchPeriodOfTheSoundsEnd) {
             soundEnds = 1000 + 2000;
         }
         sim.advance(int(soundEnds - sim.now() - 1));
-        EXPECT_EQ(opened().size(), 1u) << "not cut short";
+        EXPECT_EQ(started().size(), 1u) << "not cut short";
         sim.advance(300);
-        EXPECT_EQ(opened(), (std::vector<std::string>{first, second}));
+        EXPECT_EQ(started(), (std::vector<std::string>{first, second}));
     }
 }
 
