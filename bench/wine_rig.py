@@ -58,7 +58,7 @@ def build_windows_tools():
     """The windows preset's Kestrune.exe, the inspector and the bare programs with their watchers."""
     build = Path(os.environ.get("KESTRUNE_BUILD_WINDOWS", ROOT / "build" / "windows"))
     subprocess.run(["cmake", "--preset", "windows"], cwd=ROOT, stdout=subprocess.DEVNULL, check=True)
-    subprocess.run(["cmake", "--build", str(build), "-j8", "--target", "Kestrune", "inspector", "wine_benchmarks"],
+    subprocess.run(["cmake", "--build", str(build), "-j8", "--target", "Kestrune", "inspector", "bare_gap", "wine_benchmarks"],
                    cwd=ROOT, stdout=subprocess.DEVNULL, check=True)
     return build
 

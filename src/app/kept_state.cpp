@@ -10,7 +10,8 @@
 namespace kestrune::app {
 namespace {
 
-constexpr std::string_view kHeader = "Kestrune state 1";
+constexpr std::string_view kHeader = "Kestrune state 2";
+constexpr std::string_view kFirstHeader = "Kestrune state 1";
 constexpr std::string_view kLineEnd = "\r\n";
 
 // The next line without its CR LF; nothing when no CR LF is left.
@@ -43,21 +44,27 @@ void appendLine(std::string& bytes, std::string_view key, std::int64_t value) {
     bytes += kLineEnd;
 }
 
-// The fields in their order, each with its range; the last one is the list's size.
+// The fields in their order, each with its range; the last one is the list's size. Version 1
+// has no play modes.
 struct Field {
     std::string_view key;
     std::int64_t lowest, highest;
+    bool inFirstVersion;
 };
 constexpr Field kFields[] = {
-    {"index", INT32_MIN, INT32_MAX},
-    {"selected", INT32_MIN, INT32_MAX},
-    {"volume", 0, 65535},
-    {"list", 0, std::int64_t(playlist::kLargestPlaylistFile)},
+    {"index", INT32_MIN, INT32_MAX, true},
+    {"selected", INT32_MIN, INT32_MAX, true},
+    {"volume", 0, 65535, true},
+    {"shuffle", 0, 1, false},
+    {"repeat", 0, 1, false},
+    {"list", 0, std::int64_t(playlist::kLargestPlaylistFile), true},
 };
 
 // The lines before a list of `listSize` bytes.
-std::string headBytes(std::int32_t currentIndex, std::int32_t selectedLine, std::int32_t level, std::size_t listSize) {
-    const std::int64_t values[] = {currentIndex, selectedLine, level, std::int64_t(listSize)};
+std::string headBytes(std::int32_t currentIndex, std::int32_t selectedLine, std::int32_t level, KeptModes modes,
+                      std::size_t listSize) {
+    const std::int64_t values[] = {currentIndex, selectedLine, level, modes.shuffle, modes.repeatTrack,
+                                   std::int64_t(listSize)};
     std::string bytes;
     bytes += kHeader;
     bytes += kLineEnd;
@@ -69,29 +76,37 @@ std::string headBytes(std::int32_t currentIndex, std::int32_t selectedLine, std:
 
 platform::WriteResult writeKeptState(platform::FileSystem& files, const std::string& path,
                                      const std::vector<std::string>& entries, std::int32_t currentIndex,
-                                     std::int32_t selectedLine, std::int32_t level, platform::CodePages& pages) {
+                                     std::int32_t selectedLine, std::int32_t level, platform::CodePages& pages,
+                                     KeptModes modes) {
     const std::string list = playlist::playlistFileBytes(entries, pages);
-    const std::string head = headBytes(currentIndex, selectedLine, level, list.size());
+    const std::string head = headBytes(currentIndex, selectedLine, level, modes, list.size());
     const std::string_view parts[] = {head, list};
     return files.writeFile(path, parts);
 }
 
 std::string keptStateBytes(const std::vector<std::string>& entries, std::int32_t currentIndex,
-                           std::int32_t selectedLine, std::int32_t level, platform::CodePages& pages) {
+                           std::int32_t selectedLine, std::int32_t level, platform::CodePages& pages,
+                           KeptModes modes) {
     const std::string list = playlist::playlistFileBytes(entries, pages);
-    return headBytes(currentIndex, selectedLine, level, list.size()) + list;
+    return headBytes(currentIndex, selectedLine, level, modes, list.size()) + list;
 }
 
 std::optional<KeptState> readKeptState(std::string_view bytes, platform::CodePages& pages) {
     std::string_view rest = bytes;
-    if (takeLine(rest) != kHeader) return std::nullopt;
+    const auto header = takeLine(rest);
+    const bool first = header == kFirstHeader;
+    if (header != kHeader && !first) return std::nullopt;
     std::optional<std::int64_t> values[std::size(kFields)];
-    for (std::size_t i = 0; i < std::size(kFields); ++i)
+    for (std::size_t i = 0; i < std::size(kFields); ++i) {
+        if (first && !kFields[i].inFirstVersion) continue;
         if (const auto line = takeLine(rest)) values[i] = field(*line, kFields[i].key, kFields[i].lowest, kFields[i].highest);
-    const auto& [index, selected, level, listSize] = values;
+    }
+    const auto& [index, selected, level, shuffle, repeat, listSize] = values;
 
     KeptState state;
     if (level) state.level = std::int32_t(*level);
+    if (shuffle) state.shuffle = *shuffle != 0;
+    if (repeat) state.repeatTrack = *repeat != 0;
     if (!listSize || std::uint64_t(*listSize) != rest.size()) return state;
     state.entries = playlist::playlistFileEntries(rest, pages);
     const auto count = std::int64_t(state.entries->size());

@@ -13,6 +13,13 @@ namespace {
 
 bool plain(const platform::KeyPress& key) { return !key.ctrl && !key.alt && !key.shift; }
 bool withCtrl(const platform::KeyPress& key) { return key.ctrl && !key.alt && !key.shift; }
+bool withAlt(const platform::KeyPress& key) { return key.alt && !key.ctrl && !key.shift; }
+
+// The play modes' keys, as Alt and a letter, by menu item.
+constexpr struct {
+    int letter;
+    playlist_menu::Item item;
+} kModeKeys[] = {{'S', playlist_menu::kShuffle}, {'R', playlist_menu::kRepeatTrack}, {'T', playlist_menu::kStopAfterTrack}};
 
 }  // namespace
 
@@ -31,6 +38,13 @@ bool THIKeyboard::keyDown(const platform::KeyPress& key, bool onList) {
     if (withCtrl(key) && (key.virtualKey == 'O' || key.virtualKey == 'S')) {
         elements::fire(onMenuItem, TData(std::int32_t(key.virtualKey == 'O' ? playlist_menu::kOpen : playlist_menu::kSave)));
         return true;
+    }
+    if (withAlt(key)) {
+        for (const auto& mode : kModeKeys) {
+            if (key.virtualKey != mode.letter) continue;
+            elements::fire(onMenuItem, TData(std::int32_t(mode.item)));
+            return true;
+        }
     }
     if (plain(key) && key.virtualKey == keys::kInsert) {
         elements::fire(onMenuItem, TData(std::int32_t(playlist_menu::kAdd)));

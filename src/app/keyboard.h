@@ -11,6 +11,8 @@
 //                 Delete    onRemove (the selected entry)
 //   anywhere:     Ctrl+O, Ctrl+S, Insert   onMenuItem with the menu's "Открыть",
 //                           "Сохранить", "Добавить", as choosing the item does
+//                 Alt+S, Alt+R, Alt+T      onMenuItem with the menu's "Перемешать", "Повтор
+//                           трека", "Стоп после трека"
 //                 Shift+F10, the menu key  onMenu: the context menu at the selected line
 // mediaKey(key): play/pause is onPause while the player is active (playing or paused), onPlay
 // otherwise; stop, next and previous are onStop, onNext, onPrevious.

@@ -99,9 +99,7 @@ void TClassMainForm_107D66C::joinPorts() {
     formatter.joinEvent(fp::kPositionText, eventLink<&elements::THIHub::doEvent>(*timeTextFanOut_));
     timeTextFanOut_->outputs(display.workPoint(dp::kTime), elements::unjoined);
 
-    joinPlayback(playback_, list, {transport, display, formatter});
-    // A start from outside takes the double click's road to the line it selected.
-    playlist_.join({.play = player.doubleClick});
+    joinPlayback(playback_, playlist_, {transport, display, formatter});
     joinKeyboard(list, player);
     keptStateLinks_ = {
         .currentIndex = player.currentIndex,
@@ -109,6 +107,10 @@ void TClassMainForm_107D66C::joinPorts() {
         .level = transport.variablePoint(tp::kVariableVolumeLevel),
         .setCurrentIndex = player.setCurrentIndex,
         .selectLine = list.selectLine,
+        .shuffle = player.shuffleOn,
+        .repeatTrack = player.repeatTrackOn,
+        .setShuffle = player.setShuffle,
+        .setRepeatTrack = player.setRepeatTrack,
     };
 }
 

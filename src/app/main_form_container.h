@@ -51,6 +51,10 @@ struct KeptStateLinks {
     elements::DataLink level;
     elements::EventLink setCurrentIndex;
     elements::EventLink selectLine;
+    elements::DataLink shuffle;
+    elements::DataLink repeatTrack;
+    elements::EventLink setShuffle;
+    elements::EventLink setRepeatTrack;
 };
 
 class TClassMainForm_107D66C : public elements::Container {

@@ -6,11 +6,11 @@
 
 namespace kestrune::app {
 
-void joinPlayback(playback::PlaybackNetwork& playback, const playlist::PlaylistNetwork::Inputs& list,
-                  const PanelHosts& panels) {
+void joinPlayback(playback::PlaybackNetwork& playback, playlist::PlaylistNetwork& playlist, const PanelHosts& panels) {
     namespace tp = panels::transport_points;
     namespace fp = display::time_points;
     elements::THIMultiElementEx& transport = panels.transport;
+    const playlist::PlaylistNetwork::Inputs list = playlist.inputs();
     const playback::PlaybackNetwork::Inputs player = playback.inputs();
 
     // The buttons and the position bar.
@@ -37,6 +37,18 @@ void joinPlayback(playback::PlaybackNetwork& playback, const playlist::PlaylistN
         .positionText = panels.formatter.workPoint(fp::kPosition),
         .plays = panels.formatter.workPoint(fp::kPlays),
         .trackTitle = panels.display.workPoint(display::display_points::kText),
+    });
+    // A start from outside takes the double click's road to the line it selected.
+    playlist.join({
+        .play = player.doubleClick,
+        .entryAdded = player.entryAdded,
+        .listReplaced = player.listReplaced,
+        .toggleShuffle = player.toggleShuffle,
+        .toggleRepeatTrack = player.toggleRepeatTrack,
+        .toggleStopAfterTrack = player.toggleStopAfterTrack,
+        .shuffleOn = player.shuffleOn,
+        .repeatTrackOn = player.repeatTrackOn,
+        .stopAfterTrackOn = player.stopAfterTrackOn,
     });
 }
 

@@ -1,7 +1,7 @@
-// How the main form joins the playback network: to the playlist's ports and to the points of
-// the transport panel, the display panel and the time formatter, through their hosts. The
-// main form's joinPorts() calls it; the playback tests join the network the same way to
-// stand-ins for the panels.
+// How the main form joins the playback network and the playlist network to each other, and
+// playback to the points of the transport panel, the display panel and the time formatter,
+// through their hosts. The main form's joinPorts() calls it; the playback tests join the
+// networks the same way, to stand-ins for the panels.
 #ifndef KESTRUNE_APP_PLAYBACK_JOINS_H
 #define KESTRUNE_APP_PLAYBACK_JOINS_H
 
@@ -17,8 +17,7 @@ struct PanelHosts {
     elements::THIMultiElementEx& formatter;
 };
 
-void joinPlayback(playback::PlaybackNetwork& playback, const playlist::PlaylistNetwork::Inputs& list,
-                  const PanelHosts& panels);
+void joinPlayback(playback::PlaybackNetwork& playback, playlist::PlaylistNetwork& playlist, const PanelHosts& panels);
 
 }  // namespace kestrune::app
 

@@ -22,6 +22,10 @@ StateKeeper::StateKeeper(platform::Platform& platform, TClassMainForm_107D66C& f
     KESTRUNE_JOIN(links_.level, links_.level);
     KESTRUNE_JOIN(links_.setCurrentIndex, links_.setCurrentIndex);
     KESTRUNE_JOIN(links_.selectLine, links_.selectLine);
+    KESTRUNE_JOIN(links_.shuffle, links_.shuffle);
+    KESTRUNE_JOIN(links_.repeatTrack, links_.repeatTrack);
+    KESTRUNE_JOIN(links_.setShuffle, links_.setShuffle);
+    KESTRUNE_JOIN(links_.setRepeatTrack, links_.setRepeatTrack);
 #endif
     if (const auto data = platform_.files().applicationDataFolder()) folder_ = *data + "\\" + kKeptStateFolder;
     if (!folder_) return;
@@ -37,6 +41,8 @@ void StateKeeper::restore() {
         form_.playlist().restore(*std::move(kept_->entries));
         if (kept_->currentIndex) elements::fire(links_.setCurrentIndex, elements::TData(*kept_->currentIndex));
         if (kept_->selectedLine) elements::fire(links_.selectLine, elements::TData(*kept_->selectedLine));
+        if (kept_->repeatTrack) elements::fire(links_.setRepeatTrack, elements::TData(std::int32_t(*kept_->repeatTrack)));
+        if (kept_->shuffle) elements::fire(links_.setShuffle, elements::TData(std::int32_t(*kept_->shuffle)));
     }
     kept_.reset();
     written_ = seen_ = snapshot();
@@ -57,6 +63,7 @@ StateKeeper::Snapshot StateKeeper::snapshot() {
     now.selectedLine = elements::read(links_.selectedLine).toInt();
     const elements::TData level = elements::read(links_.level);
     now.level = level.isEmpty() ? startLevel_ : level.toInt();
+    now.modes = {elements::read(links_.shuffle).toInt() != 0, elements::read(links_.repeatTrack).toInt() != 0};
     return now;
 }
 
@@ -71,7 +78,7 @@ void StateKeeper::write(const Snapshot& now) {
     if (!folder_ || !platform_.files().createFolder(*folder_)) return;
     ++writes_;
     writeKeptState(platform_.files(), statePath(*folder_), form_.playlist().entries(), now.currentIndex,
-                   now.selectedLine, now.level, platform_.codePages());
+                   now.selectedLine, now.level, platform_.codePages(), now.modes);
 }
 
 }  // namespace kestrune::app

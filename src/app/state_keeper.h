@@ -11,7 +11,7 @@
 //   saveNow()    writes what changed since the last write; after the message loop has ended
 //
 // Watching: every kWatchMs the keeper compares the list's generation, the index, the selection
-// and the level with what it last wrote. It writes once a change has held still for one
+// the level and the play modes with what it last wrote. It writes once a change has held still for one
 // period, so a burst of changes (a folder drop, many adds) makes one write when it settles.
 // What it restored counts as written: a state that could not be read is not overwritten until
 // the user changes something. A write that fails is passed over until the next change.
@@ -47,6 +47,7 @@ private:
         std::int32_t currentIndex = 0;
         std::int32_t selectedLine = -1;
         std::int32_t level = 65535;
+        KeptModes modes;
         bool operator==(const Snapshot&) const = default;
     };
 

@@ -16,7 +16,15 @@ void THIHub::doEvent(TData& value, std::uint16_t) {
 
 void THIHub::recordOutputs() const {
 #if KESTRUNE_WIRING_MAP
-    for (std::size_t k = 0; k < onEvent.size(); ++k) wiring::output(*this, "onEvent[" + std::to_string(k) + "]", onEvent[k]);
+    for (std::size_t k = 0; k < onEvent.size(); ++k) recordOutput(k);
+#endif
+}
+
+void THIHub::recordOutput(std::size_t k) const {
+#if KESTRUNE_WIRING_MAP
+    wiring::output(*this, "onEvent[" + std::to_string(k) + "]", onEvent[k]);
+#else
+    static_cast<void>(k);
 #endif
 }
 

@@ -25,11 +25,22 @@ public:
         if (wiring::recording()) recordOutputs();
     }
 
+    // Joins one output of those the element was made with, for one that another network
+    // fills in later than the rest.
+    void output(std::size_t k, const EventLink& link) {
+#if KESTRUNE_WIRING_MAP
+        if (k >= onEvent.size()) std::abort();
+#endif
+        onEvent[k] = link;
+        if (wiring::recording()) recordOutput(k);
+    }
+
     // Any input index; the incoming value itself is left as it came.
     void doEvent(TData& value, std::uint16_t index);
 
 private:
     void recordOutputs() const;
+    void recordOutput(std::size_t k) const;
 };
 
 }  // namespace kestrune::elements

@@ -95,11 +95,12 @@ void THIScrollBarEx::mouseDown(platform::MouseButton button, platform::Point at)
             setPosition(std::min(position + 1, max));
             startRepeat(Repeat::TowardsMax);
         } else {
+            // Away from the thumb, the thumb comes to the pointer, centred on it, and is held
+            // there as if it had been pressed.
             const int x0 = thumbX();
-            if (at.x >= x0 && at.x <= x0 + kThumbWidth) {
-                grabbed_ = true;
-                grabOffset_ = at.x - x0;
-            }
+            if (at.x < x0 || at.x > x0 + kThumbWidth) setPosition(positionAt(at.x - kThumbWidth / 2));
+            grabbed_ = true;
+            grabOffset_ = at.x - thumbX();
         }
         window()->confinePointer();
         confined_ = true;
@@ -123,9 +124,12 @@ void THIScrollBarEx::mouseUp(platform::MouseButton button, platform::Point at) {
 
 void THIScrollBarEx::mouseMove(platform::Point at) {
     THIWin::mouseMove(at);
-    if (!grabbed_) return;
-    const int steps = elements::roundHalfEven(double(at.x - grabOffset_ - kArrowWidth) / scale());
-    setPosition(int(std::int64_t(min) + std::min<std::int64_t>(std::int64_t(max) - min, std::max(0, steps))));
+    if (grabbed_) setPosition(positionAt(at.x - grabOffset_));
+}
+
+int THIScrollBarEx::positionAt(int thumbLeft) const {
+    const int steps = elements::roundHalfEven(double(thumbLeft - kArrowWidth) / scale());
+    return int(std::int64_t(min) + std::min<std::int64_t>(std::int64_t(max) - min, std::max(0, steps)));
 }
 
 void THIScrollBarEx::startRepeat(Repeat direction) {

@@ -9,8 +9,11 @@
 // 500 ms later and then every 50 ms until the gesture ends; a press on the thumb (thumbX to
 // thumbX + 10 inclusive) grabs it, and every move then sets
 //     position = min + min(max - min, max(0, nearest((x - grabOffset - 10) / scale)));
-// a press on the track away from the thumb moves nothing. The pointer stays confined to the
-// bar until the left button comes up. Right and middle presses leave the bar as it is.
+// a press on the track away from the thumb first sets the position by the same formula with
+// the pointer at the thumb's middle (grabOffset 5), then grabs the thumb where it came to
+// (grabOffset = x - thumbX), so a click there seeks there on release and a move drags on.
+// The pointer stays confined to the bar until the left button comes up. Right and middle
+// presses leave the bar as it is.
 //
 // Every press on the bar and every release that reaches it fires onMouseDown / onMouseUp with
 // the button number, after the bar has handled it, so the position is final when onMouseUp
@@ -70,6 +73,8 @@ protected:
 private:
     int barWidth() const;
     double scale() const;
+    // The position that puts the thumb's left edge nearest `thumbLeft`, within min..max.
+    int positionAt(int thumbLeft) const;
     void setPosition(int value);
     void repaintTrack();
     void startRepeat(Repeat direction);

@@ -5,6 +5,7 @@
 #define KESTRUNE_PLATFORM_MEDIA_H
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,8 +14,11 @@ namespace kestrune::platform {
 using MediaDevice = std::uint32_t;
 
 // MCI_WAIT returns when the device has done the command; MCI_NOTIFY returns at once and posts
-// a completion notification to the program's notification window, which ignores it.
+// a completion notification, which reaches the receiver set with onNotice.
 enum class Completion { Wait, Notify };
+
+// What a completion notification says: MM_MCINOTIFY's flags.
+enum class Notice : std::uint32_t { Successful = 1, Superseded = 2, Aborted = 4, Failure = 8 };
 
 enum class MediaMode { NotReady, Stopped, Playing, Recording, Seeking, Paused, Open, Unknown };
 
@@ -43,6 +47,12 @@ public:
     virtual std::optional<MediaMode> mode(MediaDevice device) = 0;
     virtual std::optional<std::uint32_t> position(MediaDevice device) = 0;
     virtual std::optional<std::uint32_t> length(MediaDevice device) = 0;
+
+    // The receiver of the completion notifications, called from the message loop as each one
+    // is taken, with the device that sent it. Devices differ in what they send and when (see
+    // the contract suite): some send 0 in place of their own id, so that a notification alone
+    // cannot say whose it is. One receiver at a time; an empty one drops them.
+    virtual void onNotice(std::function<void(MediaDevice, Notice)> receiver) = 0;
 };
 
 }  // namespace kestrune::platform

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/application.h"
+#include "platform/chance.h"
 #include "platform/code_pages.h"
 #include "platform/dialogs.h"
 #include "platform/drop_target.h"
@@ -35,6 +36,7 @@ public:
     virtual Handovers& handovers() = 0;
     virtual Resources& resources() = 0;
     virtual CodePages& codePages() = 0;
+    virtual Chance& chance() = 0;
 };
 
 // Defined by the Windows backend (the simulation is built by the tests, with the resource table

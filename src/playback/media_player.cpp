@@ -1,5 +1,6 @@
 #include "playback/media_player.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace kestrune::playback {
@@ -26,11 +27,28 @@ bool opensAsMpegVideo(std::string_view path) {
 
 THIMediaPlayer::THIMediaPlayer(platform::Platform& platform)
     : media_(platform.media()), files_(platform.files()),
-      watch_(platform.timers().createTimer([this] { watchTick(); })) {}
+      watch_(platform.timers().createTimer([this] { watchTick(); })) {
+    media_.onNotice([this](platform::MediaDevice from, platform::Notice notice) { noticed(from, notice); });
+}
 
 THIMediaPlayer::~THIMediaPlayer() {
+    media_.onNotice(nullptr);
     watch_->stop();
     closeDevice();
+}
+
+void THIMediaPlayer::startWatch() {
+    settling_ = false;
+    watch_->start(interval_ = kWatchInterval);
+}
+
+void THIMediaPlayer::noticed(platform::MediaDevice from, platform::Notice notice) {
+    if (notice != platform::Notice::Successful || !watch_->running() || !device_ || (from && from != *device_)) return;
+    // Not at once: the wave device's own thread sends it on its way out, and Wine's wave
+    // driver crashes when the device is closed under that thread (a close made from the
+    // notification itself did so within a few tracks on a busy machine; 10 ms later, never).
+    settling_ = true;
+    watch_->start(interval_ = kSettle);
 }
 
 void THIMediaPlayer::closeDevice() {
@@ -55,7 +73,7 @@ void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
         // The old sound goes on; only a silent player lets the watch pass the entry over.
         if (devicePlays()) return;
         closeDevice();
-        watch_->start(kWatchInterval);
+        startWatch();
         return;
     }
     closeDevice();
@@ -64,7 +82,7 @@ void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
         passOvers_ = 0;
         media_.play(*device_, std::nullopt, Completion::Notify);
     }
-    watch_->start(kWatchInterval);
+    startWatch();
 }
 
 void THIMediaPlayer::doStop(elements::TData&, std::uint16_t) {
@@ -85,7 +103,7 @@ void THIMediaPlayer::doPause(elements::TData&, std::uint16_t) {
     else
         media_.resume(*device_, Completion::Wait);
     if (media_.mode(*device_) == MediaMode::Playing)
-        watch_->start(kWatchInterval);
+        startWatch();
     else
         watch_->stop();
 }
@@ -97,7 +115,7 @@ void THIMediaPlayer::doPosition(elements::TData& value, std::uint16_t) {
         media_.play(*device_, std::nullopt, Completion::Notify);
     else
         media_.play(*device_, to, Completion::Notify);
-    watch_->start(kWatchInterval);
+    startWatch();
 }
 
 void THIMediaPlayer::doNewRound(elements::TData&, std::uint16_t) { passOvers_ = 0; }
@@ -110,7 +128,13 @@ void THIMediaPlayer::watchTick() {
     const std::int32_t position = status(&platform::Media::position);
     const std::optional<MediaMode> mode = device_ ? media_.mode(*device_) : std::nullopt;
     const bool ended = mode == MediaMode::Stopped || (position == length && mode != MediaMode::Playing);
-    if (!ended) return;
+    if (!ended) {
+        const std::int64_t left = std::int64_t(length) - position;
+        const int next = left > 0 ? int(std::min<std::int64_t>(left, kWatchInterval - kSettle)) + kSettle
+                                  : settling_ ? kSettle : kWatchInterval;
+        if (next != interval_) watch_->start(interval_ = next);
+        return;
+    }
     watch_->stop();
     if (!device_) {
         ++passOvers_;

@@ -1,5 +1,5 @@
 // THIMediaPlayer: plays one file at a time through the media service and finds the end of a
-// track by polling.
+// track from the device's completion notification, and by polling where none comes.
 //
 //   doPlay      reads the path through fileName. An existing file: closes the open device
 //               (waiting), opens the path (on its device, see below), plays it to the end
@@ -30,6 +30,16 @@
 //     stopped at its start position is still seen to end. Every device reads playing from
 //     the moment its play returns, so a track that has not started is never taken for one
 //     that has ended. With no device, length 0 equals position 0: the end at the first tick.
+//   - a successful completion notification from the open device, or from an id of 0 (which
+//     some devices send for their own), makes the watch look kSettle ms later while it is
+//     on (the device is not closed under the thread that sends it): a notification is only
+//     a hint, since a stale one of a seek or of the last track can arrive while a play goes
+//     on, so the device's answers decide as at a tick; superseded, aborted and failed ones
+//     are not looked at. A device that has told its end but still reads playing at its
+//     length is asked again every kSettle ms until it turns stopped.
+//   - where no notification comes, the tick that finds less than a period left to play is
+//     followed by one timed to that rest (plus kSettle), not by the next 300 ms boundary.
+//     The end is raised once: it stops the watch, and a notification finds the watch off.
 //
 // Pass-over limit: an end raised with no device is a pass-over. passOverLimit, when joined,
 // gives how many pass-overs in a row are allowed (the playlist's count); the watch that
@@ -55,6 +65,7 @@ class THIMediaPlayer : public elements::Element {
 public:
     const char* kind() const override { return "THIMediaPlayer"; }
     static constexpr int kWatchInterval = 300;
+    static constexpr int kSettle = 10;
 
     explicit THIMediaPlayer(platform::Platform& platform);
     ~THIMediaPlayer() override;
@@ -80,6 +91,8 @@ public:
 
 private:
     void watchTick();
+    void noticed(platform::MediaDevice from, platform::Notice notice);
+    void startWatch();
     void closeDevice();
     bool devicePlays();
     std::int32_t status(std::optional<std::uint32_t> (platform::Media::*query)(platform::MediaDevice));
@@ -88,6 +101,8 @@ private:
     platform::FileSystem& files_;
     std::optional<platform::MediaDevice> device_;
     int passOvers_ = 0;
+    int interval_ = kWatchInterval;
+    bool settling_ = false;   // a notification told the end of this play
     std::unique_ptr<platform::Timer> watch_;
 };
 

@@ -11,17 +11,18 @@ using elements::THIHub;
 PlaybackNetwork::PlaybackNetwork(elements::Members& members, platform::Platform& platform)
     : mediaPlayer_(members, "mediaPlayer", platform), currentIndex_(members, "currentIndex"),
       selectedIndexSource_(members, "selectedIndexSource"), selectedIndexReader_(members, "selectedIndexReader"),
-      doubleClickFanOut_(members, "doubleClickFanOut", 2), playIndexFanOut_(members, "playIndexFanOut", 4),
+      doubleClickFanOut_(members, "doubleClickFanOut", 3), playIndexFanOut_(members, "playIndexFanOut", 4),
       pastEndTest_(members, "pastEndTest"), wrapValue_(members, "wrapValue"), nextAdder_(members, "nextAdder"),
       previousSubtractor_(members, "previousSubtractor"), stepFanIn_(members, "stepFanIn", 2),
       trackReader_(members, "trackReader"), trackPathSource_(members, "trackPathSource"),
       trackStartFanOut_(members, "trackStartFanOut", 5), lengthReader_(members, "lengthReader"),
       lengthFanOut_(members, "lengthFanOut", 2), selectedTextReader_(members, "selectedTextReader"),
-      playFanOut_(members, "playFanOut", 2), stopFanOut_(members, "stopFanOut", 2),
+      playFanOut_(members, "playFanOut", 3), stopFanOut_(members, "stopFanOut", 2),
       positionTimer_(members, "positionTimer", platform.timers(), 1000, true, 0),
       positionReader_(members, "positionReader"), positionFanOut_(members, "positionFanOut", 2),
       seekFanOut_(members, "seekFanOut", 2), seekReader_(members, "seekReader"),
-      entryRemover_(members, "entryRemover") {
+      entryRemover_(members, "entryRemover"), removalFanOut_(members, "removalFanOut", 2),
+      playOrder_(members, "playOrder", platform.chance()) {
     setUpTrackChoice();
     linkTrackChoice();
     linkPositionRoad();
@@ -40,16 +41,25 @@ void PlaybackNetwork::setUpTrackChoice() {
 }
 
 void PlaybackNetwork::linkTrackChoice() {
-    // Play and the double click: the selected line, then a new pass-over round.
+    // Play and the double click: the selected line, then a new pass-over round; the line
+    // counts as played in the shuffle's round.
     playFanOut_->outputs(eventLink<&THIDoData::doData>(*selectedIndexReader_),
-                          eventLink<&THIMediaPlayer::doNewRound>(*mediaPlayer_));
+                          eventLink<&THIMediaPlayer::doNewRound>(*mediaPlayer_),
+                          eventLink<&THIPlayOrder::doChosen>(*playOrder_));
     doubleClickFanOut_->outputs(eventLink<&THIDoData::doData>(*selectedIndexReader_),
-                                 eventLink<&THIMediaPlayer::doNewRound>(*mediaPlayer_));
+                                 eventLink<&THIMediaPlayer::doNewRound>(*mediaPlayer_),
+                                 eventLink<&THIPlayOrder::doChosen>(*playOrder_));
     KESTRUNE_JOIN(selectedIndexReader_->data, dataLink<&THIGetData::getData>(*selectedIndexSource_));
     KESTRUNE_JOIN(selectedIndexReader_->onData, eventLink<&THIHub::doEvent>(*playIndexFanOut_, 0));
 
-    // Next, the end of a track and previous: a step from the current index.
-    KESTRUNE_JOIN(mediaPlayer_->onEndPlay, eventLink<&elements::THIMath::doAdd>(*nextAdder_));
+    // Next, the end of a track and previous: the play order's choice, or a step from the
+    // current index.
+    KESTRUNE_JOIN(mediaPlayer_->onEndPlay, eventLink<&THIPlayOrder::doEnd>(*playOrder_));
+    KESTRUNE_JOIN(playOrder_->currentIndex, dataLink<&elements::THIMemory::getValue>(*currentIndex_));
+    KESTRUNE_JOIN(playOrder_->onStep, eventLink<&elements::THIMath::doAdd>(*nextAdder_));
+    KESTRUNE_JOIN(playOrder_->onBack, eventLink<&elements::THIMath::doSubtract>(*previousSubtractor_));
+    KESTRUNE_JOIN(playOrder_->onIndex, eventLink<&THIHub::doEvent>(*stepFanIn_, 1));
+    KESTRUNE_JOIN(playOrder_->onStop, eventLink<&THIHub::doEvent>(*stopFanOut_));
     KESTRUNE_JOIN(nextAdder_->op1, dataLink<&elements::THIMemory::getValue>(*currentIndex_));
     KESTRUNE_JOIN(previousSubtractor_->op1, dataLink<&elements::THIMemory::getValue>(*currentIndex_));
     KESTRUNE_JOIN(nextAdder_->onResult, eventLink<&THIHub::doEvent>(*stepFanIn_, 0));
@@ -85,6 +95,7 @@ void PlaybackNetwork::linkPositionRoad() {
 void PlaybackNetwork::linkRemoval() {
     THIEntryRemover& remover = *entryRemover_;
     KESTRUNE_JOIN(remover.currentIndex, dataLink<&elements::THIMemory::getValue>(*currentIndex_));
+    KESTRUNE_JOIN(remover.onRemoveEntry, eventLink<&THIHub::doEvent>(*removalFanOut_));
     KESTRUNE_JOIN(remover.onIndex, eventLink<&elements::THIMemory::doValue>(*currentIndex_));
     KESTRUNE_JOIN(currentIndex_->onData, eventLink<&THIEntryRemover::doIndexWritten>(remover));
     KESTRUNE_JOIN(previousSubtractor_->op2, dataLink<&THIEntryRemover::getPreviousStep>(remover));
@@ -93,8 +104,8 @@ void PlaybackNetwork::linkRemoval() {
 PlaybackNetwork::Inputs PlaybackNetwork::inputs() {
     return Inputs{
         .play = eventLink<&THIHub::doEvent>(*playFanOut_),
-        .next = eventLink<&elements::THIMath::doAdd>(*nextAdder_),
-        .previous = eventLink<&elements::THIMath::doSubtract>(*previousSubtractor_),
+        .next = eventLink<&THIPlayOrder::doNext>(*playOrder_),
+        .previous = eventLink<&THIPlayOrder::doPrevious>(*playOrder_),
         .pause = eventLink<&THIMediaPlayer::doPause>(*mediaPlayer_),
         .stop = eventLink<&THIHub::doEvent>(*stopFanOut_),
         .barPressed = eventLink<&elements::THITimer::doStop>(*positionTimer_),
@@ -102,10 +113,20 @@ PlaybackNetwork::Inputs PlaybackNetwork::inputs() {
         .doubleClick = eventLink<&THIHub::doEvent>(*doubleClickFanOut_),
         .removeSelected = eventLink<&THIEntryRemover::doRemove>(*entryRemover_),
         .setCurrentIndex = eventLink<&elements::THIMemory::doValue>(*currentIndex_),
+        .entryAdded = eventLink<&THIPlayOrder::doAdded>(*playOrder_),
+        .listReplaced = eventLink<&THIPlayOrder::doReplaced>(*playOrder_),
+        .toggleShuffle = eventLink<&THIPlayOrder::doToggle>(*playOrder_, THIPlayOrder::kShuffle),
+        .toggleRepeatTrack = eventLink<&THIPlayOrder::doToggle>(*playOrder_, THIPlayOrder::kRepeat),
+        .toggleStopAfterTrack = eventLink<&THIPlayOrder::doToggle>(*playOrder_, THIPlayOrder::kStopAfter),
+        .setShuffle = eventLink<&THIPlayOrder::doSetMode>(*playOrder_, THIPlayOrder::kShuffle),
+        .setRepeatTrack = eventLink<&THIPlayOrder::doSetMode>(*playOrder_, THIPlayOrder::kRepeat),
         .currentIndex = dataLink<&elements::THIMemory::getValue>(*currentIndex_),
         .active = dataLink<&THIMediaPlayer::getActive>(*mediaPlayer_),
         .position = dataLink<&THIMediaPlayer::getPosition>(*mediaPlayer_),
         .length = dataLink<&THIMediaPlayer::getLength>(*mediaPlayer_),
+        .shuffleOn = dataLink<&THIPlayOrder::getMode>(*playOrder_, THIPlayOrder::kShuffle),
+        .repeatTrackOn = dataLink<&THIPlayOrder::getMode>(*playOrder_, THIPlayOrder::kRepeat),
+        .stopAfterTrackOn = dataLink<&THIPlayOrder::getMode>(*playOrder_, THIPlayOrder::kStopAfter),
     };
 }
 
@@ -116,6 +137,7 @@ void PlaybackNetwork::join(const Needs& needs) {
     KESTRUNE_JOIN(pastEndTest_->op2, needs.count);
     KESTRUNE_JOIN(trackReader_->array, needs.entries);
     KESTRUNE_JOIN(mediaPlayer_->passOverLimit, needs.count);
+    KESTRUNE_JOIN(playOrder_->count, needs.count);
     trackStartFanOut_->outputs(eventLink<&THIMediaPlayer::doPlay>(*mediaPlayer_),
                                 eventLink<&THIDoData::doData>(*lengthReader_), needs.plays,
                                 eventLink<&THIDoData::doData>(*selectedTextReader_), elements::unjoined);
@@ -127,7 +149,7 @@ void PlaybackNetwork::join(const Needs& needs) {
     KESTRUNE_JOIN(seekReader_->data, needs.barValue);
 
     KESTRUNE_JOIN(entryRemover_->selectedIndex, needs.selectedIndex);
-    KESTRUNE_JOIN(entryRemover_->onRemoveEntry, needs.removeEntry);
+    removalFanOut_->outputs(needs.removeEntry, eventLink<&THIPlayOrder::doRemoved>(*playOrder_));
     KESTRUNE_JOIN(entryRemover_->onRemoveLine, needs.removeLine);
 }
 

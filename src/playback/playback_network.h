@@ -19,7 +19,8 @@
 //      then the selected line's text goes to the display's title;
 //   3. line i is selected (none when i is outside the list).
 // Play and a double click choose the selected line; next and the end of a track the current
-// index + 1, previous the current index - 1. The user's play, double click and stop also start
+// index + 1, previous the current index - 1, unless a play mode chooses otherwise
+// (play_order.h): shuffle, repeat the track, stop after the track. The user's play, double click and stop also start
 // a new pass-over round (media_player.h).
 //
 // Position: every 1000 ms the player's position goes to the bar, then to the time text. A
@@ -47,6 +48,7 @@
 #include "playback/array_rw.h"
 #include "playback/entry_remover.h"
 #include "playback/media_player.h"
+#include "playback/play_order.h"
 
 namespace kestrune::playback {
 
@@ -67,10 +69,20 @@ public:
         elements::EventLink doubleClick;          // a line chosen to play
         elements::EventLink removeSelected;       // the selected entry leaves the playlist
         elements::EventLink setCurrentIndex;      // the current-track index, as kept
+        elements::EventLink entryAdded;           // an entry joined the end of the list
+        elements::EventLink listReplaced;         // the list was cleared or opened
+        elements::EventLink toggleShuffle;
+        elements::EventLink toggleRepeatTrack;
+        elements::EventLink toggleStopAfterTrack;
+        elements::EventLink setShuffle;           // 1 on, 0 off, as kept
+        elements::EventLink setRepeatTrack;
         elements::DataLink currentIndex;
         elements::DataLink active;                // 1 while a track plays or is paused
         elements::DataLink position;              // milliseconds
         elements::DataLink length;                // milliseconds
+        elements::DataLink shuffleOn;             // 1 while on, else 0
+        elements::DataLink repeatTrackOn;
+        elements::DataLink stopAfterTrackOn;
     };
     struct Needs {
         // Of the playlist.
@@ -106,6 +118,7 @@ public:
     elements::THIMemory& currentTrackIndex() { return *currentIndex_; }
     elements::THITimer& positionTimer() { return *positionTimer_; }
     THIEntryRemover& entryRemover() { return *entryRemover_; }
+    THIPlayOrder& playOrder() { return *playOrder_; }
 
 private:
     void setUpTrackChoice();
@@ -141,6 +154,9 @@ private:
     elements::Member<elements::THIDoData> seekReader_;
     // Removing an entry.
     elements::Member<THIEntryRemover> entryRemover_;
+    elements::Member<elements::THIHub> removalFanOut_;
+    // The play modes, between the steps and the list-order road.
+    elements::Member<THIPlayOrder> playOrder_;
 };
 
 }  // namespace kestrune::playback

@@ -34,6 +34,8 @@ constexpr auto kAddFilter = [] {
     return filter;
 }();
 
+static_assert(std::size_t(playlist_menu::kItemCount) <= ThiPopupMenuEx::kMaxCheckItems);
+
 }  // namespace
 
 PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform& platform, elements::THIWin& form)
@@ -43,10 +45,10 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
       nameSplitter_(members, "nameSplitter"),
       nameMemory_(members, "nameMemory"),
       nameFormatter_(members, "nameFormatter"),
-      appendHub_(members, "appendHub", 2),
+      appendHub_(members, "appendHub", 3),
       lineHub_(members, "lineHub", 2),
       rebuild_(members, "rebuild"),
-      clearHub_(members, "clearHub", 2),
+      clearHub_(members, "clearHub", 3),
       addDialog_(members, "addDialog", platform.dialogs()),
       dropHub_(members, "dropHub", 2),
       droppedMemory_(members, "droppedMemory"),
@@ -131,7 +133,10 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
     playlistOpenDialog_->fileName = "nul";
     playlistOpenDialog_->ownerForm = &form;
 
-    popupMenu_->items1251 = platform.resources().loadStringList(playlist_menu::kStringList);
+    std::string& items = popupMenu_->items1251;
+    items = platform.resources().loadStringList(playlist_menu::kStringList);
+    items += "\r\n-\r\n";
+    items += platform.resources().loadStringList(playlist_menu::kModesStringList);
     popupMenu_->font = elements::TFontRec{};   // "MS Sans Serif", 8, regular, black, charset 1
     popupMenu_->ownerForm = &form;
     popupMenu_->list = listView_.get();
@@ -147,7 +152,8 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
 }
 
 void PlaylistNetwork::link() {
-    // Append track: the path list first, then the line.
+    // Append track: the path list first, then the line; then, joined in join(), playback hears
+    // of it, as of a cleared or opened list.
     appendHub_->outputs(eventLink<&THIStrList::doAdd>(*pathList_), eventLink<&THIHub::doEvent>(*lineHub_));
     lineHub_->outputs(eventLink<&THIFilePart::doPart>(*nameSplitter_), eventLink<&THIFormatStr::doFormat>(*nameFormatter_));
     KESTRUNE_JOIN(nameSplitter_->onName, eventLink<&THIMemory::doValue>(*nameMemory_));
@@ -250,6 +256,16 @@ PlaylistNetwork::Inputs PlaylistNetwork::inputs() {
 void PlaylistNetwork::join(const Needs& needs) {
     KESTRUNE_JOIN(listView_->onDblClick, needs.play);
     KESTRUNE_JOIN(outsidePaths_->onPlay, needs.play);
+    appendHub_->output(2, needs.entryAdded);
+    clearHub_->output(2, needs.listReplaced);
+    loadHub_->output(3, needs.listReplaced);
+
+    itemSwitch_->output(playlist_menu::kShuffle, needs.toggleShuffle);
+    itemSwitch_->output(playlist_menu::kRepeatTrack, needs.toggleRepeatTrack);
+    itemSwitch_->output(playlist_menu::kStopAfterTrack, needs.toggleStopAfterTrack);
+    KESTRUNE_JOIN(popupMenu_->checks[playlist_menu::kShuffle], needs.shuffleOn);
+    KESTRUNE_JOIN(popupMenu_->checks[playlist_menu::kRepeatTrack], needs.repeatTrackOn);
+    KESTRUNE_JOIN(popupMenu_->checks[playlist_menu::kStopAfterTrack], needs.stopAfterTrackOn);
 }
 
 void PlaylistNetwork::createListView() { listView_->init(); }

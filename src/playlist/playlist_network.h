@@ -72,6 +72,15 @@ public:
     };
     struct Needs {
         elements::EventLink play;   // a line was chosen to play (a double click; paths from outside)
+        elements::EventLink entryAdded;     // after an entry joined the end of the path list
+        elements::EventLink listReplaced;   // after the list was cleared or opened
+        // The menu's check items: what choosing one does, and whether it shows its mark.
+        elements::EventLink toggleShuffle;
+        elements::EventLink toggleRepeatTrack;
+        elements::EventLink toggleStopAfterTrack;
+        elements::DataLink shuffleOn;
+        elements::DataLink repeatTrackOn;
+        elements::DataLink stopAfterTrackOn;
     };
 
     // `form` is the main window element: the list view's parent, the drop target's window and

@@ -77,8 +77,17 @@ void ThiPopupMenuEx::drawItem(int index, Canvas& canvas, Rect area, bool highlig
         canvas.line({area.left + band + 5, y}, {area.right() - 2, y}, darkened(rgbOf(bandEndColour), 40));
         return;
     }
-    canvas.text({area.left + band + 5, area.top + (area.height - textHeight) / 2}, caption, fontParams,
-                rgbOf(font.colour));
+    const Rgb textColour = rgbOf(font.colour);
+    canvas.text({area.left + band + 5, area.top + (area.height - textHeight) / 2}, caption, fontParams, textColour);
+    if (std::size_t(index) < kMaxCheckItems && elements::read(checks[std::size_t(index)]).toInt() != 0) {
+        // A tick two pixels thick: down to the right from the left, then up to the top right.
+        const int x = area.left + band / 2 - 4;
+        const int y = area.top + area.height / 2 - 1;
+        for (int thick = 0; thick < 2; ++thick) {
+            canvas.line({x, y + thick}, {x + 3, y + 3 + thick}, textColour);
+            canvas.line({x + 3, y + 3 + thick}, {x + 9, y - 3 + thick}, textColour);
+        }
+    }
 }
 
 void ThiPopupMenuEx::doPopUp(TData&, std::uint16_t) { popUpAt(platform_.windows().cursorPos()); }

@@ -20,6 +20,9 @@
 // with its inside, one pixel in, in highlightColour; a separator's line at half its height,
 // from 5 pixels right of the band to 2 before the right edge, in bandEndColour darkened by
 // 40; the caption 5 pixels right of the band, centred vertically, in the font's colour.
+//
+// Check items: item i (below kMaxCheckItems) whose checks[i] is joined reads it each time the menu draws the item;
+// while it reads non-zero, a check mark in the font's colour stands in the middle of the band.
 #ifndef KESTRUNE_PLAYLIST_POPUP_MENU_H
 #define KESTRUNE_PLAYLIST_POPUP_MENU_H
 
@@ -50,6 +53,8 @@ public:
     std::int32_t highlightFrameBase = 15780518;    // darkened by 150 for the frame
     const elements::THIWin* ownerForm = nullptr;
     const THIListBox* list = nullptr;
+    static constexpr std::size_t kMaxCheckItems = 16;
+    elements::DataLink checks[kMaxCheckItems];   // by item; unjoined: no check item
 
     elements::EventLink onCaption;
     elements::EventLink onItem;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "driver.h"
+#include "tones.h"
 
 namespace kestrune::contract {
 namespace {
@@ -24,15 +25,6 @@ constexpr std::uint32_t kWaveLead = 500;
 constexpr int kWaveStep = 340;
 constexpr std::uint32_t kInternalError = 277;            // MCIERR_INTERNAL
 constexpr std::uint32_t kNonapplicableFunction = 302;    // MCIERR_NONAPPLICABLE_FUNCTION
-
-struct Tone {
-    const char* file;
-    std::uint32_t length;   // what the device measures: some compressed ones carry padding
-    bool wave;
-    bool mpegVideo = false;   // opened on the MPEG-video device, named
-};
-
-void PrintTo(const Tone& tone, std::ostream* out) { *out << tone.file; }
 
 class MediaContract : public Contract, public ::testing::WithParamInterface<Tone> {
 protected:
@@ -183,8 +175,7 @@ TEST_P(MediaContract, TheEndOfTheSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tones, MediaContract,
-                         ::testing::Values(Tone{"tone440-2s.wav", 2000, true}, Tone{"tone440-2s.mp3", 2063, false},
-                                           Tone{"tone440-2s.wma", 2042, false},
+                         ::testing::Values(kWaveTone, kMp3Tone, kWmaTone,
                                            Tone{"pitch440-3s.flac", 3000, false, true},
                                            Tone{"pitch660-3s.ogg", 3000, false, true},
                                            Tone{"tone440-2s.oga", 2000, false, true},

@@ -57,6 +57,7 @@ ARTIFACTS = Path(os.environ.get("KESTRUNE_E2E_ARTIFACTS", ROOT / "build" / "e2e-
 KESTRUNE_EXE = BUILD_WINDOWS / "Kestrune.exe"
 INSPECTOR_EXE = BUILD_WINDOWS / "e2e" / "inspector.exe"
 PROBE_EXE = BUILD_WINDOWS / "e2e" / "probe_window.exe"
+BARE_GAP_EXE = BUILD_WINDOWS / "e2e" / "bare_gap.exe"
 XDND_DROP = BUILD_NATIVE / "e2e" / "xdnd_drop"
 
 MAIN_CAPTION = "Kestrune v-0.4.6 (By Tavenor)"
@@ -116,11 +117,33 @@ def wine_command():
     return [shutil.which("wine") or "wine"]
 
 
+# What Wine prints when it could not start a program at all: the fixed page of shared user
+# data could not be placed, as happens now and then on a loaded machine. The program never
+# ran, so starting it again is the same request, not a second chance for it.
+WINE_START_FAULT = "failed to map the shared user data"
+WINE_STARTS = 3
+
+
+def wine_could_not_start(returncode, output):
+    return returncode != 0 and WINE_START_FAULT in output
+
+
+def _run_wine(args, timeout=None, check=True, env=None):
+    """Runs a Windows program under Wine to its end, started again when Wine could not start it."""
+    for start in range(WINE_STARTS):
+        done = _run(wine_command() + [str(a) for a in args], timeout=timeout, check=False, env=env)
+        if not wine_could_not_start(done.returncode, done.stderr):
+            break
+    if check and done.returncode != 0:
+        raise HarnessError("wine %s exited with %d: %s" % (" ".join(map(str, args)), done.returncode, done.stderr))
+    return done
+
+
 def wine_run(*args, timeout=60, check=True):
     """Runs a command under Wine to its end (wine_run("cmd", "/c", "dir", path)) and returns
     its Completed (returncode, stdout bytes, stderr text)."""
     require_environment()
-    return _run(wine_command() + [str(a) for a in args], timeout=timeout, check=check)
+    return _run_wine(args, timeout=timeout, check=check)
 
 
 def wine_path(path):
@@ -305,9 +328,8 @@ def inspector(*args):
     require_environment()
     if not INSPECTOR_EXE.exists():
         raise HarnessError("the inspector is not built: %s (build the windows preset)" % INSPECTOR_EXE)
-    command = wine_command() + [str(INSPECTOR_EXE)] + [str(a) for a in args]
     env = dict(os.environ, WINEDEBUG="-all,err+all")
-    done = _run(command, timeout=TIMEOUT, check=False, env=env)
+    done = _run_wine([INSPECTOR_EXE] + list(args), timeout=TIMEOUT, check=False, env=env)
     if done.returncode == 0:
         return done.stdout.decode("utf-8")
     said = done.stderr or "(nothing on stderr)"
@@ -513,9 +535,17 @@ class E2ETestCase(unittest.TestCase):
         and waits for their lines; returns a Player. With `keep_state` it starts with what the
         last closed one kept, else as at first. `env` adds to the environment it starts in (a
         locale: `{"LC_ALL": "ru_RU.UTF-8"}`)."""
-        program = self.launch(KESTRUNE_EXE, *args, cwd=cwd, keep_state=keep_state, env=env)
-        player = Player(program, wait_window(MAIN_CAPTION, process=program,
-                                             besides={other.window.hwnd for other in beside}))
+        for start in range(WINE_STARTS):
+            program = self.launch(KESTRUNE_EXE, *args, cwd=cwd, keep_state=keep_state, env=env)
+            try:
+                window = wait_window(MAIN_CAPTION, process=program, besides={other.window.hwnd for other in beside})
+                break
+            except HarnessError:
+                if not (program.exited() and wine_could_not_start(program.returncode, program.log())):
+                    raise
+                if start == WINE_STARTS - 1:
+                    raise
+        player = Player(program, window)
         if tracks:
             player.drop(*tracks)
             player.wait_lines(len(tracks))
@@ -620,17 +650,17 @@ class Player:
     def click_button(self, name):
         click(*self.buttons[name].rect.center)
 
-    def hold_volume_to_the_end(self, recorder, x, pitch):
+    def hold_volume(self, recorder, x, pitch):
         """Holds the volume track at `x` from when the playing track's tone of `pitch` has
-        sounded for 1.1 s to the track's end (0.2 s of silence): a track alone in the list plays
-        again after a gap of some tenths of a second, which this stops short of. Returns the
-        median levels, in dBFS, before the press (from 0.2 s into the tone) and while held
-        (0.3 to 1.4 s after the press), each of at least five of the recorder's windows."""
+        sounded for 1.1 s until the recording covers the stretch read below, which ends before
+        the track does (a track alone in the list plays again with hardly a gap after its end).
+        Returns the median levels, in dBFS, before the press (from 0.2 s into the tone) and while
+        held (0.3 to 1.4 s after the press), each of at least five of the recorder's windows."""
         start = recorder.wait_tone(pitch, seconds=1.1)[1]
         pressed = recorder.elapsed()
         press(*self.volume.client_point(x, 5))
         try:
-            recorder.wait_silence(since=pressed, seconds=0.2)
+            recorder.wait_elapsed(pressed + 1.5)
         finally:
             release()
         heard = recorder.heard()
@@ -969,6 +999,43 @@ class Recording:
 
     def __repr__(self):
         return "<Recording %.1f s levels %s>" % (self.duration, [round(v, 1) for v in self.levels])
+
+
+# The silence between two tracks is read on the recording in stretches this long.
+GAP_WINDOW = 0.005
+
+
+def silence_after_tone(recording, seconds):
+    """Seconds of silence on the recording after a first tone of about `seconds` (it ends no
+    earlier than 0.3 s short of that after the first sound) until the next sound, or None
+    while it holds no such pair. A sound chain starved of time for a moment drops a few ms
+    inside a tone; those drops fall before the tone's end and do not count, nor do runs of
+    sound shorter than 50 ms."""
+    spans = [s for s in recording.spans() if s[1] - s[0] >= 0.05]
+    if not spans:
+        return None
+    ends_by = spans[0][0] + seconds - 0.3
+    for (_, a1), (b0, _) in zip(spans, spans[1:]):
+        if a1 >= ends_by:
+            return b0 - a1
+    return None
+
+
+def wait_track_gap(recorder, program, first_seconds, timeout=None):
+    """Waits until the program, recorded by `recorder` (with GAP_WINDOW stretches), has played
+    a first track of about `first_seconds` and the next one has sounded for half a second;
+    returns the silence between them in seconds. A program that has played both may end
+    before the recording has caught up with it."""
+    def found():
+        if program.exited() and program.returncode != 0:
+            raise HarnessError("%s ended with %s: %s" % (program.name, program.returncode, program.last_output()))
+        heard = recorder.heard()
+        silence = silence_after_tone(heard, first_seconds)
+        if silence is None or heard.duration < heard.spans()[-1][0] + 0.5:
+            return None
+        return (silence,)   # a silence of 0 is found too
+    return wait_until(found, lambda: "two tracks with a silence between them; heard %r" % (
+        recorder.heard().spans(),), timeout)[0]
 
 
 class Recorder:

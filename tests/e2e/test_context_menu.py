@@ -15,13 +15,15 @@ WHITE = (255, 255, 255)
 HIGHLIGHT = (166, 202, 240)
 HIGHLIGHT_FRAME = (16, 52, 90)
 SEPARATOR_LINE = (0, 88, 88)
-ADD, CLEAR, SEPARATOR, SAVE, OPEN = range(5)
+ADD, CLEAR, SEPARATOR, SAVE, OPEN, MODES_SEPARATOR, SHUFFLE, REPEAT_TRACK, STOP_AFTER_TRACK = range(9)
+SEPARATORS = (SEPARATOR, MODES_SEPARATOR)
+ITEM_COUNT = 9
 
 
 class Menu:
     """The open menu: its window, a picture of it, and each item's rows. The band's last column
     is in the band's end colour from the first item's top to the last one's bottom; the items
-    are four of one height and the 5-pixel separator after the second."""
+    are seven of one height and two 5-pixel separators, after the second and the fifth."""
 
     def __init__(self, test, window, name):
         self.window = window
@@ -33,11 +35,15 @@ class Menu:
         self.band_end = ends[0]
         rows = [y for y in range(self.shot.height) if self.shot.pixel(self.band_end, y) == BAND_END]
         first, last = rows[0], rows[-1] + 1
-        height = (last - first - 5) // 4
-        tops = [first, first + height, first + 2 * height, first + 2 * height + 5, first + 3 * height + 5]
-        self.items = [(top, top + (5 if i == SEPARATOR else height)) for i, top in enumerate(tops)]
+        height = (last - first - 5 * len(SEPARATORS)) // (ITEM_COUNT - len(SEPARATORS))
+        self.items = []
+        top = first
+        for i in range(ITEM_COUNT):
+            bottom = top + (5 if i in SEPARATORS else height)
+            self.items.append((top, bottom))
+            top = bottom
         if self.items[-1][1] != last:
-            raise HarnessError("the band's rows %d to %d are not four items and a separator" % (first, last))
+            raise HarnessError("the band's rows %d to %d are not seven items and two separators" % (first, last))
 
     def point(self, index):
         """Screen point in the middle of an item's caption area."""
@@ -105,8 +111,8 @@ class ContextMenuTest(E2ETestCase):
         wait_until(lambda: self.shows_no(menu_window, HIGHLIGHT, "menu"), "the menu without a highlighted item")
         menu = Menu(self, menu_window, "menu")
         heights = [bottom - top for top, bottom in menu.items]
-        self.assertEqual(heights[SEPARATOR], 5)
-        self.assertEqual(len(set(heights[:2] + heights[3:])), 1, heights)
+        self.assertEqual([heights[i] for i in SEPARATORS], [5, 5])
+        self.assertEqual(len(set(h for i, h in enumerate(heights) if i not in SEPARATORS)), 1, heights)
         item_height = heights[0]
         shot = menu.shot
 

@@ -195,3 +195,33 @@ class SoundTest(ProbeCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class WineStartTest(unittest.TestCase):
+    """A program Wine could not start is started again; a program that ran and failed is not."""
+
+    def run_with_stand_in(self, first_output, first_code):
+        import harness
+        import tempfile
+        with tempfile.TemporaryDirectory() as folder:
+            starts = Path(folder) / "starts"
+            stand_in = Path(folder) / "wine"
+            # Fails the first start as told, then ends well; counts its starts.
+            stand_in.write_text("#!/bin/sh\necho x >> '%s'\nif [ $(wc -l < '%s') -eq 1 ]; then\n"
+                                "  echo '%s' >&2; exit %d\nfi\necho ran\n" % (starts, starts, first_output, first_code))
+            stand_in.chmod(0o755)
+            saved = harness.wine_command
+            harness.wine_command = lambda: [str(stand_in)]
+            try:
+                done = harness._run_wine(["program.exe"], check=False)
+            finally:
+                harness.wine_command = saved
+            return done, len(starts.read_text().split())
+
+    def test_only_a_start_fault_of_wine_itself_starts_the_program_again(self):
+        cases = [("wine: failed to map the shared user data: c0000018", 1, 0, b"ran\n", 2),
+                 ("wine: Unhandled page fault", 1, 1, b"", 1)]
+        for said, code, returncode, stdout, starts in cases:
+            with self.subTest(said):
+                done, started = self.run_with_stand_in(said, code)
+                self.assertEqual((done.returncode, done.stdout, started), (returncode, stdout, starts))

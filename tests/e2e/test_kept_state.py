@@ -19,12 +19,12 @@ def kept_entries():
     if path is None:
         return None
     data = path.read_bytes()
-    head = data.split(b"\r\n", 5)
-    if len(head) < 6 or head[0] != b"Kestrune state 1" or not head[4].startswith(b"list "):
+    head = data.split(b"\r\n", 7)
+    if len(head) < 8 or head[0] != b"Kestrune state 2" or not head[6].startswith(b"list "):
         raise HarnessError("not a state file: %r" % data[:200])
-    listed = head[5]
-    if len(listed) != int(head[4][5:]):
-        raise HarnessError("a torn state file: %d list bytes where %s" % (len(listed), head[4]))
+    listed = head[7]
+    if len(listed) != int(head[6][5:]):
+        raise HarnessError("a torn state file: %d list bytes where %s" % (len(listed), head[6]))
     return listed.split(b"\r\n")[:-1]
 
 

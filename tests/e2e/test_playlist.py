@@ -4,12 +4,11 @@ every kind of track, in the letter cases users meet, plays."""
 
 import os
 import shutil
-import subprocess
 import unittest
 from pathlib import Path
 
 from harness import (DROP_ACCEPTED, MEDIA, E2ETestCase, HarnessError, click, drop_on, key, wait_until,
-                     wine_command, wine_path)
+                     wine_path, wine_run)
 
 # The extensions of tracks, compared in any letter case.
 ACCEPTED = ("mp3", "wav", "wma", "flac", "ogg", "oga", "opus", "m4a", "aac")
@@ -41,8 +40,7 @@ def wine_listing(folder):
     """The folder's entries in the order the system lists them to a Windows program: Wine's
     own "dir /b /a" (all attributes, no sort asked for). Wine does not hand on the unix
     directory order, so the order is asked of Wine itself."""
-    done = subprocess.run(wine_command() + ["cmd", "/c", "dir", "/b", "/a", wine_path(folder)],
-                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=60, check=True)
+    done = wine_run("cmd", "/c", "dir", "/b", "/a", wine_path(folder))
     names = [line for line in done.stdout.decode("latin-1").split("\r\n") if line]
     assert sorted(names) == sorted(os.listdir(folder)), (names, os.listdir(folder))
     return names
@@ -193,7 +191,7 @@ class EveryKindTest(E2ETestCase):
                     key("Left")
                     recorder.wait_tone(pitch, seconds=2.3, since=keyed)
                 if name.endswith(".ogg"):
-                    full, half = player.hold_volume_to_the_end(recorder, 50, pitch)
+                    full, half = player.hold_volume(recorder, 50, pitch)
                     self.assertAlmostEqual(half - full, -6.0, delta=1.5,
                                            msg="Ogg at full %.1f dBFS, held at 50 %.1f dBFS" % (full, half))
         self.assertEqual(shown, [(i, by_line[line][2]) for i, line in enumerate(order)])

@@ -86,7 +86,7 @@ class HeardVolume(SliderCase):
                 player = self.start_player(tracks=[MEDIA / name])
                 with self.recorder(name, window=0.1) as recorder:
                     player.play_line(0)
-                    full, half = player.hold_volume_to_the_end(recorder, 50, 440)
+                    full, half = player.hold_volume(recorder, 50, 440)
                 self.assertAlmostEqual(half - full, -6.0, delta=1.5,
                                        msg="full %.1f dBFS, held at 50 %.1f dBFS" % (full, half))
                 self.assertEqual(player.close(), 0)

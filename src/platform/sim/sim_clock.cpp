@@ -55,9 +55,18 @@ int SimClock::runningTimers() const {
                              [](const auto& kv) { return kv.second.running; }));
 }
 
+int SimClock::post(std::int64_t due, std::function<void()> deliver) {
+    posted_[nextPost_] = Posted{due, std::move(deliver)};
+    return nextPost_++;
+}
+
 void SimClock::advance(int ms) {
     const std::int64_t end = now_ + std::max(ms, 0);
     for (;;) {
+        auto message = posted_.end();
+        for (auto it = posted_.begin(); it != posted_.end(); ++it)
+            if (it->second.due <= end && (message == posted_.end() || it->second.due < message->second.due))
+                message = it;
         auto next = timers_.end();
         for (auto it = timers_.begin(); it != timers_.end(); ++it) {
             const Entry& e = it->second;
@@ -65,6 +74,13 @@ void SimClock::advance(int ms) {
             if (next == timers_.end() || e.due < next->second.due ||
                 (e.due == next->second.due && (e.order < next->second.order) != reversedTies_))
                 next = it;
+        }
+        if (message != posted_.end() && (next == timers_.end() || message->second.due <= next->second.due)) {
+            now_ = std::max(now_, message->second.due);
+            auto deliver = std::move(message->second.deliver);
+            posted_.erase(message);
+            if (deliver) deliver();
+            continue;
         }
         if (next == timers_.end()) break;
         Entry& e = next->second;

@@ -6,6 +6,12 @@
 // just ran. Intervals below 10 ms are raised to 10 ms, as the system does. A timer destroyed or
 // stopped by another tick of the same moment does not tick. A tick (or a modal dialog it shows)
 // may advance the clock itself; the outer advance then goes on from the later time.
+//
+// Posted messages: post() hands the loop a message due at a moment (now, or later); advance
+// delivers it with now() at its due time (or at the start of the advance, if that is later),
+// before any tick due at the same moment (the system makes timer messages only when the queue
+// holds nothing else), messages due together in the order they were posted. A message
+// withdrawn before it is due is never delivered.
 #ifndef KESTRUNE_PLATFORM_SIM_SIM_CLOCK_H
 #define KESTRUNE_PLATFORM_SIM_SIM_CLOCK_H
 
@@ -26,6 +32,8 @@ public:
     std::int64_t now() const { return now_; }
     int runningTimers() const;
     void setReversedTies(bool reversed) { reversedTies_ = reversed; }
+    int post(std::int64_t due, std::function<void()> deliver);
+    void withdraw(int id) { posted_.erase(id); }
 
     // Used by the timers this clock makes.
     void start(int id, int intervalMs);
@@ -46,6 +54,12 @@ private:
     int nextId_ = 1;
     std::uint64_t nextOrder_ = 1;
     std::map<int, Entry> timers_;
+    struct Posted {
+        std::int64_t due = 0;
+        std::function<void()> deliver;
+    };
+    std::map<int, Posted> posted_;   // by id, which grows with each post
+    int nextPost_ = 1;
 };
 
 }  // namespace kestrune::platform::sim

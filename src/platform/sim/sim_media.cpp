@@ -53,10 +53,45 @@ std::uint32_t SimMedia::reading(const Device& d) const {
     return std::uint32_t(std::min<std::int64_t>(d.length, std::int64_t(sound) + waveLead_));
 }
 
+std::int64_t SimMedia::soundEnds(const Device& d) const { return d.since + std::int64_t(d.length) - d.position; }
+
 void SimMedia::settle(Device& d) {
-    if (d.mode != MediaMode::Playing || soundPosition(d) < d.length) return;
+    if (d.mode != MediaMode::Playing || clock_.now() < soundEnds(d) + (d.wave ? 0 : kDirectShowStopLag)) return;
     d.mode = MediaMode::Stopped;
     d.position = d.wave ? d.length : d.rest;
+    d.awaited = false;   // its notice is on its way
+    d.endPost = 0;
+}
+
+void SimMedia::send(MediaDevice id, const Device& d, Notice notice) {
+    if (!noticesSent_) return;
+    const MediaDevice from = d.wave ? id : 0;
+    clock_.post(clock_.now() + noticeDelay_, [this, from, notice] {
+        if (receiver_) receiver_(from, notice);
+    });
+}
+
+void SimMedia::abortAwaited(MediaDevice id, Device& d) {
+    if (!d.awaited) return;
+    d.awaited = false;
+    // A sound that has ended sent its notice already, whatever the loop has taken so far.
+    if (d.mode == MediaMode::Playing && clock_.now() >= soundEnds(d)) return;
+    clock_.withdraw(d.endPost);
+    d.endPost = 0;
+    send(id, d, Notice::Aborted);
+}
+
+void SimMedia::awaitEnd(MediaDevice id, Device& d) {
+    if (!d.awaited || d.mode != MediaMode::Playing || !noticesSent_) return;
+    clock_.withdraw(d.endPost);
+    const MediaDevice from = d.wave ? id : 0;
+    d.endPost = clock_.post(soundEnds(d) + noticeDelay_, [this, id, from] {
+        if (Device* e = find(id)) {
+            e->awaited = false;
+            e->endPost = 0;
+        }
+        if (receiver_) receiver_(from, Notice::Successful);
+    });
 }
 
 void SimMedia::halt(Device& d) {
@@ -92,15 +127,22 @@ std::uint32_t SimMedia::play(MediaDevice device, std::optional<std::uint32_t> fr
     Device* d = find(device);
     if (!d) return kMciInvalidDeviceId;
     settle(*d);
-    if (d->mode == MediaMode::Playing) d->position = soundPosition(*d);
-    if (from) {
-        d->position = std::min(*from, d->length);
-        d->rest = d->position;
+    const std::uint32_t start = from ? std::min(*from, d->length) : soundPosition(*d);
+    if (d->wave && d->mode == MediaMode::Paused && how == Completion::Notify) {
+        if (d->awaited) send(device, *d, Notice::Superseded);
+        d->awaited = false;
+        send(device, *d, Notice::Successful);
+    } else if (!d->wave || start < d->length) {
+        abortAwaited(device, *d);
+        d->awaited = how == Completion::Notify;
     }
+    d->position = start;
+    if (from) d->rest = start;
     d->mode = MediaMode::Playing;
     d->since = clock_.now();
-    if (how == Completion::Wait) d->since -= std::int64_t(d->length) + 1;
+    if (how == Completion::Wait) d->since -= std::int64_t(d->length) + kDirectShowStopLag + 1;
     settle(*d);
+    awaitEnd(device, *d);
     return 0;
 }
 
@@ -113,6 +155,12 @@ std::uint32_t SimMedia::pause(MediaDevice device, Completion how) {
         d->position = soundPosition(*d);
         if (!d->wave) d->rest = d->position;
         d->mode = MediaMode::Paused;
+        // Held, not aborted; one whose sound has just ended has sent it.
+        if (clock_.now() >= soundEnds(*d))
+            d->awaited = false;
+        else
+            clock_.withdraw(d->endPost);
+        d->endPost = 0;
     } else if (d->mode == MediaMode::Stopped) {
         if (d->wave) return kMciNonapplicableFunction;
         d->mode = MediaMode::Paused;
@@ -128,6 +176,7 @@ std::uint32_t SimMedia::resume(MediaDevice device, Completion how) {
     if (d->mode == MediaMode::Paused) {
         d->mode = MediaMode::Playing;
         d->since = clock_.now();
+        awaitEnd(device, *d);
         return 0;
     }
     if (d->mode == MediaMode::Stopped && d->wave) return kMciNonapplicableFunction;
@@ -139,7 +188,9 @@ std::uint32_t SimMedia::stop(MediaDevice device, Completion how) {
     Device* d = find(device);
     if (!d) return kMciInvalidDeviceId;
     settle(*d);
+    abortAwaited(device, *d);
     halt(*d);
+    if (d->wave && how == Completion::Notify) send(device, *d, Notice::Successful);
     return 0;
 }
 
@@ -148,9 +199,11 @@ std::uint32_t SimMedia::seekTo(MediaDevice device, std::uint32_t to, Completion 
     Device* d = find(device);
     if (!d) return kMciInvalidDeviceId;
     settle(*d);
+    abortAwaited(device, *d);
     halt(*d);
     if (!d->wave) return kMciInternalError;
     d->position = std::min(to, d->length);
+    if (how == Completion::Notify) send(device, *d, Notice::Successful);
     return 0;
 }
 
@@ -158,15 +211,23 @@ std::uint32_t SimMedia::seekToStart(MediaDevice device, Completion how) {
     note("seek to start", how);
     Device* d = find(device);
     if (!d) return kMciInvalidDeviceId;
+    settle(*d);
+    abortAwaited(device, *d);
     d->position = 0;
     d->rest = 0;
     d->mode = MediaMode::Stopped;
+    if (how == Completion::Notify) send(device, *d, Notice::Successful);
     return 0;
 }
 
 std::uint32_t SimMedia::close(MediaDevice device, Completion how) {
     note("close", how);
-    return devices_.erase(device) ? 0 : kMciInvalidDeviceId;
+    Device* d = find(device);
+    if (!d) return kMciInvalidDeviceId;
+    settle(*d);
+    abortAwaited(device, *d);
+    devices_.erase(device);
+    return 0;
 }
 
 std::optional<MediaMode> SimMedia::mode(MediaDevice device) {
@@ -197,7 +258,7 @@ double SimMedia::sound() {
     double total = 0;
     for (auto& [id, d] : devices_) {
         settle(d);
-        if (d.mode == MediaMode::Playing) total += kToneLevel * level;
+        if (d.mode == MediaMode::Playing && soundPosition(d) < d.length) total += kToneLevel * level;
     }
     return total;
 }

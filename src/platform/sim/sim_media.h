@@ -22,6 +22,20 @@
 // A play with MCI_WAIT returns when the sound has ended; the model ends it at once without
 // moving the clock.
 //
+// Completion notifications, posted to the loop through the clock (SimClock::post) and handed
+// to the receiver as it takes them. The wave device sends its own id, DirectShow 0. A play
+// with MCI_NOTIFY awaits its notice: Successful when its sound ends (the wave device reads
+// stopped at its length by then; DirectShow still reads playing at its length for
+// kDirectShowStopLag ms more), Aborted at once when a stop, a seek (refused or not), another
+// play or the close ends it first; a pause with MCI_WAIT holds it until a resume plays on. The
+// wave device played from a pause is the exception: Superseded for the paused play and at
+// once Successful for the new one, which then sends nothing at its end; played with nothing
+// left to play (stopped at its length) it sends nothing at all. Stop and seek with MCI_NOTIFY
+// send their own Successful on the wave device, and only the seek to the start does on
+// DirectShow. Pause and resume are sent waiting; their own notices are not modelled. Test
+// knobs: setNoticeDelay (the loop takes each notice that much later), setNoticesSent(false)
+// (no device sends any).
+//
 // Sound: every device follows the program's output level, open or opened later. A playing
 // device sounds at kToneLevel (the RMS of the committed tones) times the mean of the level's
 // two channels over 65535; sound() is what all the playing devices sound together.
@@ -46,7 +60,7 @@ class SimFiles;
 
 class SimMedia : public Media {
 public:
-    SimMedia(const SimClock& clock, SimFiles& files) : clock_(clock), files_(files) {}
+    SimMedia(SimClock& clock, SimFiles& files) : clock_(clock), files_(files) {}
 
     std::optional<MediaDevice> open(const std::string& elementAnsi) override;
     std::optional<MediaDevice> openMpegVideo(const std::string& elementAnsi) override;
@@ -60,6 +74,7 @@ public:
     std::optional<MediaMode> mode(MediaDevice device) override;
     std::optional<std::uint32_t> position(MediaDevice device) override;
     std::optional<std::uint32_t> length(MediaDevice device) override;
+    void onNotice(std::function<void(MediaDevice, Notice)> receiver) override { receiver_ = std::move(receiver); }
 
     void declare(const std::string& path, std::uint32_t lengthMs);
     const std::vector<std::string>& log() const { return log_; }
@@ -69,8 +84,11 @@ public:
     int waveLead() const { return waveLead_; }
     void setOutputWord(std::uint32_t word) { outputWord_ = word; }
     double sound();
+    void setNoticeDelay(int ms) { noticeDelay_ = ms; }
+    void setNoticesSent(bool sent) { noticesSent_ = sent; }
 
     static constexpr double kToneLevel = 0.354;
+    static constexpr int kDirectShowStopLag = 1;
 
 private:
     struct Device {
@@ -80,6 +98,8 @@ private:
         std::uint32_t position = 0;       // where the sound is, as of `since`
         std::int64_t since = 0;           // when a play started or resumed
         std::uint32_t rest = 0;           // DirectShow: where a stop or the end leaves it
+        bool awaited = false;             // a play with MCI_NOTIFY awaits its notice
+        int endPost = 0;                  // its notice, posted for the end while it plays
     };
     Device* find(MediaDevice id);
     std::optional<MediaDevice> openDeclared(const std::string& elementAnsi, bool wave);
@@ -88,8 +108,12 @@ private:
     std::uint32_t soundPosition(const Device& d) const;
     std::uint32_t reading(const Device& d) const;   // what a position query answers
     void note(std::string line, Completion how);
+    std::int64_t soundEnds(const Device& d) const;  // of a playing device
+    void send(MediaDevice id, const Device& d, Notice notice);
+    void abortAwaited(MediaDevice id, Device& d);
+    void awaitEnd(MediaDevice id, Device& d);
 
-    const SimClock& clock_;
+    SimClock& clock_;
     SimFiles& files_;
     std::map<std::string, std::uint32_t> declared_;   // folded path -> length
     std::map<MediaDevice, Device> devices_;
@@ -97,6 +121,9 @@ private:
     int waveLead_ = 500;
     std::uint32_t outputWord_ = 0xFFFFFFFFu;
     std::vector<std::string> log_;
+    std::function<void(MediaDevice, Notice)> receiver_;
+    int noticeDelay_ = 0;
+    bool noticesSent_ = true;
 };
 
 }  // namespace kestrune::platform::sim

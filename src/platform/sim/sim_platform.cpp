@@ -43,6 +43,7 @@ struct SimPlatform::State {
     SimApplication application;
     SimCodePages codePages;
     SimHandovers handovers;
+    SeededChance chance{kDefaultChanceSeed};
 };
 
 SimPlatform::SimPlatform(ResourceTable resources, std::vector<std::string> arguments)
@@ -64,6 +65,8 @@ DropTargets& SimPlatform::drops() { return state_->drops; }
 Handovers& SimPlatform::handovers() { return state_->handovers; }
 Resources& SimPlatform::resources() { return state_->resources; }
 CodePages& SimPlatform::codePages() { return state_->codePages; }
+Chance& SimPlatform::chance() { return state_->chance; }
+void SimPlatform::setChanceSeed(std::uint64_t seed) { state_->chance.seed(seed); }
 void SimPlatform::setLegacyCodePage(unsigned page) { state_->codePages.setLegacyCodePage(page); }
 void SimPlatform::setManifestHonoured(bool honoured) { state_->codePages.setManifestHonoured(honoured); }
 
@@ -192,6 +195,8 @@ void SimPlatform::declareMedium(const std::string& path, std::uint32_t lengthMs)
     state_->media.declare(path, lengthMs);
 }
 void SimPlatform::setWaveLead(int ms) { state_->media.setWaveLead(ms); }
+void SimPlatform::setMediaNoticeDelay(int ms) { state_->media.setNoticeDelay(ms); }
+void SimPlatform::setMediaNoticesSent(bool sent) { state_->media.setNoticesSent(sent); }
 const std::vector<std::string>& SimPlatform::mediaLog() const { return state_->media.log(); }
 void SimPlatform::clearMediaLog() { state_->media.clearLog(); }
 std::vector<MediaDevice> SimPlatform::openDevices() const { return state_->media.openDevices(); }

@@ -9,7 +9,8 @@
 // order for ticks due together: setReversedTies(true) runs them in the reverse order, and the
 // environment variable KESTRUNE_SIM_TICKS=reversed sets it for every SimPlatform, so that a
 // whole test program runs the other way. A playing media device's
-// position follows the same clock.
+// position follows the same clock, and its completion notifications are messages posted to
+// the loop, which advance delivers in their turn (SimClock::post).
 //
 // Message loop. Application::runMessageLoop() runs the driver set with setLoopDriver() and
 // returns when postQuit() has been called, or when the driver returns without a quit (so a test
@@ -149,6 +150,8 @@ struct OutputLevelCall {
     std::uint32_t word = 0;            // the word set, or the word the get returned (0: none)
 };
 
+inline constexpr std::uint64_t kDefaultChanceSeed = 35;
+
 class SimPlatform : public Platform {
 public:
     // `resources`: what the resources service serves (the table the executable carries, for
@@ -171,6 +174,7 @@ public:
     Handovers& handovers() override;
     Resources& resources() override;
     CodePages& codePages() override;
+    Chance& chance() override;
 
     // --- Virtual clock ---
     void advance(int ms);
@@ -279,11 +283,17 @@ public:
     void setLegacyCodePage(unsigned page);   // 1252 or 1251
     void setManifestHonoured(bool honoured);
 
+    // --- Chance: seeded with kDefaultChanceSeed, so every run makes the same choices ---
+    void setChanceSeed(std::uint64_t seed);
+
     // --- Media (the device model is described in sim_media.h) ---
     // Also puts an empty file at the path unless something is there already.
     void declareMedium(const std::string& path, std::uint32_t lengthMs);
     // How far a playing wave device's position runs ahead of its sound (500 ms by default).
     void setWaveLead(int ms);
+    // Faults of the completion notifications: the loop takes each one `ms` late; or none is sent.
+    void setMediaNoticeDelay(int ms);
+    void setMediaNoticesSent(bool sent);
     const std::vector<std::string>& mediaLog() const;
     void clearMediaLog();
     std::vector<MediaDevice> openDevices() const;

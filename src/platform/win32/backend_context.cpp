@@ -17,7 +17,8 @@ LRESULT CALLBACK messageWindowProc(HWND window, UINT message, WPARAM wParam, LPA
             if (context->onTimer) context->onTimer(UINT_PTR(wParam));
             return 0;
         case MM_MCINOTIFY:
-            return 0;   // the player polls; completion notifications are not used
+            if (context->onMediaNotice) context->onMediaNotice(MediaDevice(lParam), Notice(wParam));
+            return 0;
         case WM_MEASUREITEM:
         case WM_DRAWITEM:
             if (context->routeMenuMessage(message, lParam)) return TRUE;

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "platform/media.h"
 #include "platform/win32/font_cache.h"
 
 namespace kestrune::platform::win32 {
@@ -40,6 +41,7 @@ struct BackendContext {
     // carries the window timers and takes the MCI completion notifications.
     HWND messageWindow = nullptr;
     std::function<void(UINT_PTR)> onTimer;
+    std::function<void(MediaDevice, Notice)> onMediaNotice;
     MenuMessages* activeMenu = nullptr;
     // Wine sends a media key's WM_APPCOMMAND before the key's own WM_KEYDOWN (Windows makes
     // the command from the key that nobody took): the key of a command just delivered, so that

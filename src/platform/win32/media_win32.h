@@ -1,7 +1,7 @@
 // The MCI commands over mciSendCommandA, one call per command with exactly its flags (a close
 // is sent after a pause, so that a playing device stops at once).
-// MCI_NOTIFY commands name the backend's hidden window as the callback; it ignores the
-// notifications. Return codes are MCI's own. Every device opened and closed is reported to the
+// MCI_NOTIFY commands name the backend's hidden window as the callback; it hands each
+// MM_MCINOTIFY to the receiver as it comes, flags and device id as MCI gives them. Return codes are MCI's own. Every device opened and closed is reported to the
 // output level, which gives it the program's level where wave-out volume cannot.
 #ifndef KESTRUNE_PLATFORM_WIN32_MEDIA_WIN32_H
 #define KESTRUNE_PLATFORM_WIN32_MEDIA_WIN32_H
@@ -29,6 +29,9 @@ public:
     std::optional<MediaMode> mode(MediaDevice device) override;
     std::optional<std::uint32_t> position(MediaDevice device) override;
     std::optional<std::uint32_t> length(MediaDevice device) override;
+    void onNotice(std::function<void(MediaDevice, Notice)> receiver) override {
+        context_.onMediaNotice = std::move(receiver);
+    }
 
 private:
     std::optional<MediaDevice> openDevice(const std::string& elementAnsi, const char* type);

@@ -182,8 +182,10 @@ bool NativeWindow::deliverKey(int virtualKey) {
     if (auto handler = events_.keyDown; handler && handler(key)) {
         // The character the loop's TranslateMessage made of the key goes too, so that a list
         // box does not search its lines for a Space that was taken.
+        // With Alt the character is a system one, which would beep for a menu it cannot find.
         MSG character;
         PeekMessageW(&character, self, WM_CHAR, WM_CHAR, PM_REMOVE);
+        PeekMessageW(&character, self, WM_SYSCHAR, WM_SYSCHAR, PM_REMOVE);
         return true;
     }
     const std::optional<MediaKey> media = mediaKeyOfVirtualKey(virtualKey);
@@ -258,8 +260,14 @@ LRESULT NativeWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
         if (deliverKey(int(wParam))) return 0;
+        break;
+    case WM_SYSKEYDOWN:
+        // A taken key with Alt still reaches the system's own handling of the key itself, which
+        // then knows Alt was not pressed alone and opens no menu when it is released. F10
+        // without Alt must not: the system would take its release as the menu key.
+        if (deliverKey(int(wParam)))
+            return (HIWORD(lParam) & KF_ALTDOWN) ? DefWindowProcW(window, message, wParam, lParam) : 0;
         break;
     case WM_DROPFILES:
         if (auto handler = drop_) {

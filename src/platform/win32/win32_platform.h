@@ -36,6 +36,7 @@ public:
     Handovers& handovers() override { return handovers_; }
     Resources& resources() override { return resources_; }
     CodePages& codePages() override { return codePages_; }
+    Chance& chance() override { return chance_; }
 
 private:
     BackendContext context_;   // first: the services below use it until they go
@@ -51,6 +52,7 @@ private:
     Win32Resources resources_;
     Win32CodePages codePages_;
     Win32Handovers handovers_;   // after the code pages it converts with
+    SeededChance chance_;        // seeded from the clock
 };
 
 }  // namespace kestrune::platform::win32

@@ -9,8 +9,9 @@ namespace kestrune::skin {
 
 const std::vector<StringList>& stringLists() {
     static const std::vector<StringList> lists = {
-        {playlist_menu::kStringList,
-         std::vector<std::string>(std::begin(playlist_menu::kCaptions), std::end(playlist_menu::kCaptions))},
+        {playlist_menu::kStringList, std::vector<std::string>(std::begin(playlist_menu::kCaptions),
+                                                              std::begin(playlist_menu::kCaptions) +
+                                                                  playlist_menu::kModesSeparator)},
         {"Str2", {"K_tekucshey_posizii", "K_dline_files", "K_plays"}},
         {"Str3", {"Polnaiy_posizia", "Otdelinaiy_posizia"}},
         {"Str4", {"Text", "Time", "Razmer_sempla"}},
@@ -22,6 +23,9 @@ const std::vector<StringList>& stringLists() {
         {"Str10", {"stop", "play", "prewie", "pause", "next", "onMouseDown_position", "onMouseUp_position",
                    "onPosition_volum"}},
         {"Str11", {"position_player", "Position_volum"}},
+        {playlist_menu::kModesStringList,
+         std::vector<std::string>(std::begin(playlist_menu::kCaptions) + playlist_menu::kShuffle,
+                                  std::end(playlist_menu::kCaptions))},
     };
     return lists;
 }

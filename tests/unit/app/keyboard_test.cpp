@@ -157,6 +157,21 @@ Gesture chooseMenuItem(int item) {
 }
 constexpr int kPrevious = 5, kPause = 25, kPlay = 45, kStop = 65, kNext = 85;
 const KeyPress kCtrl{0, false, true, false};
+const KeyPress kAlt{0, false, false, true};
+// A play mode's key or item, then what shows the mode: a next, or the end of line 1's track.
+Gesture thenNext(Gesture toggle) {
+    return [=](Player& p) {
+        toggle(p);
+        p.sim.click(p.button(kNext));
+        p.sim.click(p.button(kNext));
+    };
+}
+Gesture thenEnd(Gesture toggle) {
+    return [=](Player& p) {
+        toggle(p);
+        p.sim.advance(17300);
+    };
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyTable,
@@ -180,12 +195,50 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"media previous", playingWithLine1Selected, key(keys::kMediaPrevious), clickButton(kPrevious)},
         KeyCase{"ctrl+o", playingWithLine1Selected, key('O', kCtrl), chooseMenuItem(4)},
         KeyCase{"ctrl+s", playingWithLine1Selected, key('S', kCtrl), chooseMenuItem(3)},
-        KeyCase{"insert", playingWithLine1Selected, key(keys::kInsert), chooseMenuItem(0)}),
+        KeyCase{"insert", playingWithLine1Selected, key(keys::kInsert), chooseMenuItem(0)},
+        KeyCase{"alt+s", playingWithLine1Selected, thenNext(key('S', kAlt)), thenNext(chooseMenuItem(6))},
+        KeyCase{"alt+r", playingWithLine1Selected, thenEnd(key('R', kAlt)), thenEnd(chooseMenuItem(7))},
+        KeyCase{"alt+t", playingWithLine1Selected, thenEnd(key('T', kAlt)), thenEnd(chooseMenuItem(8))}),
     [](const ::testing::TestParamInfo<KeyCase>& info) {
         std::string name;
         for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
+
+// Each play mode's key turns it over and back, with the focus on the list or on a button;
+// the letters alone, and with Ctrl or Shift too, stay the list's.
+TEST(Keyboard, AltSRAndTTurnTheirModeOverAndTheLettersAloneDoNot) {
+    Player p(8);
+    playingWithLine1Selected(p);
+    auto& order = p.form->playback().playOrder();
+    const auto on = [&order](std::uint16_t mode) {
+        elements::TData v;
+        order.getMode(v, mode);
+        return v.toInt();
+    };
+    struct Case {
+        int letter;
+        std::uint16_t mode;
+    };
+    const Case cases[] = {{'S', playback::THIPlayOrder::kShuffle},
+                          {'R', playback::THIPlayOrder::kRepeat},
+                          {'T', playback::THIPlayOrder::kStopAfter}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(char(c.letter));
+        for (const KeyPress& other : {KeyPress{}, KeyPress{0, true, false, false}, KeyPress{0, false, true, true},
+                                      KeyPress{0, true, false, true}}) {
+            p.key(c.letter, other);
+            EXPECT_EQ(on(c.mode), 0);
+        }
+        p.key(c.letter, kAlt);
+        EXPECT_EQ(on(c.mode), 1);
+        p.sim.click(p.button(kPause));   // the focus on a button
+        p.key(c.letter, kAlt);
+        EXPECT_EQ(on(c.mode), 0);
+        p.sim.click(p.button(kPause));
+        p.sim.click(p.line(1));
+    }
+}
 
 TEST(Keyboard, LeftAndRightSeekFiveSecondsFromTheDevicesPositionByTheBarsRelease) {
     Player p(1);

@@ -145,6 +145,33 @@ TEST_F(PlaybackControls, DraggingTheThumbToTheMiddleSeeks) {
     EXPECT_NEAR(barPosition(), position(), 10) << "the bar follows again from there";
 }
 
+// A click on the bar's track seeks where the thumb's middle lands: the bar is 234 wide, so
+// its middle, x 117, puts the thumb's left edge at 112, position 102 / 204 of the track.
+TEST_F(PlaybackControls, AClickOnTheTrackSeeksThereAndPlaysOn) {
+    struct Case {
+        int x;
+        std::int32_t seeksTo;
+    };
+    for (const Case c : {Case{117, 30000}, Case{66, 15000}, Case{219, 60000}}) {
+        SCOPED_TRACE(c.x);
+        sim.clearMediaLog();
+        form.reset();
+        form = std::make_unique<TClassMainForm_107D66C>(sim);
+        form->start();
+        sim.advance(100);
+        dropTracks({{"minute.mp3", 60000}});
+        sim.doubleClick(line(0));
+        sim.advance(2000);
+        sim.click(bar(c.x));
+        EXPECT_NEAR(position(), c.seeksTo, 300);
+        if (c.seeksTo < 60000) {
+            EXPECT_EQ(mode(), MediaMode::Playing);
+            sim.advance(3000);
+            EXPECT_NEAR(position(), c.seeksTo + 3000, 300) << "and plays on from there";
+        }
+    }
+}
+
 TEST_F(PlaybackControls, RightPressReleasedOffTheBarStillRestartsTheTicks) {
     dropTracks({{"long.mp3", 200000}});
     sim.doubleClick(line(0));

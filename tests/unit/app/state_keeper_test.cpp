@@ -3,6 +3,7 @@
 // a kill at any step leaves a pair that reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/sim/sim_platform.h"
 #include "resources/embedded.h"
 #include "playlist/str_list.h"
+#include "resources/skin/playlist_menu.h"
 #include "form_points.h"
 #include "player_log.h"
 
@@ -123,6 +125,55 @@ TEST_F(StateKeeperTest, TheListThePlaceInItAndTheVolumeComeBackAndNothingPlays) 
 
     second.click(run.nextButton());
     EXPECT_EQ(testing::lastOpened(second), paths[2]) << "next steps on from the kept index";
+}
+
+// Shuffle and repeat the track come back with the list; stop after the track does not. With
+// shuffle on, the new order starts after the kept track: the next four are the four others.
+TEST_F(StateKeeperTest, ShuffleAndRepeatComeBackAndTheNewOrderStartsAfterTheKeptTrack) {
+    struct Case {
+        bool shuffle, repeat;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(std::to_string(c.shuffle) + std::to_string(c.repeat));
+        SimPlatform before{resources::embeddedResources()}, after{resources::embeddedResources()};
+        std::vector<std::string> paths;
+        {
+            PlayerRun run(before);
+            paths = run.dropTracks({"a.mp3", "b.mp3", "c.mp3", "d.mp3", "e.mp3"});
+            before.doubleClick(run.line(2));
+            const auto list = run.form->playlist().inputs().menuItem;
+            if (c.shuffle) elements::fire(list, elements::TData(std::int32_t(playlist_menu::kShuffle)));
+            if (c.repeat) elements::fire(list, elements::TData(std::int32_t(playlist_menu::kRepeatTrack)));
+            elements::fire(list, elements::TData(std::int32_t(playlist_menu::kStopAfterTrack)));
+            before.advance(StateKeeper::kWatchMs * 3);
+            const auto state = kept(before);
+            ASSERT_TRUE(state);
+            EXPECT_EQ(state->shuffle, c.shuffle) << "written once the change settled";
+            EXPECT_EQ(state->repeatTrack, c.repeat);
+        }
+        carryOver(before, after);
+        for (const auto& path : paths) after.declareMedium(path, 20000);
+        PlayerRun run(after);
+        const auto modeOn = [&run](elements::DataLink playback::PlaybackNetwork::Inputs::*mode) {
+            return elements::read(run.form->playback().inputs().*mode).toInt();
+        };
+        EXPECT_EQ(modeOn(&playback::PlaybackNetwork::Inputs::shuffleOn), int(c.shuffle));
+        EXPECT_EQ(modeOn(&playback::PlaybackNetwork::Inputs::repeatTrackOn), int(c.repeat));
+        EXPECT_EQ(modeOn(&playback::PlaybackNetwork::Inputs::stopAfterTrackOn), 0);
+        ASSERT_EQ(run.currentIndex(), 2);
+        std::vector<std::string> next;
+        for (int k = 0; k < 4; ++k) {
+            after.click(run.nextButton());
+            next.push_back(testing::lastOpened(after));
+        }
+        if (c.shuffle) {
+            std::vector<std::string> others = {paths[0], paths[1], paths[3], paths[4]};
+            std::sort(next.begin(), next.end());
+            EXPECT_EQ(next, others);
+        } else {
+            EXPECT_EQ(next, (std::vector<std::string>{paths[3], paths[4], paths[0], paths[1]}));
+        }
+    }
 }
 
 TEST_F(StateKeeperTest, ABurstOfChangesWritesOnceItSettles) {

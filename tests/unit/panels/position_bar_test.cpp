@@ -141,8 +141,9 @@ TEST_F(PositionBar, ReleasingTheArrowStopsTheRepeat) {
 
 TEST_F(PositionBar, ArrowPressesAtTheEdgesOfTheirZones) {
     struct Case { int x; int expected; };
-    // x 9 is the left arrow; x w-10 belongs to the track; x w-9 is the right arrow.
-    for (Case c : {Case{0, 49}, Case{9, 49}, Case{10, 50}, Case{kW - 10, 50}, Case{kW - 9, 51}}) {
+    // x 9 is the left arrow; x 10 and x w-10 belong to the track, where a click brings the
+    // thumb as far as it goes; x w-9 is the right arrow.
+    for (Case c : {Case{0, 49}, Case{9, 49}, Case{10, 0}, Case{kW - 10, 100}, Case{kW - 9, 51}}) {
         work(tp::kWorkPosition, elements::TData(50));
         sim.click(onBar(c.x));
         EXPECT_EQ(position(), c.expected) << "x " << c.x;
@@ -181,19 +182,56 @@ TEST_F(PositionBar, DraggingTheThumbFollowsTheFormula) {
     }
 }
 
-TEST_F(PositionBar, APressOnTheTrackAwayFromTheThumbMovesNothing) {
-    work(tp::kWorkPosition, elements::TData(20));   // thumb at 51 to 61
-    for (int x : {40, 50, 62, 150}) {
-        sim.mouseDown(onBar(x));
-        EXPECT_FALSE(bar().thumbGrabbed()) << x;
-        sim.mouseMove(onBar(x + 30));
-        sim.mouseUp(onBar(x + 30));
-        EXPECT_EQ(position(), 20) << x;
+// A press on the track away from the thumb brings the thumb's middle to the pointer (as near
+// as the scale and the ends allow) and grabs it there: a move then drags it on, keeping where
+// it was held. With max 100 the scale is 2.04; the thumb starts at 51 to 61 (position 20).
+TEST_F(PositionBar, APressOnTheTrackAwayFromTheThumbBringsTheThumbThereAndGrabsIt) {
+    struct Case {
+        int x;          // the press
+        int pressed;    // the position the press sets
+        int movedTo;    // a move then: x + 30
+        int dragged;
+    };
+    const Case cases[] = {
+        {40, 12, 70, 26},     // nearest(25 / 2.04); thumb at 34, held 6 in
+        {50, 17, 80, 32},     // just left of the thumb
+        {62, 23, 92, 38},     // just right of it
+        {150, 66, 180, 81},   // nearest(135 / 2.04)
+        {12, 0, 42, 15},      // the thumb cannot go past the start: held 2 in
+        {kW - 11, 100, kW + 19, 100},   // nor past the end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "press at " << c.x);
+        work(tp::kWorkPosition, elements::TData(20));
+        events.take();
+        sim.mouseDown(onBar(c.x));
+        EXPECT_EQ(position(), c.pressed);
+        EXPECT_TRUE(bar().thumbGrabbed());
+        EXPECT_EQ(drawnThumbX(), bar().thumbX());
+        EXPECT_EQ(events.take(), std::vector<Raised>{pointer(tp::kEventMouseDown, 0)})
+            << "the press fires after the thumb moved";
+        sim.mouseMove(onBar(c.movedTo));
+        EXPECT_EQ(position(), c.dragged);
+        sim.mouseUp(onBar(c.movedTo));
+        EXPECT_FALSE(bar().thumbGrabbed());
+        EXPECT_EQ(position(), c.dragged);
     }
-    std::vector<Raised> got = events.take();
-    ASSERT_EQ(got.size(), 8u);
-    for (std::size_t i = 0; i < got.size(); ++i)
-        EXPECT_EQ(got[i], pointer(i % 2 ? tp::kEventMouseUp : tp::kEventMouseDown, 0));
+}
+
+TEST_F(PositionBar, AClickOnTheTrackLeavesTheThumbWhereThePressBroughtIt) {
+    work(tp::kWorkPosition, elements::TData(20));
+    for (const auto& [x, expected] : {std::pair{120, 51}, std::pair{30, 7}, std::pair{28, 7}}) {
+        sim.click(onBar(x));
+        EXPECT_EQ(position(), expected) << x << ": a click on the thumb itself moves nothing";
+    }
+    for (MouseButton b : {MouseButton::Right, MouseButton::Middle}) {
+        sim.click(onBar(200));
+        EXPECT_EQ(position(), 91) << "the left button";
+        work(tp::kWorkPosition, elements::TData(20));
+        sim.mouseDown(onBar(150), b);
+        sim.mouseUp(onBar(150), b);
+        EXPECT_EQ(position(), 20) << "other buttons leave the bar as it is";
+    }
 }
 
 TEST_F(PositionBar, TheLeftButtonConfinesThePointerToTheBarUntilItsRelease) {

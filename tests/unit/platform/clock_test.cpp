@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_platform.h"
 #include "resources/embedded.h"
 
@@ -111,6 +112,27 @@ TEST_F(Clock, DestroyedTimerNeverTicksAndTinyIntervalsAreRaised) {
     tiny->start(0);
     sim.advance(25);
     EXPECT_EQ(log, (Log{"tiny@10", "tiny@20"}));
+}
+
+// Posted messages (the media devices' notifications) before the ticks due with them, in the
+// order posted; one posted from a tick comes right after it; a withdrawn one never comes.
+TEST_F(Clock, PostedMessagesComeBeforeTheTicksDueWithThemInTheOrderPosted) {
+    auto& clock = static_cast<SimClock&>(sim.timers());
+    auto note = [this](const std::string& name) { return [this, name] { log.push_back(name + "@" + std::to_string(sim.now())); }; };
+    auto tick = sim.timers().createTimer([&] {
+        log.push_back("tick@" + std::to_string(sim.now()));
+        if (sim.now() == 200) clock.post(sim.now(), note("from the tick"));
+    });
+    tick->start(100);
+    clock.post(100, note("second"));
+    clock.post(50, note("first"));
+    clock.post(100, note("third"));
+    const int gone = clock.post(150, note("withdrawn"));
+    clock.withdraw(gone);
+    clock.post(0, note("due before the advance"));
+    sim.advance(200);
+    EXPECT_EQ(log, (Log{"due before the advance@0", "first@50", "second@100", "third@100", "tick@100", "tick@200",
+                        "from the tick@200"}));
 }
 
 TEST(MessageLoop, RunsTheDriverAndReturnsWithOrWithoutQuit) {

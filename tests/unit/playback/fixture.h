@@ -91,8 +91,7 @@ protected:
     }
 
     void join() {
-        app::joinPlayback(*network, playlist->inputs(), {transport, display, formatter});
-        playlist->join({.play = network->inputs().doubleClick});
+        app::joinPlayback(*network, *playlist, {transport, display, formatter});
     }
 
     void standIn(elements::THIMultiElementEx& host, PointLog& log, std::vector<elements::THIMemory>& variables) {

@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(PositionRoad, Seek,
                                            SeekCase{"wma", {"seek to 100000 notify", "play from 100000 notify"}}),
                          [](const ::testing::TestParamInfo<SeekCase>& info) { return std::string(info.param.ext); });
 
-TEST_F(PositionRoad, HoldingOnTheTrackForFiveSecondsJumpsBack) {
+// The bar holds still under a press that does not move it (on the thumb), so the release
+// seeks back to the position it showed.
+TEST_F(PositionRoad, HoldingTheBarStillForFiveSecondsJumpsBack) {
     startLong();
     sim.advance(10000);
     const std::int32_t shown = barPositions().back();

@@ -2,6 +2,7 @@
 // opens it, and the command each item runs once it has closed.
 #include <gtest/gtest.h>
 
+#include "elements/memory.h"
 #include "elements/timer.h"
 #include "platform/cp1251.h"
 #include "platform/sim/sim_platform.h"
@@ -73,7 +74,7 @@ TEST_F(ContextMenu, DrawsTheBandTheItemsTheHighlightAndTheSeparator) {
     ASSERT_EQ(sim.menuShows().size(), 1u);
     const auto& show = sim.menuShows()[0];
     const platform::Bitmap& picture = show.picture;
-    ASSERT_EQ(picture.width, 9 * 6 + 17 + 15);
+    ASSERT_EQ(picture.width, 16 * 6 + 17 + 15) << "as wide as its widest caption, \"Стоп после трека\"";
     const int right = picture.width;
     const std::uint32_t face = pixelOf(rgb(192, 192, 192)), white = pixelOf(rgb(255, 255, 255)),
                         black = pixelOf(0), frame = pixelOf(rgb(16, 52, 90)), fill = pixelOf(rgb(166, 202, 240)),
@@ -112,9 +113,45 @@ TEST_F(ContextMenu, DrawsTheBandTheItemsTheHighlightAndTheSeparator) {
         {"below the line", 40, separator + 3, white},
     };
     for (const Probe& p : probes) EXPECT_EQ(picture.at(p.x, p.y), p.pixel) << p.what;
-    const std::vector<platform::Rect> areas = {{0, 0, right, 17}, {0, 17, right, 17}, {0, 34, right, 5},
-                                               {0, 39, right, 17}, {0, 56, right, 17}};
+    const std::vector<platform::Rect> areas = {{0, 0, right, 17},  {0, 17, right, 17}, {0, 34, right, 5},
+                                               {0, 39, right, 17}, {0, 56, right, 17}, {0, 73, right, 5},
+                                               {0, 78, right, 17}, {0, 95, right, 17}, {0, 112, right, 17}};
     EXPECT_EQ(show.itemAreas, areas);
+}
+
+// The three play modes' items show a tick in the band, in the caption's colour, while the
+// mode they stand for reads on; the rest of the item is drawn as any other.
+TEST_F(ContextMenu, TheModesItemsShowATickWhileTheirModeIsOn) {
+    elements::THIMemory modes[3];
+    network->join({.shuffleOn = elements::dataLink<&elements::THIMemory::getValue>(modes[0]),
+                   .repeatTrackOn = elements::dataLink<&elements::THIMemory::getValue>(modes[1]),
+                   .stopAfterTrackOn = elements::dataLink<&elements::THIMemory::getValue>(modes[2])});
+    const std::uint32_t black = pixelOf(0);
+    struct Probe {
+        int dx, dy;   // from the item's top-left corner
+        bool tick;
+    };
+    // The tick: down to the right from (6, 7), then up to (15, 1), two pixels thick.
+    const Probe probes[] = {{6, 7, true}, {7, 9, true}, {9, 10, true}, {12, 7, true}, {14, 5, true},
+                            {6, 4, false}, {11, 11, false}, {4, 8, false}, {17, 8, false}};
+    const int tops[] = {78, 95, 112};
+    for (int on = 0; on < 8; ++on) {
+        SCOPED_TRACE(on);
+        for (int k = 0; k < 3; ++k) modes[k].defaultValue = TData((on >> k) & 1);
+        const std::size_t shows = sim.menuShows().size();
+        choose(std::nullopt);
+        ASSERT_EQ(sim.menuShows().size(), shows + 1);
+        const platform::Bitmap& picture = sim.menuShows().back().picture;
+        for (int k = 0; k < 3; ++k) {
+            const bool ticked = (on >> k) & 1;
+            for (const Probe& p : probes)
+                EXPECT_EQ(picture.at(p.dx, tops[k] + p.dy) == black, p.tick && ticked)
+                    << "item " << 6 + k << " at " << p.dx << "," << p.dy;
+            EXPECT_EQ(picture.at(26, tops[k] + 4), black) << "its caption";
+        }
+        for (int y : {0, 17, 39, 56})
+            for (const Probe& p : probes) EXPECT_NE(picture.at(p.dx, y + p.dy), black) << "no tick on line " << y;
+    }
 }
 
 TEST_F(ContextMenu, OnlyARightPressOnTheListOpensItAtThePointer) {
@@ -133,12 +170,16 @@ TEST_F(ContextMenu, OnlyARightPressOnTheListOpensItAtThePointer) {
     EXPECT_EQ(show.at, onList(30, 2));
     EXPECT_EQ(show.owner, form.window()->handle());
     EXPECT_EQ(sim.foreground(), form.window()->handle());
-    const std::vector<std::string> captions = {platform::win1251("Добавить"), platform::win1251("Очистить"), "-",
-                                               platform::win1251("Сохранить"), platform::win1251("Открыть")};
+    const std::vector<std::string> captions = {platform::win1251("Добавить"),     platform::win1251("Очистить"),
+                                               "-",
+                                               platform::win1251("Сохранить"),    platform::win1251("Открыть"),
+                                               "-",
+                                               platform::win1251("Перемешать"),   platform::win1251("Повтор трека"),
+                                               platform::win1251("Стоп после трека")};
     ASSERT_EQ(show.items.size(), captions.size());
     for (std::size_t i = 0; i < captions.size(); ++i) {
         EXPECT_EQ(show.items[i].caption1251, captions[i]);
-        EXPECT_EQ(show.items[i].separator, i == 2);
+        EXPECT_EQ(show.items[i].separator, i == 2 || i == 5);
     }
     EXPECT_EQ(selected(), TData(1)) << "the right press over line 0 leaves the selection";
 

@@ -36,6 +36,7 @@ public:
     platform::Handovers& handovers() override { return sim_.handovers(); }
     platform::Resources& resources() override { return sim_.resources(); }
     platform::CodePages& codePages() override { return sim_.codePages(); }
+    platform::Chance& chance() override { return sim_.chance(); }
 
     int dialogsCreated = 0;
 

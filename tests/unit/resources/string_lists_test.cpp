@@ -30,6 +30,7 @@ const std::vector<ListCase>& expectedLists() {
         {"Str10", {"stop", "play", "prewie", "pause", "next", "onMouseDown_position", "onMouseUp_position",
                    "onPosition_volum"}},
         {"Str11", {"position_player", "Position_volum"}},
+        {"Str12", {"Перемешать", "Повтор трека", "Стоп после трека"}},
     };
     return lists;
 }
@@ -88,7 +89,8 @@ TEST(SkinResourceNames, MatchWithoutRegardToCaseAndOnlyInTheirOwnType) {
         {ResourceType::Icon, "2", "2"},
         {ResourceType::Bitmap, "BITMAP19", nullptr},
         {ResourceType::Bitmap, "BITMAP", nullptr},
-        {ResourceType::StringList, "Str12", nullptr},
+        {ResourceType::StringList, "STR12", "Str12"},
+        {ResourceType::StringList, "Str13", nullptr},
         {ResourceType::StringList, "", nullptr},
         {ResourceType::Bitmap, "RADU", nullptr},
         {ResourceType::IconGroup, "Str1", nullptr},
@@ -114,7 +116,7 @@ TEST(SkinResourceNames, TheTableHoldsExactlyTheProgramsResources) {
     expected.push_back("RADU");
     expected.push_back("1");
     expected.push_back("2");
-    for (int i = 1; i <= 11; ++i) expected.push_back("Str" + std::to_string(i));
+    for (int i = 1; i <= 12; ++i) expected.push_back("Str" + std::to_string(i));
     std::sort(names.begin(), names.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected);
