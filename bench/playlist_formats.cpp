@@ -59,6 +59,10 @@ void formatsOpenAndSave(benchmark::State& state) {
         auto t0 = Clock::now();
         whole = bench::bareOpen(rig.sim.files(), *network.listView().listBox(), listPath("plsg")) == kTracks && whole;
         bare += seconds(Clock::now() - t0);
+        // Every timed open replaces the same full list, the first one too.
+        rig.sim.queueFileDialogAnswer(listPath("plsg"));
+        elements::TData first;
+        network.playlistOpenDialog().doExecute(first, 0);
         for (int k = 0; k < 3; ++k) {
             rig.sim.queueFileDialogAnswer(listPath(kFormats[k]));
             elements::TData none;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/utf8.h"
-
 namespace kestrune::playlist {
 
 void cutTrackExtension(elements::THIFilePart& part) {
@@ -47,14 +45,14 @@ std::vector<std::string> playlistEntries(std::string_view bytes) {
     return entries;
 }
 
-std::string playlistFileBytes(const std::vector<std::string>& entries, platform::CodePages& pages, std::string_view) {
+std::string playlistFileBytes(const std::vector<std::string>& entries, platform::CodePages& pages) {
     const std::string text = playlistBytes(entries);
     if (auto legacy = pages.legacyFromProcess(text); legacy && !legacy->starts_with(kUtf8ByteOrderMark))
         return *std::move(legacy);
     return std::string(kUtf8ByteOrderMark) + pages.utf8FromProcess(text);
 }
 
-std::vector<std::string> playlistFileEntries(std::string_view bytes, platform::CodePages& pages, std::string_view) {
+std::vector<std::string> playlistFileEntries(std::string_view bytes, platform::CodePages& pages) {
     if (bytes.starts_with(kUtf8ByteOrderMark))
         return playlistEntries(pages.processFromUtf8(bytes.substr(kUtf8ByteOrderMark.size())));
     return playlistEntries(pages.processFromLegacy(bytes));
@@ -63,13 +61,19 @@ std::vector<std::string> playlistFileEntries(std::string_view bytes, platform::C
 const PlaylistFormat& playlistFormatFor(std::string_view path) {
     const std::size_t dot = path.rfind('.');
     const std::string_view extension = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
-    for (const PlaylistFormat& format : kPlaylistFormats) {
-        const std::string_view name = format.extension;
-        bool same = name.size() == extension.size();
-        for (std::size_t i = 0; same && i < name.size(); ++i) same = (extension[i] | 0x20) == name[i];
-        if (same) return format;
-    }
+    for (const PlaylistFormat& format : kPlaylistFormats)
+        if (sameLetters(extension, format.extension)) return format;
     return kPlaylistFormats[0];
+}
+
+std::vector<std::string> formatEntries(const PlaylistFormat& format, std::string_view bytes, platform::CodePages& pages,
+                                       std::string_view playlistPath) {
+    return format.foreign ? foreignEntries(bytes, pages, *format.foreign, playlistPath) : playlistFileEntries(bytes, pages);
+}
+
+std::string formatBytes(const PlaylistFormat& format, const std::vector<std::string>& entries,
+                        platform::CodePages& pages, std::string_view playlistPath) {
+    return format.foreign ? foreignBytes(entries, pages, *format.foreign, playlistPath) : playlistFileBytes(entries, pages);
 }
 
 std::optional<std::vector<std::string>> readPlaylistFile(platform::FileSystem& files, platform::CodePages& pages,
@@ -78,12 +82,12 @@ std::optional<std::vector<std::string>> readPlaylistFile(platform::FileSystem& f
     if (!attributes || attributes->directory) return std::nullopt;
     const auto bytes = files.readFile(path, kLargestPlaylistFile);
     if (!bytes) return std::nullopt;
-    return playlistFormatFor(path).entries(*bytes, pages, path);
+    return formatEntries(playlistFormatFor(path), *bytes, pages, path);
 }
 
 platform::WriteResult writePlaylistFile(platform::FileSystem& files, platform::CodePages& pages,
                                         const std::string& path, const std::vector<std::string>& entries) {
-    return files.writeFile(path, playlistFormatFor(path).bytes(entries, pages, path));
+    return files.writeFile(path, formatBytes(playlistFormatFor(path), entries, pages, path));
 }
 
 }  // namespace kestrune::playlist

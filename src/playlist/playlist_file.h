@@ -82,86 +82,107 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 std::string playlistBytes(const std::vector<std::string>& entries);
 std::vector<std::string> playlistEntries(std::string_view bytes);
 
-// (Every format's reader and writer takes the playlist file's path; the ".plsg" ones ignore it.)
-std::string playlistFileBytes(const std::vector<std::string>& entries, platform::CodePages& pages,
-                              std::string_view playlistPath = {});
-std::vector<std::string> playlistFileEntries(std::string_view bytes, platform::CodePages& pages,
-                                             std::string_view playlistPath = {});
+std::string playlistFileBytes(const std::vector<std::string>& entries, platform::CodePages& pages);
+std::vector<std::string> playlistFileEntries(std::string_view bytes, platform::CodePages& pages);
 
 // --- The other players' formats ----------------------------------------------------------
 
-// M3U and M3U8: a line starting with '#' is a comment (#EXTM3U, #EXTINF), empty lines are
-// skipped. Written: #EXTM3U, then #EXTINF:-1,<display name> and the path per entry, CR LF; an
-// ".m3u8" in UTF-8 without a mark, an ".m3u" as a ".plsg" is (legacy page, or mark and UTF-8)
-// unless its legacy bytes would read as UTF-8.
-std::vector<std::string> m3uEntries(std::string_view bytes, platform::CodePages& pages, std::string_view playlistPath = {});
-std::vector<std::string> m3u8Entries(std::string_view bytes, platform::CodePages& pages, std::string_view playlistPath = {});
-std::string m3uBytes(const std::vector<std::string>& entries, platform::CodePages& pages, std::string_view playlistPath = {});
-std::string m3u8Bytes(const std::vector<std::string>& entries, platform::CodePages& pages, std::string_view playlistPath = {});
-// PLS: the FileN keys of the [playlist] section in the order of N (gaps allowed, the first of
-// a repeated N counts); keys in any case, a value in one pair of double quotes taken without
-// them, ';' and '#' lines comments, every other key read and not trusted. Written: [playlist],
-// FileN, TitleN and LengthN=-1 from 1, NumberOfEntries and Version=2, CR LF; in the legacy page
-// where every path fits and its bytes would not read as UTF-8, else UTF-8 without a mark.
-std::vector<std::string> plsEntries(std::string_view bytes, platform::CodePages& pages, std::string_view playlistPath = {});
-std::string plsBytes(const std::vector<std::string>& entries, platform::CodePages& pages, std::string_view playlistPath = {});
-
-// What the writers above share: the head, each entry's lines and the tail of a format, where
-// '\1' is the entry's path as written, '\2' its display name, '\3' its number from 1 and '\4'
-// the count; `quote` puts a value a reader would trim or unquote in quotes of its own. Built in
-// one pass; only the values that are not ASCII are converted. In the legacy page (`legacy`),
-// nothing when a value has no place there or the text would read as UTF-8; else in UTF-8.
-struct ForeignLayout {
+// How one of them is read and written; one reader and one writer take every row.
+// Read: M3U takes every line that is not a comment (starting with '#'); PLS (`pls`) the FileN
+// keys of the [playlist] section in the order of N (gaps allowed, the first of a repeated N
+// counts), keys in any case, a value in one pair of double quotes taken without them, ';' and
+// '#' lines comments, every other key read and not trusted. A `legacy` format's bytes are
+// UTF-8 when they are well formed there and in the legacy page otherwise; the others' UTF-8.
+// Written: `head`, each entry's lines, `tail`, where '\1' is the entry's path as written, '\2'
+// its display name, '\3' its number from 1 and '\4' the count; a PLS value a reader would trim
+// or unquote in quotes of its own. A `legacy` format is written in the legacy page where every
+// character fits and the bytes would not read as UTF-8, else in UTF-8, after a mark if `mark`.
+struct ForeignFormat {
+    bool pls, legacy, mark;
     std::string_view head, entry, tail;
-    bool quote;
 };
-std::optional<std::string> foreignBytes(const ForeignLayout& layout, const std::vector<std::string>& entries,
-                                        platform::CodePages& pages, std::string_view playlistPath, bool legacy);
-// What the readers above share. The text of the bytes in the process's code page, by the rule
-// above (`utf8` for a format that is UTF-8 whatever its bytes), and its lines, trimmed.
-std::string foreignPlaylistText(std::string_view bytes, platform::CodePages& pages, bool utf8);
-// The next line from `at` that is not empty once trimmed, into `line`; false past the last.
-bool nextLine(std::string_view text, std::size_t& at, std::string_view& line);
-std::string_view trimmed(std::string_view text);
+
+inline constexpr ForeignFormat kM3u8{false, false, false, "#EXTM3U\r\n", "#EXTINF:-1,\2\r\n\1\r\n", ""};
+inline constexpr ForeignFormat kM3u{false, true, true, kM3u8.head, kM3u8.entry, ""};
+inline constexpr ForeignFormat kPls{true, true, false, "[playlist]\r\n", "File\3=\1\r\nTitle\3=\2\r\nLength\3=-1\r\n",
+                                    "NumberOfEntries=\4\r\nVersion=2\r\n"};
+
+// The entries of a playlist at `playlistPath`, each made whole against it (resolvePlaylistEntry)
+// unless that is empty; URLs as entryPath() has them.
+std::vector<std::string> foreignEntries(std::string_view bytes, platform::CodePages& pages, const ForeignFormat& format,
+                                        std::string_view playlistPath = {});
+// Entries in the folder of the playlist at `playlistPath` or below it written relative to it.
+std::string foreignBytes(const std::vector<std::string>& entries, platform::CodePages& pages, const ForeignFormat& format,
+                         std::string_view playlistPath = {});
+
+inline std::vector<std::string> m3uEntries(std::string_view bytes, platform::CodePages& pages) {
+    return foreignEntries(bytes, pages, kM3u);
+}
+inline std::vector<std::string> m3u8Entries(std::string_view bytes, platform::CodePages& pages) {
+    return foreignEntries(bytes, pages, kM3u8);
+}
+inline std::vector<std::string> plsEntries(std::string_view bytes, platform::CodePages& pages) {
+    return foreignEntries(bytes, pages, kPls);
+}
+inline std::string m3uBytes(const std::vector<std::string>& entries, platform::CodePages& pages) {
+    return foreignBytes(entries, pages, kM3u);
+}
+inline std::string m3u8Bytes(const std::vector<std::string>& entries, platform::CodePages& pages) {
+    return foreignBytes(entries, pages, kM3u8);
+}
+inline std::string plsBytes(const std::vector<std::string>& entries, platform::CodePages& pages) {
+    return foreignBytes(entries, pages, kPls);
+}
+
+// What the reader and writer share. The text of the bytes in the process's code page: a UTF-16
+// mark (either order) makes them UTF-16, a UTF-8 mark UTF-8, else as `legacy` says above.
+std::string foreignPlaylistText(std::string_view bytes, platform::CodePages& pages, bool legacy);
+// Spaces and tabs off both ends.
+inline std::string_view trimmed(std::string_view text) {
+    std::size_t from = 0, to = text.size();
+    while (from < to && (text[from] == ' ' || text[from] == '\t')) ++from;
+    while (to > from && (text[to - 1] == ' ' || text[to - 1] == '\t')) --to;
+    return std::string_view(text.data() + from, to - from);
+}
 bool sameLetters(std::string_view a, std::string_view b);   // equal, ASCII letter case ignored
+bool isUrl(std::string_view text);   // two or more letters, then "://"
 // An entry as written, as a path: a file:// URL decoded (its escapes are UTF-8 bytes), empty
 // for any other URL (two or more letters, then "://"), anything else as it is.
 std::string entryPath(std::string_view written, platform::CodePages& pages);
-// The entry written, as entryPath() has it, appended to `entries` when it names a path: made
-// whole against the playlist at `playlistPath` (resolvePlaylistEntry) unless that is empty.
-void addEntry(std::vector<std::string>& entries, std::string_view written, platform::CodePages& pages,
-              std::string_view playlistPath);
 // The full path an entry names, for the playlist file at `playlistPath` (a full path): '/' is
 // '\'; a drive's path or a UNC path as it is; one rooted at a single separator on the
 // playlist's drive; any other relative to the playlist's folder, "." and ".." resolved.
 std::string resolvePlaylistEntry(std::string_view entry, std::string_view playlistPath);
 // The entry as a playlist at `playlistPath` writes it: relative to the playlist's folder when
-// it lies in it or below, else whole. The view form leaves out a leading ".\\", which
-// `dotted` tells.
+// it lies in it or below (after ".\\" when a reader would take the line for a comment or trim
+// it), else whole.
 std::string relativePlaylistEntry(std::string_view entry, std::string_view playlistPath);
-std::string_view relativePart(std::string_view entry, std::string_view playlistPath, bool& dotted);
 // The display name the list shows: after the last ':' or '\', the last extension dropped.
 std::string_view displayName(std::string_view path);
 
 // --- Formats ----------------------------------------------------------------------------------
 
 struct PlaylistFormat {
-    const char* extension;   // without the dot; a playlist file is one with this extension
-    std::vector<std::string> (*entries)(std::string_view bytes, platform::CodePages& pages, std::string_view playlistPath);
-    std::string (*bytes)(const std::vector<std::string>& entries, platform::CodePages& pages, std::string_view playlistPath);
-    // Another player's: entries are paths made whole against the file's folder and tested.
-    bool foreign;
+    const char* extension;           // without the dot; a playlist file is one with this extension
+    const ForeignFormat* foreign;    // another player's (entries made whole and tested); none: ".plsg"
 };
 
 inline constexpr PlaylistFormat kPlaylistFormats[] = {
-    {"plsg", playlistFileEntries, playlistFileBytes, false},
-    {"m3u8", m3u8Entries, m3u8Bytes, true},
-    {"m3u", m3uEntries, m3uBytes, true},
-    {"pls", plsEntries, plsBytes, true},
+    {"plsg", nullptr},
+    {"m3u8", &kM3u8},
+    {"m3u", &kM3u},
+    {"pls", &kPls},
 };
 
 // The format a playlist at `path` is read and written in.
 const PlaylistFormat& playlistFormatFor(std::string_view path);
+
+// A format's entries and bytes, for the playlist file at `playlistPath` (a foreign format's
+// entries made whole against it, written relative under it; empty: as they are).
+std::vector<std::string> formatEntries(const PlaylistFormat& format, std::string_view bytes, platform::CodePages& pages,
+                                       std::string_view playlistPath = {});
+std::string formatBytes(const PlaylistFormat& format, const std::vector<std::string>& entries,
+                        platform::CodePages& pages, std::string_view playlistPath = {});
 
 // --- Reading and writing a file ---------------------------------------------------------------
 

@@ -35,17 +35,21 @@ void THIStrList::doLoad(TData& value, std::uint16_t) {
         if (playlistFormatFor(path).foreign) {
             std::size_t tracks = 0;
             while (tracks < entries_.size() && isTrackPath(entries_[tracks])) ++tracks;
-            rest_.assign(std::make_move_iterator(entries_.begin() + tracks), std::make_move_iterator(entries_.end()));
-            entries_.resize(tracks);
+            // Last first, so that taking them back from the end keeps their order.
+            rest_.clear();
+            for (; entries_.size() > tracks; entries_.pop_back()) rest_.push_back(std::move(entries_.back()));
         }
         ++generation_;
     }
 }
 
 void THIStrList::doRest(TData&, std::uint16_t) {
-    const std::vector<std::string> rest = std::move(rest_);
-    rest_.clear();
-    for (const auto& entry : rest) elements::fire(onRest, TData(entry));
+    std::vector<std::string> rest;
+    rest.swap(rest_);
+    while (!rest.empty()) {
+        elements::fire(onRest, TData(std::move(rest.back())));
+        rest.pop_back();
+    }
 }
 
 void THIStrList::restore(std::vector<std::string> entries) {

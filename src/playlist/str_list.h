@@ -64,7 +64,7 @@ private:
     platform::FileSystem& files_;
     platform::CodePages& codePages_;
     std::vector<std::string> entries_;
-    std::vector<std::string> rest_;   // a foreign load's entries after its leading tracks
+    std::vector<std::string> rest_;   // a foreign load's entries after its leading tracks, last first
     std::uint64_t generation_ = 0;   // every operation that changes entries_ counts here
 };
 

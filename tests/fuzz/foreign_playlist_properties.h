@@ -28,7 +28,7 @@ inline std::string foreignPlaylistFault(std::string_view bytes) {
                 pages.setManifestHonoured(manifest);
                 const std::string system = std::string(format.extension) + ", code page " + std::to_string(page) +
                                            (manifest ? " under the manifest" : "");
-                const auto entries = format.entries(bytes, pages, {});
+                const auto entries = formatEntries(format, bytes, pages);
                 std::vector<std::string> carried;
                 for (const auto& entry : entries) {
                     if (entry.empty()) return system + ": an empty entry";
@@ -46,7 +46,7 @@ inline std::string foreignPlaylistFault(std::string_view bytes) {
                         return system + ": a relative entry keeps a dot segment: " + path;
                     if (!asItIs && !path.starts_with("C:\\")) return system + ": a relative entry left the drive: " + path;
                 }
-                if (format.entries(format.bytes(carried, pages, {}), pages, {}) != carried)
+                if (formatEntries(format, formatBytes(format, carried, pages), pages) != carried)
                     return system + ": the entries written and read back differ";
             }
         }
