@@ -112,8 +112,8 @@ inline constexpr ForeignFormat kPls{true, true, false, "[playlist]\r\n", "File\3
 std::vector<std::string> foreignEntries(std::string_view bytes, platform::CodePages& pages, const ForeignFormat& format,
                                         std::string_view playlistPath = {});
 // Entries in the folder of the playlist at `playlistPath` or below it written relative to it.
-std::string foreignBytes(const std::vector<std::string>& entries, platform::CodePages& pages, const ForeignFormat& format,
-                         std::string_view playlistPath = {});
+std::string foreignBytes(const std::vector<std::string>& entries, platform::CodePages& pages,
+                         const ForeignFormat& format, std::string_view playlistPath = {});
 
 inline std::vector<std::string> m3uEntries(std::string_view bytes, platform::CodePages& pages) {
     return foreignEntries(bytes, pages, kM3u);

@@ -40,15 +40,16 @@ void appendNumber(std::string& text, std::size_t n) {
 
 }  // namespace
 
-[[gnu::noinline]] std::vector<std::string> foreignEntries(std::string_view bytes, platform::CodePages& pages, const ForeignFormat& format,
-                                        std::string_view playlistPath) {
+[[gnu::noinline]] std::vector<std::string> foreignEntries(std::string_view bytes, platform::CodePages& pages,
+                                                           const ForeignFormat& format, std::string_view playlistPath) {
     const std::string text = foreignPlaylistText(bytes, pages, format.legacy);
     std::vector<std::string> entries;
     std::string decoded;
     const auto take = [&](std::string_view written) {
         if (isUrl(written)) written = decoded = entryPath(written, pages);
         if (!written.empty())
-            entries.push_back(playlistPath.empty() ? std::string(written) : resolvePlaylistEntry(written, playlistPath));
+            entries.push_back(playlistPath.empty() ? std::string(written)
+                                                   : resolvePlaylistEntry(written, playlistPath));
     };
     // An M3U's lines are taken as they are read, and so are a PLS's FileN values while each N is
     // greater than the last, as most lists have them; at the first that is not, the values are
@@ -103,8 +104,8 @@ void appendNumber(std::string& text, std::size_t n) {
     return entries;
 }
 
-[[gnu::noinline]] std::string foreignBytes(const std::vector<std::string>& entries, platform::CodePages& pages, const ForeignFormat& format,
-                         std::string_view playlistPath) {
+[[gnu::noinline]] std::string foreignBytes(const std::vector<std::string>& entries, platform::CodePages& pages,
+                                            const ForeignFormat& format, std::string_view playlistPath) {
     std::size_t size = format.head.size() + format.tail.size() + 24;
     for (const auto& entry : entries) size += 2 * entry.size() + format.entry.size() + 24;
     std::string text;
@@ -124,7 +125,8 @@ void appendNumber(std::string& text, std::size_t n) {
                 appendNumber(text, n);
             } else if (c == '\1' || c == '\2') {
                 const std::string_view value = c == '\1' ? std::string_view(path) : displayName(path);
-                const bool quoted = format.pls && !value.empty() && (trimmed(value).size() != value.size() || value[0] == '"');
+                const bool quoted =
+                    format.pls && !value.empty() && (trimmed(value).size() != value.size() || value[0] == '"');
                 if (quoted) text += '"';
                 text += value;
                 if (quoted) text += '"';

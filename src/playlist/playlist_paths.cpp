@@ -1,4 +1,7 @@
 // The text and the paths of the other players' playlists (playlist_file.h).
+//
+// The larger functions here and in playlist_foreign.cpp are kept out of line: inlined at the
+// link into their one caller each, they make Kestrune.exe 512 bytes larger.
 #include "platform/utf8.h"
 #include "playlist/playlist_file.h"
 
@@ -16,9 +19,8 @@ char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c | 0x20) : c; }
 std::size_t urlScheme(std::string_view text) {
     std::size_t scheme = 0;
     while (scheme < text.size() && isLetter(text[scheme])) ++scheme;
-    return scheme >= 2 && scheme + 2 < text.size() && text[scheme] == ':' && text[scheme + 1] == '/' && text[scheme + 2] == '/'
-               ? scheme
-               : 0;
+    const bool slashes = scheme + 2 < text.size() && text[scheme + 1] == '/' && text[scheme + 2] == '/';
+    return scheme >= 2 && slashes && text[scheme] == ':' ? scheme : 0;
 }
 
 int hexDigit(char c) {
@@ -38,7 +40,8 @@ bool sameLetters(std::string_view a, std::string_view b) {
     return true;
 }
 
-[[gnu::noinline]] std::string foreignPlaylistText(std::string_view bytes, platform::CodePages& pages, bool legacy) {
+[[gnu::noinline]] std::string foreignPlaylistText(std::string_view bytes, platform::CodePages& pages,
+                                                  bool legacy) {
     // Notepad's "Unicode" and PowerShell's redirection; an odd last byte is dropped.
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
         const bool bigEndian = bytes[0] == '\xFE';
@@ -91,7 +94,8 @@ bool sameLetters(std::string_view a, std::string_view b) {
     // up to and with its last separator; "." and ".." go no higher than the root.
     std::size_t root = 0;
     if (playlistPath.size() >= 2 && playlistPath[1] == ':') root = 2;
-    else if (playlistPath.starts_with("\\\\")) root = std::min(playlistPath.find('\\', playlistPath.find('\\', 2) + 1), playlistPath.size());
+    else if (playlistPath.starts_with("\\\\"))
+        root = std::min(playlistPath.find('\\', playlistPath.find('\\', 2) + 1), playlistPath.size());
     const std::size_t folder = std::max(playlistPath.rfind('\\') + 1, root);
     const bool rooted = whole[0] == '\\';
     if (!rooted && folder == root) whole.insert(whole.begin(), '\\');
