@@ -98,7 +98,7 @@ void appendNumber(std::string& text, std::size_t n) {
         if (ordered) break;
         entries.clear();
     }
-    std::qsort(lines.data(), lines.size(), sizeof(Line), byNumber);
+    if (!lines.empty()) std::qsort(lines.data(), lines.size(), sizeof(Line), byNumber);   // no null array
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (i == 0 || numberOrder(lines[i - 1], lines[i]) != 0) take(lines[i].value);
     return entries;
