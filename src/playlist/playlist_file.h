@@ -153,10 +153,15 @@ std::string entryPath(std::string_view written, platform::CodePages& pages);
 // '\'; a drive's path or a UNC path as it is; one rooted at a single separator on the
 // playlist's drive; any other relative to the playlist's folder, "." and ".." resolved.
 std::string resolvePlaylistEntry(std::string_view entry, std::string_view playlistPath);
-// The entry as a playlist at `playlistPath` writes it: relative to the playlist's folder when
-// it lies in it or below (after ".\\" when a reader would take the line for a comment or trim
-// it), else whole.
-std::string relativePlaylistEntry(std::string_view entry, std::string_view playlistPath);
+// The entry as a playlist at `playlistPath` writes it, appended to `out`: relative to the
+// playlist's folder when it lies in it or below (after ".\\" when a reader would take the line
+// for a comment or trim it), else whole.
+void appendRelative(std::string& out, std::string_view entry, std::string_view playlistPath);
+inline std::string relativePlaylistEntry(std::string_view entry, std::string_view playlistPath) {
+    std::string out;
+    appendRelative(out, entry, playlistPath);
+    return out;
+}
 // The display name the list shows: after the last ':' or '\', the last extension dropped.
 std::string_view displayName(std::string_view path);
 

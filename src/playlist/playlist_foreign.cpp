@@ -74,6 +74,7 @@ void appendNumber(std::string& text, std::size_t n) {
                     inPlaylist = sameLetters(trimmed(line.substr(1, line.find(']') - 1)), "playlist");
                     continue;
                 }
+                if ((line[0] | 0x20) != 'f') continue;   // the key starts the trimmed line: Title, Length...
                 const std::size_t equals = line.find('=');
                 const std::string_view key = trimmed(line.substr(0, equals));
                 std::size_t digit = 4;
@@ -106,19 +107,16 @@ void appendNumber(std::string& text, std::size_t n) {
 
 [[gnu::noinline]] std::string foreignBytes(const std::vector<std::string>& entries, platform::CodePages& pages,
                                             const ForeignFormat& format, std::string_view playlistPath) {
-    std::size_t size = format.head.size() + format.tail.size() + 24;
-    for (const auto& entry : entries) size += 2 * entry.size() + format.entry.size() + 24;
-    std::string text;
-    text.reserve(size);
+    std::string text, path;
     std::size_t n = 0;
-    std::string path;
     // The head, each entry's lines, then the tail; `n` is the count past the last entry.
     for (std::size_t next = 0; next <= entries.size() + 1; ++next) {
         const bool isEntry = next > 0 && next <= entries.size();
         if (isEntry) {
             if (entries[next - 1].empty()) continue;
             ++n;
-            path = playlistPath.empty() ? entries[next - 1] : relativePlaylistEntry(entries[next - 1], playlistPath);
+            path.clear();
+            appendRelative(path, entries[next - 1], playlistPath);
         }
         for (const char c : next == 0 ? format.head : isEntry ? format.entry : format.tail) {
             if (c == '\3' || c == '\4') {
@@ -141,7 +139,9 @@ void appendNumber(std::string& text, std::size_t n) {
     if (auto legacy = format.legacy ? pages.legacyFromProcess(text) : std::nullopt;
         legacy && (platform::isAscii(*legacy) || !pages.processFromWellFormedUtf8(*legacy)))
         return *std::move(legacy);
-    return std::string(format.mark ? kUtf8ByteOrderMark : "") + pages.utf8FromProcess(text);
+    std::string utf8 = pages.utf8FromProcess(text);
+    if (format.mark) utf8.insert(0, kUtf8ByteOrderMark.data(), kUtf8ByteOrderMark.size());
+    return utf8;
 }
 
 }  // namespace kestrune::playlist

@@ -120,14 +120,14 @@ bool sameLetters(std::string_view a, std::string_view b) {
     return whole;
 }
 
-std::string relativePlaylistEntry(std::string_view entry, std::string_view playlistPath) {
+void appendRelative(std::string& out, std::string_view entry, std::string_view playlistPath) {
     const std::size_t folder = playlistPath.find_last_of('\\') + 1;
-    if (folder == 0 || entry.size() <= folder || !sameLetters(entry.substr(0, folder), playlistPath.substr(0, folder)))
-        return std::string(entry);
-    entry.remove_prefix(folder);
-    // A reader would take such a line for a comment, or trim its first character away.
-    const bool dotted = entry[0] == '#' || entry[0] == ';' || entry[0] == ' ' || entry[0] == '\t';
-    return (dotted ? ".\\" : "") + std::string(entry);
+    if (folder > 0 && entry.size() > folder && sameLetters(entry.substr(0, folder), playlistPath.substr(0, folder))) {
+        entry.remove_prefix(folder);
+        // A reader would take such a line for a comment, or trim its first character away.
+        if (entry[0] == '#' || entry[0] == ';' || entry[0] == ' ' || entry[0] == '\t') out += ".\\";
+    }
+    out += entry;
 }
 
 std::string_view displayName(std::string_view path) {
