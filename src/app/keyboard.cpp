@@ -35,6 +35,14 @@ bool THIKeyboard::keyDown(const platform::KeyPress& key, bool onList) {
         default: break;
         }
     }
+    if (onList && withAlt(key) && (key.virtualKey == keys::kUp || key.virtualKey == keys::kDown)) {
+        elements::fire(key.virtualKey == keys::kUp ? onMoveUp : onMoveDown);
+        return true;
+    }
+    if (withCtrl(key) && key.virtualKey == 'Z') {
+        elements::fire(onMenuItem, TData(std::int32_t(playlist_menu::kUndo)));
+        return true;
+    }
     if (withCtrl(key) && (key.virtualKey == 'O' || key.virtualKey == 'S')) {
         elements::fire(onMenuItem, TData(std::int32_t(key.virtualKey == 'O' ? playlist_menu::kOpen : playlist_menu::kSave)));
         return true;

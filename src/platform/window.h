@@ -33,6 +33,10 @@ struct WindowEvents {
     // A key the callback leaves is handled as the system does: a media key becomes the top-level
     // window's mediaKey.
     std::function<bool(const KeyPress&)> keyDown;
+    // A character typed while this window has the focus, as the system translates a key the
+    // keyDown callback left (never the character of a taken key); true keeps it from the
+    // window's own handling. A list box has none: it does not search its lines by letter.
+    std::function<bool(char32_t)> character;
     // Top-level: a media key pressed while one of its windows has the focus (the system's
     // application command) or, with `mediaHotKeys`, while any window has it.
     std::function<void(MediaKey)> mediaKey;

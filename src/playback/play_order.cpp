@@ -87,6 +87,30 @@ void THIPlayOrder::forget(Entries& entries, std::int32_t removed, std::size_t& b
     }
 }
 
+void THIPlayOrder::doRenumber(TData&, std::uint16_t) {
+    if (!modes_[kShuffle] || !renumbering) return;
+    if (std::size_t(renumbering->count()) != round_.size()) {
+        startShuffle(false);
+        return;
+    }
+    renumber(round_, playedInRound_);
+    renumber(history_, heard_);
+}
+
+void THIPlayOrder::renumber(Entries& entries, std::size_t& before) const {
+    std::size_t kept = 0;
+    const std::size_t wasBefore = before;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const std::int32_t now = renumbering->item(entries[k]).value_or(TData(-1)).toInt();
+        if (now < 0) {
+            if (k < wasBefore) --before;
+            continue;
+        }
+        entries[kept++] = now;
+    }
+    entries.resize(kept);
+}
+
 void THIPlayOrder::doReplaced(TData&, std::uint16_t) {
     if (modes_[kShuffle]) startShuffle(false);
 }

@@ -12,6 +12,9 @@
 //                counts as played in its round and continues the history
 //   doAdded      an entry was appended: while shuffling it joins the unplayed part at random
 //   doRemoved    entry r (the value) left the list: it leaves the order and the history
+//   doRenumber   the list changed as the array `renumbering` tells (for each entry before, its
+//                index after, -1 for one that left): the order and the history name each entry
+//                that stayed where it is now, and lose those that left
 //   doReplaced   the list was cleared or opened: a new order, nothing played
 //   doToggle     the mode named by the link's index (kShuffle, kRepeat, kStopAfter) turns over
 //   doSetMode    the same mode set to the value (non-zero: on); the kept state's road
@@ -31,6 +34,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "elements/array_access.h"
 #include "elements/links.h"
 #include "platform/chance.h"
 
@@ -45,6 +49,7 @@ public:
 
     elements::DataLink count;
     elements::DataLink currentIndex;
+    const elements::ArrayAccess* renumbering = nullptr;
 
     elements::EventLink onStep;
     elements::EventLink onBack;
@@ -57,6 +62,7 @@ public:
     void doChosen(elements::TData& value, std::uint16_t index);
     void doAdded(elements::TData& value, std::uint16_t index);
     void doRemoved(elements::TData& value, std::uint16_t index);
+    void doRenumber(elements::TData& value, std::uint16_t index);
     void doReplaced(elements::TData& value, std::uint16_t index);
     void doToggle(elements::TData& value, std::uint16_t index);
     void doSetMode(elements::TData& value, std::uint16_t index);
@@ -75,6 +81,8 @@ private:
     std::size_t listCount();
     // Takes `removed` out of `entries` and moves every later index down one; `before` counts
     // down for each one taken from its first `before` places.
+    // Each of `entries` renumbered, those that left taken out, as forget() does.
+    void renumber(Entries& entries, std::size_t& before) const;
     static void forget(Entries& entries, std::int32_t removed, std::size_t& before);
 
     platform::Chance& chance_;

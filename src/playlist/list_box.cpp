@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/path_names.h"
+#include "platform/utf8.h"
+
 namespace kestrune::playlist {
 
 using elements::TData;
@@ -27,7 +30,33 @@ std::unique_ptr<platform::Window> THIListBox::createWindow(platform::Window* par
 platform::WindowEvents THIListBox::makeEvents() {
     platform::WindowEvents events = THIWin::makeEvents();
     events.doubleClick = [this](platform::MouseButton, platform::Point) { elements::fire(onDblClick); };
+    events.character = [this](char32_t c) { return findTyped(c); };
     return events;
+}
+
+bool THIListBox::findTyped(char32_t c) {
+    if (!listBox_ || c < 0x20 || c == 0x7F) return false;
+    if (!typedTimer_) {
+        typedTimer_ = platform().timers().createTimer([this] {
+            typedTimer_->stop();
+            typed_.clear();
+            typedCount_ = 0;
+        });
+    }
+    typedTimer_->start(kTypedMs);
+    platform::appendUtf8(typed_, platform::foldedCase(c));
+    ++typedCount_;
+    const int count = listBox_->count();
+    const int selected = listBox_->selectedIndex();
+    const int from = typedCount_ == 1 ? selected + 1 : std::max(selected, 0);
+    for (int k = 0; k < count; ++k) {
+        const int line = (from + k) % count;
+        if (platform::caseFolded(listBox_->lineText(line)).starts_with(typed_)) {
+            listBox_->selectLine(line);
+            break;
+        }
+    }
+    return true;
 }
 
 void THIListBox::doAdd(TData& value, std::uint16_t) {

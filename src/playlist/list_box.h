@@ -8,6 +8,14 @@
 // Delete takes out line i (an integer; out of range, nothing) and selects the line that took
 // its place, or the new last line, or none when no line is left.
 //
+// Finding by typing: a typed character (not a control character) joins what was typed less
+// than kTypedMs before the last one, letter case ignored as in file names (caseFolded); the
+// next line whose text starts with it is selected and scrolled into view: after the selected
+// line for a first character, from the selected line itself once more follow (so a second
+// letter narrows the same find), wrapping at the end. No line that fits: nothing changes. No
+// event is raised, as for any move of the selection by the user. The lines are taken to be in
+// the process's code page, UTF-8 under the manifest.
+//
 // Events: onDblClick (no value) on a double click with any button; onMouseDown with the
 // button number (0 left, 1 right, 2 middle). The element itself starts nothing on a key; the
 // keys it does not take pass to its parent (see THIWin).
@@ -15,6 +23,8 @@
 #define KESTRUNE_PLAYLIST_LIST_BOX_H
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "elements/win.h"
 
@@ -46,12 +56,19 @@ public:
 
     platform::ListBox* listBox() const { return listBox_; }
 
+    static constexpr int kTypedMs = 1000;
+
 protected:
     std::unique_ptr<platform::Window> createWindow(platform::Window* parentWindow) override;
     platform::WindowEvents makeEvents() override;
 
 private:
+    bool findTyped(char32_t c);
+
     platform::ListBox* listBox_ = nullptr;   // the window THIWin owns
+    std::string typed_;                      // folded, UTF-8
+    int typedCount_ = 0;                     // characters in typed_
+    std::unique_ptr<platform::Timer> typedTimer_;
 };
 
 }  // namespace kestrune::playlist

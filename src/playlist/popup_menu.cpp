@@ -93,23 +93,29 @@ void ThiPopupMenuEx::drawItem(int index, Canvas& canvas, Rect area, bool highlig
 void ThiPopupMenuEx::doPopUp(TData&, std::uint16_t) { popUpAt(platform_.windows().cursorPos()); }
 
 void ThiPopupMenuEx::popUpAt(platform::Point screen) {
-    if (!menu_) {
-        captions_ = elements::splitStringList(items1251);
+    if (captions_.empty()) captions_ = elements::splitStringList(items1251);
+    std::vector<int> shown;
+    for (std::size_t k = 0; k < captions_.size(); ++k)
+        if (k >= kMaxCheckItems || !shows[k].joined() || elements::read(shows[k]).toInt() != 0) shown.push_back(int(k));
+    if (!menu_ || shown != shown_) {
+        shown_ = std::move(shown);
         std::vector<platform::MenuItem> items;
-        for (const auto& caption : captions_) items.push_back({caption, isSeparator(caption)});
+        for (int k : shown_) items.push_back({captions_[std::size_t(k)], isSeparator(captions_[std::size_t(k)])});
         platform::MenuPainter painter;
-        painter.measureItem = [this](int index, Canvas& canvas) { return measureItem(index, canvas); };
+        painter.measureItem = [this](int index, Canvas& canvas) { return measureItem(shown_[std::size_t(index)], canvas); };
         painter.drawItem = [this](int index, Canvas& canvas, Rect area, bool highlighted) {
-            drawItem(index, canvas, area, highlighted);
+            drawItem(shown_[std::size_t(index)], canvas, area, highlighted);
         };
+        menu_.reset();
         menu_ = platform_.menus().createPopupMenu(std::move(items), std::move(painter));
     }
     const platform::Window* owner = ownerForm != nullptr ? ownerForm->window() : nullptr;
     const auto chosen = menu_->showAt(screen, owner != nullptr ? owner->handle() : 0);
-    if (!chosen || *chosen < 0 || std::size_t(*chosen) >= captions_.size() || isSeparator(captions_[std::size_t(*chosen)]))
-        return;
-    elements::fire(onCaption, TData(captions_[std::size_t(*chosen)]));
-    elements::fire(onItem, TData(std::int32_t(*chosen)));
+    if (!chosen || *chosen < 0 || std::size_t(*chosen) >= shown_.size()) return;
+    const std::size_t item = std::size_t(shown_[std::size_t(*chosen)]);
+    if (isSeparator(captions_[item])) return;
+    elements::fire(onCaption, TData(captions_[item]));
+    elements::fire(onItem, TData(std::int32_t(item)));
 }
 
 }  // namespace kestrune::playlist

@@ -218,25 +218,25 @@ void SimScreen::deliverMediaKey(NativeHandle window, MediaKey key) {
     if (media) media(key);
 }
 
-void SimScreen::keyDown(NativeHandle window, const KeyPress& key) {
+bool SimScreen::keyDown(NativeHandle window, const KeyPress& key) {
     const std::optional<MediaKey> media = mediaKeyOf(key.virtualKey);
     if (NativeHandle owner = media ? mediaHotKeyOwner() : 0) {
         deliverMediaKey(owner, *media);   // a hot key never reaches the focus
-        return;
+        return true;
     }
     WindowNode* n = node(window);
-    if (!n) return;
+    if (!n) return false;
     if (WindowNode* top = node(topLevelOf(window)); top && !top->keyboardCues) {
         top->keyboardCues = true;
         if (WindowNode* f = node(focus_); f && f->kind == WindowKind::Button) invalidate(*f);
     }
     auto handler = n->events.keyDown;
-    if (handler && handler(key)) return;
+    if (handler && handler(key)) return true;
     n = node(window);
-    if (!n) return;
+    if (!n) return false;
     if (media) {
         deliverMediaKey(window, *media);   // the application command, up to the top level
-        return;
+        return true;
     }
     if (n->kind == WindowKind::Button) {
         // Space holds a push button as a press does; its release clicks it.
@@ -244,9 +244,9 @@ void SimScreen::keyDown(NativeHandle window, const KeyPress& key) {
             n->pressed = true;
             invalidate(*n);
         }
-        return;
+        return false;
     }
-    if (n->kind != WindowKind::ListBox || n->lines.empty()) return;
+    if (n->kind != WindowKind::ListBox || n->lines.empty()) return false;
     const int last = int(n->lines.size()) - 1;
     int sel = n->selected;
     switch (key.virtualKey) {
@@ -257,9 +257,17 @@ void SimScreen::keyDown(NativeHandle window, const KeyPress& key) {
         case keys::kRight: sel = sel < 0 ? 0 : std::min(sel + 1, last); break;
         case keys::kHome: sel = 0; break;
         case keys::kEnd: sel = last; break;
-        default: return;
+        default: return false;
     }
     selectLine(*n, sel);
+    return false;
+}
+
+void SimScreen::character(NativeHandle window, char32_t c) {
+    WindowNode* n = node(window);
+    if (!n) return;
+    // A list box does nothing of its own with a character (list_box_window.h).
+    if (auto handler = n->events.character) handler(c);
 }
 
 void SimScreen::keyUp(NativeHandle window, int virtualKey) {

@@ -123,8 +123,10 @@ public:
     void mouseUp(Point screen, MouseButton button);
     void doubleClick(Point screen, MouseButton button);
     bool closeWindow(NativeHandle h);
-    void keyDown(NativeHandle window, const KeyPress& key);
+    // True when the window's keyDown callback (or the media keys' road) took the key.
+    bool keyDown(NativeHandle window, const KeyPress& key);
     void keyUp(NativeHandle window, int virtualKey);
+    void character(NativeHandle window, char32_t c);
     void setFocus(NativeHandle h);
     NativeHandle focus() const { return focus_; }
 

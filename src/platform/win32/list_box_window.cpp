@@ -74,6 +74,12 @@ LRESULT ListBoxWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         resumeDrawing();
         return 0;
     }
+    if (message == WM_CHAR) {
+        // The control's own search by first letter would move the selection by a rule of its
+        // own (Wine's and Windows' differ); what a typed character does is the callback's.
+        deliverCharacter(wParam);
+        return 0;
+    }
     return NativeWindow::onMessage(message, wParam, lParam);
 }
 

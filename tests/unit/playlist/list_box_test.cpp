@@ -150,5 +150,55 @@ TEST_F(ListView, KeysOnlyMoveTheSelection) {
     EXPECT_TRUE(presses.values.empty());
 }
 
+// Typing finds the next line that starts with what was typed within a second of the last
+// character, letter case ignored in any script, wrapping at the end, and scrolls it into view.
+TEST_F(ListView, TypingFindsTheNextLineThatStartsWithWhatWasTyped) {
+    const char* lines[] = {"Alpha", "beta", "Bravo", "Ёж", "елка", "alpha2", "Цвет", "1 two", "(x)"};
+    struct Step {
+        int pause;          // milliseconds since the last character
+        const char* typed;
+        int selected;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"a letter, again, and past the end", {{0, "b", 1}, {1000, "b", 2}, {1000, "B", 1}}},
+        {"a second letter narrows the find", {{0, "b", 1}, {900, "r", 2}, {900, "a", 2}}},
+        {"a second letter after a second starts anew", {{0, "b", 1}, {1000, "r", 1}}},
+        {"the same letter typed quickly", {{0, "a", 5}, {1000, "A", 0}, {0, "l", 0}}},
+        {"Cyrillic, letter case ignored", {{0, "ё", 3}, {1000, "Е", 4}, {1000, "ц", 6}, {0, "В", 6}}},
+        {"digits and punctuation", {{0, "1", 7}, {1000, "(", 8}, {0, "x", 8}}},
+        {"no line fits", {{0, "z", 0}, {0, "b", 0}, {1000, "alq", 5}}},
+    };
+    for (const char* line : lines) add(line);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim.advance(2000);
+        select(TData(0));
+        box.window()->setFocus();
+        for (const Step& step : c.steps) {
+            sim.advance(step.pause);
+            sim.typeText(step.typed);
+            EXPECT_EQ(selectedIndex(), TData(step.selected)) << step.typed;
+        }
+    }
+    EXPECT_TRUE(presses.values.empty());
+    EXPECT_TRUE(doubleClicks.values.empty());
+}
+
+TEST_F(ListView, AFoundLineIsScrolledIntoView) {
+    for (int i = 0; i < 200; ++i) add("line " + std::to_string(i));
+    add("zebra");
+    select(TData(0));
+    box.window()->setFocus();
+    sim.typeText("Z");
+    const auto lb = sim.listBox(handle());
+    EXPECT_EQ(lb.selected, 200);
+    EXPECT_GE(200, lb.topIndex);
+    EXPECT_LT(200, lb.topIndex + lb.visibleLines);
+}
+
 }  // namespace
 }  // namespace kestrune::playlist
