@@ -120,6 +120,9 @@ public:
     virtual void removeLine(int index) = 0;
     // Line `index`'s rectangle in client coordinates, also when it is scrolled out of view.
     virtual Rect lineArea(int index) const = 0;
+    // While `fromLine` is not -1, the selected line shows, at its edge away from `fromLine`,
+    // where a line taken from there would land (nothing while it is `fromLine` itself).
+    virtual void markDrop(int fromLine) = 0;
     virtual int selectedIndex() const = 0;                  // -1 when none
     virtual std::string lineText(int index) const = 0;      // empty when out of range
     virtual int count() const = 0;

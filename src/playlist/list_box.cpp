@@ -1,6 +1,7 @@
 #include "playlist/list_box.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/path_names.h"
 #include "platform/utf8.h"
@@ -31,7 +32,37 @@ platform::WindowEvents THIListBox::makeEvents() {
     platform::WindowEvents events = THIWin::makeEvents();
     events.doubleClick = [this](platform::MouseButton, platform::Point) { elements::fire(onDblClick); };
     events.character = [this](char32_t c) { return findTyped(c); };
+    events.captureLost = [this] { endDrag(false); };
     return events;
+}
+
+void THIListBox::mouseDown(platform::MouseButton button, platform::Point at) {
+    THIWin::mouseDown(button, at);
+    if (button == platform::MouseButton::Left) dragFrom_ = kPressed;
+}
+
+void THIListBox::mouseMove(platform::Point at) {
+    THIWin::mouseMove(at);
+    // The control has taken the press by now, and not yet this move: its selection is the
+    // pressed line.
+    if (dragFrom_ != kPressed || !listBox_) return;
+    dragFrom_ = listBox_->selectedIndex();
+    listBox_->markDrop(dragFrom_);
+}
+
+void THIListBox::mouseUp(platform::MouseButton button, platform::Point at) {
+    THIWin::mouseUp(button, at);
+    if (button == platform::MouseButton::Left) endDrag(true);
+}
+
+void THIListBox::endDrag(bool drop) {
+    const int from = std::exchange(dragFrom_, kNoPress);
+    if (from < 0 || !listBox_) return;
+    listBox_->markDrop(-1);
+    const int to = listBox_->selectedIndex();
+    if (!drop || to < 0 || to == from) return;
+    listBox_->selectLine(from);
+    elements::fire(onDropLine, TData(std::int32_t(to)));
 }
 
 bool THIListBox::findTyped(char32_t c) {

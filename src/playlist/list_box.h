@@ -16,8 +16,15 @@
 // event is raised, as for any move of the selection by the user. The lines are taken to be in
 // the process's code page, UTF-8 under the manifest.
 //
+// Moving a line with the mouse: the control follows a held left press with its selection (and
+// scrolls while the pointer is above or below it); once the pointer has moved, the view marks
+// where the pressed line would land (markDrop). Released on another line, the pressed line is
+// selected again and onDropLine fires with the line released on; released on the pressed line,
+// or with the mouse taken away, it was a click. The control's double click is a press of its own
+// (no left press reaches mouseDown), so it never starts a move.
+//
 // Events: onDblClick (no value) on a double click with any button; onMouseDown with the
-// button number (0 left, 1 right, 2 middle). The element itself starts nothing on a key; the
+// button number (0 left, 1 right, 2 middle); onDropLine as above. The element itself starts nothing on a key; the
 // keys it does not take pass to its parent (see THIWin).
 #ifndef KESTRUNE_PLAYLIST_LIST_BOX_H
 #define KESTRUNE_PLAYLIST_LIST_BOX_H
@@ -41,6 +48,7 @@ public:
     bool integralHeight = false;
 
     elements::EventLink onDblClick;
+    elements::EventLink onDropLine;
 
     void doAdd(elements::TData& value, std::uint16_t index);
     void doClear(elements::TData& value, std::uint16_t index);
@@ -61,14 +69,20 @@ public:
 protected:
     std::unique_ptr<platform::Window> createWindow(platform::Window* parentWindow) override;
     platform::WindowEvents makeEvents() override;
+    void mouseDown(platform::MouseButton button, platform::Point at) override;
+    void mouseUp(platform::MouseButton button, platform::Point at) override;
+    void mouseMove(platform::Point at) override;
 
 private:
     bool findTyped(char32_t c);
+    void endDrag(bool drop);
 
     platform::ListBox* listBox_ = nullptr;   // the window THIWin owns
     std::string typed_;                      // folded, UTF-8
     int typedCount_ = 0;                     // characters in typed_
     std::unique_ptr<platform::Timer> typedTimer_;
+    int dragFrom_ = kNoPress;                // the pressed line once the pointer moved
+    static constexpr int kNoPress = -2, kPressed = -1;
 };
 
 }  // namespace kestrune::playlist

@@ -234,6 +234,7 @@ void PlaylistNetwork::link() {
     KESTRUNE_JOIN(pathList_->onRebuild, eventLink<&THIHub::doEvent>(*tidyHub_));
     tidyHub_->outputs(eventLink<&THIListBox::doClear>(*listView_), eventLink<&THIArrayEnum::doStart>(*rebuild_));
     KESTRUNE_JOIN(pathList_->onSelect, eventLink<&THIListBox::doSelect>(*listView_));
+    KESTRUNE_JOIN(listView_->onDropLine, eventLink<&THIStrList::doMoveTo>(*pathList_));
 }
 
 PlaylistNetwork::Inputs PlaylistNetwork::inputs() {

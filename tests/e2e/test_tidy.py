@@ -1,19 +1,20 @@
 """Tidying the list in Kestrune.exe under Wine, as a user does it: "Удалить повторы" and
 "Удалить отсутствующие" from the menu leave the lines expected, Ctrl+Z brings the missing one
-back, Alt+Down moves a line, typing finds a line and Enter plays it; after each, next plays the
-tone of the line that now follows, heard on the sound sink."""
+back, a drag moves line 3 to line 0 and Alt+Down moves it back down, typing finds a line and
+Enter plays it; after each, next plays the tone of the line that now follows, heard on the
+sound sink."""
 
 import time
 
 import test_context_menu as context_menu
 import test_play_modes as play_modes
-from harness import E2ETestCase, click, key, type_text, wait_gone, wait_until, wait_window
+from harness import E2ETestCase, click, drag, key, type_text, wait_gone, wait_until, wait_window
 
 NAMES = ["alpha", "bravo", "charlie", "delta", "echo"]
 
 
 class TidyTest(E2ETestCase):
-    next_tone = play_modes.PlayModesTest.next_tone
+    new_tone = play_modes.PlayModesTest.new_tone
     pitch_of = play_modes.PlayModesTest.pitch_of
 
     def choose(self, player, item, name, undo):
@@ -56,24 +57,27 @@ class TidyTest(E2ETestCase):
 
         # Tenth-of-a-second windows: a WAV sounds at once, and a half-second window could
         # place its start before the key that started it.
+        heard = []
         with self.recorder("tidy", window=0.1) as recorder:
+            def enter_then_next(lines, current):
+                self.settled(player, lines, current)
+                key("Return")
+                heard.append(self.new_tone(recorder, heard[-1] if heard else None))
+                player.click_button("next")
+                heard.append(self.new_tone(recorder, heard[-1]))
+
+            drag(*player.line_point(3), *player.line_point(0))
+            enter_then_next(["delta", "alpha", "bravo", "charlie", "echo"], 0)
+
+            click(*player.line_point(0))
+            player.wait_current(0)
             key("alt+Down")
-            self.settled(player, ["bravo", "alpha", "charlie", "delta", "echo"], 1)
-            started = recorder.elapsed()
-            key("Return")
-            heard = [self.next_tone(recorder, started)]
-            clicked = recorder.elapsed()
-            player.click_button("next")
-            heard.append(self.next_tone(recorder, clicked))
+            enter_then_next(["alpha", "delta", "bravo", "charlie", "echo"], 1)
 
             click(*player.line_point(4))
             player.wait_current(4)
-            type_text("de")
-            self.settled(player, ["bravo", "alpha", "charlie", "delta", "echo"], 3)
-            started = recorder.elapsed()
-            key("Return")
-            heard.append(self.next_tone(recorder, started))
-            clicked = recorder.elapsed()
-            player.click_button("next")
-            heard.append(self.next_tone(recorder, clicked))
-        self.assertEqual(heard, [440, 550, 660, 770], "alpha moved down, then charlie; delta found, then echo")
+            type_text("ch")
+            enter_then_next(["alpha", "delta", "bravo", "charlie", "echo"], 3)
+        pitch = {name: p for name, (_, p) in tone.items()}
+        self.assertEqual(heard, [pitch[n] for n in ("delta", "alpha", "delta", "bravo", "charlie", "echo")],
+                         "delta dragged to the top, then alpha; moved back down, then bravo; charlie found, then echo")

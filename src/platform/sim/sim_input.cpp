@@ -71,8 +71,21 @@ void SimScreen::deliverMove(Point p) {
             invalidate(*n);
         }
     }
+    const Point local = minus(p, originOf(screenClient(*n)));
     auto move = n->events.mouseMove;
-    if (move) move(minus(p, originOf(screenClient(*n))));
+    if (move) move(local);
+    n = node(target);
+    if (n && n->kind == WindowKind::ListBox && capture_ == target && buttonsDown_[0]) followDrag(*n, local.y);
+}
+
+// The control, holding the mouse after a left press, selects the line under the pointer, and
+// while the pointer is above or below it, the line beyond its first or last line shown. The
+// system repeats that scroll on a timer while the pointer is held still; here each move does
+// it once.
+void SimScreen::followDrag(WindowNode& n, int y) {
+    const int shown = std::max(1, visibleLines(n));
+    const int line = y < 0 ? n.topIndex - 1 : y >= shown * itemHeight(n) ? n.topIndex + shown : n.topIndex + y / itemHeight(n);
+    selectLine(n, std::clamp(line, 0, int(n.lines.size()) - 1));
 }
 
 void SimScreen::mouseDown(Point screen, MouseButton button) {
@@ -124,6 +137,7 @@ void SimScreen::mouseDown(Point screen, MouseButton button) {
     } else if (n->kind == WindowKind::ListBox && local.y >= 0) {
         int line = n->topIndex + local.y / itemHeight(*n);
         if (line < int(n->lines.size())) selectLine(*n, line);
+        setCapture(target);
         setFocus(target);
     }
 }
@@ -170,6 +184,9 @@ void SimScreen::mouseUp(Point screen, MouseButton button) {
     if (!capture_ && !screenClient(*n).contains(p)) return;
     auto up = n->events.mouseUp;
     if (up) up(button, minus(p, originOf(screenClient(*n))));
+    // The list box lets the mouse go after the release is reported.
+    n = node(target);
+    if (n && n->kind == WindowKind::ListBox && capture_ == target && button == MouseButton::Left) setCapture(0);
 }
 
 void SimScreen::doubleClick(Point screen, MouseButton button) {

@@ -34,8 +34,11 @@
 // sendSystemCommand(h, 61458) while a button is held, starts a modal move: further moves move
 // the window and nothing else sees them until the button is released. A control's mouseDown
 // runs before the control handles the press itself: then a left press on a list box line
-// selects it (other buttons select nothing), and a left press on a push button holds it (and
-// the mouse) until the release, which clicks it when the pointer is still over it.
+// selects it (other buttons select nothing) and holds the mouse until the left release: while
+// held, each move selects the line under the pointer, or above or below the list box the line
+// beyond the first or last one shown, scrolling it into view (the system repeats that on a timer
+// while the pointer stays there; the model, once a move). A left press on a push button holds it
+// (and the mouse) until the release, which clicks it when the pointer is still over it.
 //
 // Painting. Each window keeps its own picture. Creating, showing, sizing and repaint() mark a
 // window invalid; invalid windows are painted (background fill, then the paint callback) when a

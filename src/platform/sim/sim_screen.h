@@ -24,6 +24,7 @@ class SimResources;
 // Non-client parts of the model.
 inline constexpr int kListEdge = 2;          // sunken client edge of a list box
 inline constexpr int kScrollBarWidth = 16;
+inline constexpr int kDropMarkHeight = 2;    // markDrop's line across the selected line
 inline constexpr int kCaptionButtonWidth = 16;
 inline constexpr int kCaptionButtonHeight = 14;
 
@@ -53,6 +54,7 @@ struct WindowNode {
     std::vector<std::string> lines;
     int selected = -1;
     int topIndex = 0;
+    int dropFrom = -1;                    // markDrop's line, -1 for none
 
     bool pressed = false;                 // push button held down under the pointer
 
@@ -104,6 +106,7 @@ public:
     int visibleLines(const WindowNode& n) const;
     bool scrollBarShown(const WindowNode& n) const;
     void selectLine(WindowNode& n, int index);
+    void followDrag(WindowNode& n, int y);
 
     // Queries.
     std::vector<NativeHandle> topLevels() const { return topLevels_; }

@@ -136,6 +136,12 @@ public:
         const int h = screen_.itemHeight(*n);
         return {0, (index - n->topIndex) * h, screen_.clientInOuter(*n).width, h};
     }
+    void markDrop(int fromLine) override {
+        if (auto* n = node()) {
+            n->dropFrom = fromLine;
+            screen_.invalidate(*n);
+        }
+    }
     int selectedIndex() const override {
         auto* n = node();
         return n ? n->selected : -1;

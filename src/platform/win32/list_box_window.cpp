@@ -11,6 +11,7 @@ namespace {
 // Posted to the list box itself by the first line of a burst; the list box class uses no
 // message in the application range.
 constexpr UINT kResumeDrawing = WM_APP + 0x4B31;
+constexpr int kDropMarkHeight = 2;
 
 }  // namespace
 
@@ -80,7 +81,26 @@ LRESULT ListBoxWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         deliverCharacter(wParam);
         return 0;
     }
-    return NativeWindow::onMessage(message, wParam, lParam);
+    const LRESULT result = NativeWindow::onMessage(message, wParam, lParam);
+    if (dropFrom_ >= 0 && hwnd()) drawDropMark();
+    return result;
+}
+
+void ListBoxWindow::markDrop(int fromLine) {
+    dropFrom_ = fromLine;
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void ListBoxWindow::drawDropMark() {
+    const int selected = selectedIndex();
+    RECT r{};
+    if (selected < 0 || selected == dropFrom_ || SendMessageW(hwnd(), LB_GETITEMRECT, WPARAM(selected), LPARAM(&r)) == LB_ERR)
+        return;
+    if (selected < dropFrom_) r.bottom = r.top + kDropMarkHeight;
+    else r.top = r.bottom - kDropMarkHeight;
+    HDC dc = GetDC(hwnd());
+    FillRect(dc, &r, GetSysColorBrush(COLOR_HIGHLIGHTTEXT));
+    ReleaseDC(hwnd(), dc);
 }
 
 void ListBoxWindow::clear() {

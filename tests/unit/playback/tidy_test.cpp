@@ -183,6 +183,29 @@ TEST_F(Tidy, TheCurrentTrackFollowsItsEntry) {
     }
 }
 
+// A line dragged with the mouse moves as doMoveTo moves it: the playing line keeps playing
+// from its new place, and the line before it in the list is what previous plays.
+TEST_F(Tidy, ADraggedLineMovesAndThePlayingOneStaysCurrent) {
+    for (const auto& n : {"a", "b", "c", "d"}) addTrack(n, 60000);
+    playLine(3);
+    const auto box = playlist->listView().listBox();
+    const int h = box->lineArea(0).height;
+    const auto at = [&](int line) { return box->clientToScreen({10, line * h + h / 2}); };
+    sim.mouseDown(at(3));
+    sim.mouseMove(at(2));
+    sim.mouseMove(at(0));
+    sim.mouseUp(at(0));
+    EXPECT_EQ(lines(), (Lines{"d", "a", "b", "c"}));
+    EXPECT_EQ(selected(), 0);
+    EXPECT_EQ(currentIndex(), 0);
+    EXPECT_EQ(mode(), platform::MediaMode::Playing);
+    EXPECT_EQ(lastOpened(), "C:\\Music\\d.mp3");
+    next();
+    EXPECT_EQ(lastOpened(), "C:\\Music\\a.mp3");
+    menu(playlist_menu::kUndo);
+    EXPECT_EQ(lines(), (Lines{"a", "b", "c", "d"})) << "a drag is undone as a move";
+}
+
 TEST_F(Tidy, ARemovedCurrentEntryFollowsTheDeleteKeysRule) {
     for (const auto& n : {"a", "b", "a", "c"}) addTrack(n, 60000);
     playLine(2);   // the repeat of a
