@@ -8,7 +8,7 @@ import time
 
 import test_context_menu as context_menu
 import test_play_modes as play_modes
-from harness import E2ETestCase, click, drag, key, type_text, wait_gone, wait_until, wait_window
+from harness import E2ETestCase, click, key, move, press, release, type_text, wait_gone, wait_until, wait_window
 
 NAMES = ["alpha", "bravo", "charlie", "delta", "echo"]
 
@@ -66,7 +66,20 @@ class TidyTest(E2ETestCase):
                 player.click_button("next")
                 heard.append(self.new_tone(recorder, heard[-1]))
 
-            drag(*player.line_point(3), *player.line_point(0))
+            # Line 3 pressed and held over line 1 shows the mark over line 1, then lands on 0.
+            box = player.box.refreshed()
+            height = box.listbox.item_height
+            press(*player.line_point(3))
+            for line in (2, 1):
+                move(*player.line_point(line))
+            time.sleep(0.3)
+            shot = self.screenshot(box, "drag-over-line-1")
+            x = box.client.left - box.rect.left + box.client.width - 4
+            top = box.client.top - box.rect.top + height
+            self.assertEqual(shot.pixel(x, top), (255, 255, 255), "the mark on line 1's top edge")
+            self.assertNotEqual(shot.pixel(x, top + height // 2), (255, 255, 255), "line 1 highlighted beneath")
+            move(*player.line_point(0))
+            release()
             enter_then_next(["delta", "alpha", "bravo", "charlie", "echo"], 0)
 
             click(*player.line_point(0))

@@ -82,7 +82,10 @@ LRESULT ListBoxWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     const LRESULT result = NativeWindow::onMessage(message, wParam, lParam);
-    if (dropFrom_ >= 0 && hwnd()) drawDropMark();
+    // The messages after which the control may have drawn the selected line; never our own
+    // queries, which come through here too.
+    if (dropFrom_ >= 0 && hwnd() && (message == WM_MOUSEMOVE || message == WM_TIMER || message == WM_PAINT))
+        drawDropMark();
     return result;
 }
 

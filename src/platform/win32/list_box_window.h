@@ -16,7 +16,7 @@
 //
 // The drop mark: the control draws a line it selects at once, outside any paint, and scrolls
 // on a timer of its own while a held pointer is above or below it; so the mark is drawn over
-// what the control drew after each message while it is shown, inside the selected line, which
+// what the control drew after each move, timer tick and paint while it is shown, inside the selected line, which
 // the control draws anew when the selection leaves it.
 //
 // Drawing of added lines: each LB_ADDSTRING on a shown list box redraws its scroll bar at once,
