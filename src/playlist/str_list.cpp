@@ -1,7 +1,6 @@
 #include "playlist/str_list.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 #include "platform/path_names.h"
@@ -50,7 +49,7 @@ void THIStrList::doLoad(TData& value, std::uint16_t) {
 
 void THIStrList::doRemoveRepeats(TData&, std::uint16_t) {
     // An open-addressed table of the folded names seen, by entry index; twice as many slots as
-    // entries, so a probe ends soon.
+    // entries, so a probe ends soon. Hashed here (FNV-1a): std::hash brings a kilobyte along.
     const std::size_t n = entries_.size();
     std::size_t slots = 16;
     while (slots < 2 * n) slots *= 2;
@@ -59,7 +58,9 @@ void THIStrList::doRemoveRepeats(TData&, std::uint16_t) {
     Keep keep(n, 1);
     for (std::size_t k = 0; k < n; ++k) {
         names[k] = platform::caseFolded(entries_[k]);
-        for (std::size_t at = std::hash<std::string>{}(names[k]) & (slots - 1);; at = (at + 1) & (slots - 1)) {
+        std::uint32_t hash = 2166136261u;
+        for (const char c : names[k]) hash = (hash ^ std::uint8_t(c)) * 16777619u;
+        for (std::size_t at = hash & (slots - 1);; at = (at + 1) & (slots - 1)) {
             if (seen[at] < 0) {
                 seen[at] = std::int32_t(k);
                 break;
@@ -85,40 +86,40 @@ void THIStrList::doRemoveMissing(TData&, std::uint16_t) {
 void THIStrList::keepWhere(const Keep& keep) {
     if (std::find(keep.begin(), keep.end(), 0) == keep.end()) return;
     Places places(entries_.size(), -1);
-    std::size_t kept = 0;
+    std::int32_t kept = 0;
     for (std::size_t k = 0; k < entries_.size(); ++k)
-        if (keep[k]) places[k] = std::int32_t(kept++);
-    keepForUndo(places);
-    for (std::size_t k = 0; k < places.size(); ++k)
-        if (places[k] >= 0 && std::size_t(places[k]) != k) entries_[std::size_t(places[k])] = std::move(entries_[k]);
-    entries_.resize(kept);
-    change(std::move(places));
+        if (keep[k]) places[k] = kept++;
+    reorder(std::move(places), std::size_t(kept));
 }
 
 void THIStrList::doMove(TData&, std::uint16_t index) {
-    moveSelected(std::int64_t(elements::read(selectedIndex).toInt()) + (index == 0 ? -1 : 1));
+    const std::int32_t from = elements::read(selectedIndex).toInt();
+    moveSelected(index == 0 ? from - 1 : from + 1);
 }
 
 void THIStrList::doMoveTo(TData& value, std::uint16_t) { moveSelected(value.takeFirst().toInt()); }
 
-void THIStrList::moveSelected(std::int64_t to) {
-    const std::int64_t from = elements::read(selectedIndex).toInt();
-    const auto count = std::int64_t(entries_.size());
+void THIStrList::moveSelected(std::int32_t to) {
+    const std::int32_t from = elements::read(selectedIndex).toInt();
+    const auto count = std::int32_t(entries_.size());
     if (from < 0 || from >= count) return;
-    to = std::clamp<std::int64_t>(to, 0, count - 1);
+    to = std::clamp(to, 0, count - 1);
     if (to == from) return;
+    // The entries between move one place toward where the moved one was.
     Places places(entries_.size());
-    const std::int64_t step = from < to ? 1 : -1;
-    for (std::int64_t k = 0; k < count; ++k) {
-        const bool between = (k - from) * step > 0 && (to - k) * step >= 0;
-        places[std::size_t(k)] = std::int32_t(k == from ? to : between ? k - step : k);
-    }
-    keepForUndo(places);
-    for (std::int64_t k = from; k != to; k += step) entries_[std::size_t(k)].swap(entries_[std::size_t(k + step)]);
-    change(std::move(places));
+    for (std::int32_t k = 0; k < count; ++k)
+        places[std::size_t(k)] = k == from ? to : k > from && k <= to ? k - 1 : k < from && k >= to ? k + 1 : k;
+    reorder(std::move(places), entries_.size());
 }
 
-void THIStrList::keepForUndo(const Places& places) { undo_ = Undo{entries_, places, 0}; }
+void THIStrList::reorder(Places places, std::size_t count) {
+    std::vector<std::string> next(count);
+    for (std::size_t k = 0; k < places.size(); ++k)
+        if (places[k] >= 0) next[std::size_t(places[k])] = entries_[k];
+    undo_ = Undo{std::move(entries_), places, count};
+    entries_ = std::move(next);
+    change(std::move(places));
+}
 
 void THIStrList::doUndo(TData&, std::uint16_t) {
     if (!undo_) return;
@@ -142,7 +143,6 @@ void THIStrList::doUndo(TData&, std::uint16_t) {
 }
 
 void THIStrList::change(Places places, bool replaced) {
-    if (undo_) undo_->countAfter = entries_.size();
     const std::int32_t selected = elements::read(selectedIndex).toInt();
     std::int32_t line = -1;
     if (!replaced && selected >= 0 && std::size_t(selected) < places.size()) {

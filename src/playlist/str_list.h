@@ -104,12 +104,12 @@ private:
     };
 
     using Keep = std::vector<std::uint8_t>;
-    // Keeps what undo needs before a change that takes each entry i to places[i].
-    void keepForUndo(const Places& places);
+    // Takes each entry i to places[i] (-1: it leaves) among `count`, keeping what undo needs.
+    void reorder(Places places, std::size_t count);
     // Tells of the change just made to the entries, each entry i of the old ones at places[i].
     void change(Places places, bool replaced = false);
     void keepWhere(const Keep& keep);
-    void moveSelected(std::int64_t to);
+    void moveSelected(std::int32_t to);
 
     platform::FileSystem& files_;
     platform::CodePages& codePages_;
