@@ -2,7 +2,8 @@
 """Tidying a list of 100,000 entries in Kestrune.exe under Wine, against a bare program
 (bench/wine/bare_tidy.c) that does the least work of each step on a list box of the same kind,
 side by side in one run, alternating. The list: 80,000 files that are there, 10,000 repeats of
-them (letter case changed) and 10,000 paths with nothing there, mixed through it.
+them (letter case changed) and 10,000 paths with nothing there, mixed through it, in folders of
+ten.
 
   repeats  "Удалить повторы" from the menu, from the Return that chooses it to the list box
            answering with the 90,000 lines that remain; bare: those 90,000 names added again.
@@ -30,28 +31,28 @@ ENTRIES, REPEATS, MISSING = 100000, 10000, 10000
 
 def write_lists(harness, work):
     """The playlist (Windows paths), the names that remain once the repeats are gone, and the
-    files behind the paths that are there."""
-    folder = work / "music"
-    folder.mkdir()
-    base = harness.wine_path(folder) + "\\"
-    kept = ENTRIES - REPEATS - MISSING
+    files behind the paths that are there, ten entries to a folder as albums are. (In one big
+    folder, each query of a name not there in that letter case has Wine read the whole folder:
+    the queries alone took minutes.)"""
+    music = work / "music"
     paths, remaining = [], []
     there = 0
     for i in range(ENTRIES):
+        album = music / ("Album %d" % (i // 10))
+        if i % 10 == 0:
+            album.mkdir(parents=True)
+        base = harness.wine_path(album) + "\\"
         if i % 10 == 5:
-            # A repeat of an earlier file, its name in capitals.
-            name = "%05d track.wav" % (i // 2 - i // 20)
-            paths.append(base + name.upper())
+            # A repeat of the entry two before, its name in capitals.
+            paths.append(base + ("%05d track.wav" % (i - 2)).upper())
             continue
-        if i % 10 == 7:
-            name = "%05d gone.wav" % i
-        else:
-            name = "%05d track.wav" % there
-            (folder / name).touch()
+        name = "%05d %s.wav" % (i, "gone" if i % 10 == 7 else "track")
+        if i % 10 != 7:
+            (album / name).touch()
             there += 1
         paths.append(base + name)
         remaining.append(name[:-4])
-    assert there == kept and len(remaining) == ENTRIES - REPEATS, (there, len(remaining))
+    assert there == ENTRIES - REPEATS - MISSING and len(remaining) == ENTRIES - REPEATS, (there, len(remaining))
     playlist, names = work / "big.plsg", work / "remaining.txt"
     playlist.write_bytes(b"".join(p.encode("ascii") + b"\r\n" for p in paths))
     names.write_bytes(b"".join(n.encode("ascii") + b"\r\n" for n in remaining))

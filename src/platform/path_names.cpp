@@ -1,20 +1,33 @@
 #include "platform/path_names.h"
 
+#include <cstdint>
+
 #include "platform/utf8.h"
 
 namespace kestrune::platform {
 
+namespace {
+
+// Up to four letters in one word, the first highest, for comparing names as numbers.
+constexpr std::uint32_t word(std::string_view letters) {
+    std::uint32_t out = 0;
+    for (const char c : letters) out = out << 8 | std::uint8_t(c >= 'a' && c <= 'z' ? c - 0x20 : c);
+    return out;
+}
+
+}  // namespace
+
 bool namesDevice(std::string_view path) {
-    const auto cut = path.find_last_of("\\/:");
-    std::string_view name = cut == std::string_view::npos ? path : path.substr(cut + 1);
+    std::string_view name = path.substr(path.find_last_of("\\/:") + 1);   // npos + 1 is 0
     name = name.substr(0, name.find('.'));
     while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-    if (name.size() != 3 && name.size() != 4) return false;
-    char upper[4] = {};
-    for (std::size_t k = 0; k < name.size(); ++k) upper[k] = char(name[k] & ~((name[k] >= 'a' && name[k] <= 'z') ? 0x20 : 0));
-    const std::string_view three(upper, 3);
-    if (name.size() == 3) return three == "NUL" || three == "CON" || three == "PRN" || three == "AUX";
-    return (three == "COM" || three == "LPT") && upper[3] >= '1' && upper[3] <= '9';
+    std::uint32_t key = word(name);
+    if (name.size() == 4) {
+        const std::uint32_t digit = key & 0xFF;
+        key = digit >= '1' && digit <= '9' ? key >> 8 : 0;
+        return key == word("COM") || key == word("LPT");
+    }
+    return name.size() == 3 && (key == word("NUL") || key == word("CON") || key == word("PRN") || key == word("AUX"));
 }
 
 std::string caseFolded(std::string_view path) {

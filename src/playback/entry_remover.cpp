@@ -23,8 +23,8 @@ void THIEntryRemover::doRenumber(TData&, std::uint16_t) {
     const std::int32_t current = elements::read(currentIndex).toInt();
     if (current < 0 || current >= renumbering->count()) return;
     std::int32_t now = -1;
-    for (std::int32_t k = current; k >= 0 && now < 0; --k) now = renumbering->item(k).value_or(TData(-1)).toInt();
-    const bool gap = gap_ || renumbering->item(current).value_or(TData(-1)).toInt() < 0;
+    for (std::int32_t k = current; k >= 0 && now < 0; --k) now = elements::intItem(*renumbering, k, -1);
+    const bool gap = gap_ || elements::intItem(*renumbering, current, -1) < 0;
     writing_ = true;
     elements::fire(onIndex, TData(now));
     writing_ = false;

@@ -101,7 +101,7 @@ void THIPlayOrder::renumber(Entries& entries, std::size_t& before) const {
     std::size_t kept = 0;
     const std::size_t wasBefore = before;
     for (std::size_t k = 0; k < entries.size(); ++k) {
-        const std::int32_t now = renumbering->item(entries[k]).value_or(TData(-1)).toInt();
+        const std::int32_t now = elements::intItem(*renumbering, entries[k], -1);
         if (now < 0) {
             if (k < wasBefore) --before;
             continue;

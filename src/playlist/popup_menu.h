@@ -77,8 +77,11 @@ private:
 
     platform::Platform& platform_;
     std::vector<std::string> captions_;
-    std::vector<int> shown_;   // the items the platform menu was built with, by its lines
+    std::uint32_t hidden_ = 0;   // the items the platform menu was built without, a bit each
     std::unique_ptr<platform::PopupMenu> menu_;
+
+    // The item the platform menu shows on `line`.
+    std::size_t itemOfLine(int line) const;
 };
 
 }  // namespace kestrune::playlist
