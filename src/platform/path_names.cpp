@@ -31,21 +31,18 @@ bool namesDevice(std::string_view path) {
 }
 
 std::string caseFolded(std::string_view path) {
-    if (isAscii(path)) {
-        std::string out(path);
-        for (char& c : out)
-            if (c >= 'a' && c <= 'z') c = char(c - 0x20);
-        return out;
-    }
-    std::string out;
-    out.reserve(path.size());
-    for (std::size_t at = 0; at < path.size();) {
-        const std::size_t from = at;
-        const char32_t c = nextCodePoint(path, at);
-        if (c & kMalformedByte)
-            out.append(path.substr(from, at - from));
-        else
-            appendUtf8(out, foldedCase(c));
+    // Every letter foldedCase changes is one of two bytes and stays so: the text is folded in
+    // place, and every other byte (longer sequences, malformed ones) stays as it is.
+    std::string out(path);
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        const auto lead = std::uint8_t(out[k]);
+        if (lead >= 'a' && lead <= 'z') {
+            out[k] = char(lead - 0x20);
+        } else if (lead >= 0xC2 && lead <= 0xDF && k + 1 < out.size() && (std::uint8_t(out[k + 1]) & 0xC0) == 0x80) {
+            const char32_t folded = foldedCase(char32_t(lead & 0x1F) << 6 | (std::uint8_t(out[k + 1]) & 0x3F));
+            out[k] = char(0xC0 | folded >> 6);
+            out[++k] = char(0x80 | (folded & 0x3F));
+        }
     }
     return out;
 }
