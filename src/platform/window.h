@@ -118,6 +118,9 @@ public:
     // Removes line `index` (an index out of range changes nothing). What is selected afterwards
     // is the system's affair: a caller that cares selects a line itself.
     virtual void removeLine(int index) = 0;
+    // Inserts a line before line `index` (at the count: after the last; out of range, nothing);
+    // the selected line stays the selected one.
+    virtual void insertLine(int index, std::string_view ansiText) = 0;
     // Line `index`'s rectangle in client coordinates, also when it is scrolled out of view.
     virtual Rect lineArea(int index) const = 0;
     // While `fromLine` is not -1, the selected line shows, at its edge away from `fromLine`,

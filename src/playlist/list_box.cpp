@@ -116,6 +116,16 @@ void THIListBox::doDelete(TData& value, std::uint16_t) {
     listBox_->selectLine(count == 0 ? -1 : std::min(int(line), count - 1));
 }
 
+void THIListBox::doMoveSelected(TData& value, std::uint16_t) {
+    const std::int32_t to = value.takeFirst().toInt();
+    const int from = listBox_ ? listBox_->selectedIndex() : -1;
+    if (from < 0 || to < 0 || to >= listBox_->count() || to == from) return;
+    const std::string line = listBox_->lineText(from);
+    listBox_->removeLine(from);
+    listBox_->insertLine(to, line);
+    listBox_->selectLine(to);
+}
+
 void THIListBox::getIndex(TData& out, std::uint16_t) {
     out = TData(std::int32_t(listBox_ ? listBox_->selectedIndex() : -1));
 }

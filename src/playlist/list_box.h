@@ -24,8 +24,8 @@
 // (no left press reaches mouseDown), so it never starts a move.
 //
 // Events: onDblClick (no value) on a double click with any button; onMouseDown with the
-// button number (0 left, 1 right, 2 middle); onDropLine as above. The element itself starts nothing on a key; the
-// keys it does not take pass to its parent (see THIWin).
+// button number (0 left, 1 right, 2 middle); onDropLine as above. The element itself starts
+// nothing on a key; the keys it does not take pass to its parent (see THIWin).
 #ifndef KESTRUNE_PLAYLIST_LIST_BOX_H
 #define KESTRUNE_PLAYLIST_LIST_BOX_H
 
@@ -54,6 +54,9 @@ public:
     void doClear(elements::TData& value, std::uint16_t index);
     void doSelect(elements::TData& value, std::uint16_t index);
     void doDelete(elements::TData& value, std::uint16_t index);
+    // The selected line goes to line `value` (the lines between move up or down one place) and
+    // stays selected; nothing selected, a line out of range or the same line: nothing.
+    void doMoveSelected(elements::TData& value, std::uint16_t index);
 
     bool focusable() const override { return true; }
 

@@ -232,6 +232,7 @@ void PlaylistNetwork::link() {
     KESTRUNE_JOIN(popupMenu_->shows[playlist_menu::kUndo], dataLink<&THIStrList::getUndoable>(*pathList_));
     KESTRUNE_JOIN(pathList_->selectedIndex, dataLink<&THIListBox::getIndex>(*listView_));
     KESTRUNE_JOIN(pathList_->onRebuild, eventLink<&THIHub::doEvent>(*tidyHub_));
+    KESTRUNE_JOIN(pathList_->onMoved, eventLink<&THIListBox::doMoveSelected>(*listView_));
     tidyHub_->outputs(eventLink<&THIListBox::doClear>(*listView_), eventLink<&THIArrayEnum::doStart>(*rebuild_));
     KESTRUNE_JOIN(pathList_->onSelect, eventLink<&THIListBox::doSelect>(*listView_));
     KESTRUNE_JOIN(listView_->onDropLine, eventLink<&THIStrList::doMoveTo>(*pathList_));

@@ -109,16 +109,16 @@ void THIStrList::moveSelected(std::int32_t to) {
     Places places(entries_.size());
     for (std::int32_t k = 0; k < count; ++k)
         places[std::size_t(k)] = k == from ? to : k > from && k <= to ? k - 1 : k < from && k >= to ? k + 1 : k;
-    reorder(std::move(places), entries_.size());
+    reorder(std::move(places), entries_.size(), to);
 }
 
-void THIStrList::reorder(Places places, std::size_t count) {
+void THIStrList::reorder(Places places, std::size_t count, std::int32_t movedTo) {
     std::vector<std::string> next(count);
     for (std::size_t k = 0; k < places.size(); ++k)
         if (places[k] >= 0) next[std::size_t(places[k])] = entries_[k];
     undo_ = Undo{std::move(entries_), places, count};
     entries_ = std::move(next);
-    change(std::move(places));
+    change(std::move(places), false, movedTo);
 }
 
 void THIStrList::doUndo(TData&, std::uint16_t) {
@@ -142,7 +142,7 @@ void THIStrList::doUndo(TData&, std::uint16_t) {
     change(std::move(places), replaced);
 }
 
-void THIStrList::change(Places places, bool replaced) {
+void THIStrList::change(Places places, bool replaced, std::int32_t movedTo) {
     const std::int32_t selected = elements::read(selectedIndex).toInt();
     std::int32_t line = -1;
     if (!replaced && selected >= 0 && std::size_t(selected) < places.size()) {
@@ -152,7 +152,8 @@ void THIStrList::change(Places places, bool replaced) {
     }
     ++generation_;
     renumbering_.places = std::move(places);
-    elements::fire(onRebuild);
+    if (movedTo < 0) elements::fire(onRebuild);
+    else elements::fire(onMoved, TData(movedTo));
     elements::fire(replaced ? onReplaced : onRenumbered);
     elements::fire(onSelect, TData(line));
 }

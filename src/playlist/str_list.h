@@ -18,7 +18,8 @@
 //                    list). Onto itself, or with nothing selected, nothing changes
 //   doUndo           the entries as they were before the last delete, clear, load that read,
 //                    tidying change or move, once; entries added since stay, after them
-// A change that does anything fires, in turn: onRebuild (the view shows the entries anew);
+// A change that does anything fires, in turn: onRebuild (the view shows the entries anew), or
+// for a move onMoved with the line the selected entry went to (the view moves that line alone);
 // onRenumbered, with renumbering() giving for each entry before the change its index after it
 // (-1 for one that left), or instead onReplaced when undo put back a cleared or loaded list;
 // then onSelect with the line the selection goes to: the same entry, or when it left, the
@@ -65,6 +66,7 @@ public:
 
     elements::DataLink selectedIndex;
     elements::EventLink onRebuild;
+    elements::EventLink onMoved;
     elements::EventLink onRenumbered;
     elements::EventLink onReplaced;
     elements::EventLink onSelect;
@@ -105,9 +107,10 @@ private:
 
     using Keep = std::vector<std::uint8_t>;
     // Takes each entry i to places[i] (-1: it leaves) among `count`, keeping what undo needs.
-    void reorder(Places places, std::size_t count);
+    void reorder(Places places, std::size_t count, std::int32_t movedTo = -1);
     // Tells of the change just made to the entries, each entry i of the old ones at places[i].
-    void change(Places places, bool replaced = false);
+    // A move names the line the moved entry went to (`movedTo`).
+    void change(Places places, bool replaced = false, std::int32_t movedTo = -1);
     void keepWhere(const Keep& keep);
     void moveSelected(std::int32_t to);
 

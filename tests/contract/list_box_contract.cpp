@@ -84,6 +84,26 @@ TEST_F(ListBoxContract, SelectionRules) {
     EXPECT_EQ(list->selectedIndex(), -1) << "an empty list has nothing to select";
 }
 
+// A line inserted goes where it is asked; the selected line stays the selected one, wherever
+// the insert puts it.
+TEST_F(ListBoxContract, AnInsertedLineKeepsTheSelectedLineSelected) {
+    addLines(4);
+    list->selectLine(2);
+    struct Step {
+        int at;
+        const char* text;
+        int selected;   // the selected line after it
+    };
+    const Step steps[] = {{3, "after", 2}, {0, "first", 3}, {3, "before", 4}, {7, "last", 4}, {9, "far", 4}, {-1, "no", 4}};
+    for (const Step& s : steps) {
+        list->insertLine(s.at, s.text);
+        EXPECT_EQ(list->selectedIndex(), s.selected) << s.text;
+    }
+    const std::vector<std::string> expected = {"first", "line 0", "line 1", "before", "line 2", "after", "line 3", "last"};
+    ASSERT_EQ(list->count(), int(expected.size()));
+    for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->lineText(i), expected[std::size_t(i)]) << i;
+}
+
 // A left press held and moved takes the selection along to the line under the pointer; held
 // below the list box, it goes past the last line shown and the lines scroll; the release lets
 // the mouse go, so a later move selects nothing. The element that moves a dragged line relies

@@ -130,6 +130,13 @@ public:
         n->topIndex = std::min(n->topIndex, lastTop);
         screen_.invalidate(*n);
     }
+    void insertLine(int index, std::string_view ansiText) override {
+        auto* n = node();
+        if (!n || index < 0 || index > int(n->lines.size())) return;
+        n->lines.emplace(n->lines.begin() + index, ansiText);
+        if (n->selected >= index) ++n->selected;
+        screen_.invalidate(*n);
+    }
     Rect lineArea(int index) const override {
         auto* n = node();
         if (!n) return {};

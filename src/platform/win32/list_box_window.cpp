@@ -117,6 +117,12 @@ void ListBoxWindow::removeLine(int index) {
     if (index >= 0 && index < count()) SendMessageA(hwnd(), LB_DELETESTRING, WPARAM(index), 0);
 }
 
+void ListBoxWindow::insertLine(int index, std::string_view ansiText) {
+    if (index < 0 || index > count()) return;
+    const std::string line(ansiText);
+    callControlAnsi(LB_INSERTSTRING, WPARAM(index), LPARAM(line.c_str()));
+}
+
 Rect ListBoxWindow::lineArea(int index) const {
     RECT r{};
     if (SendMessageA(hwnd(), LB_GETITEMRECT, WPARAM(index), LPARAM(&r)) == LB_ERR) return {};

@@ -50,6 +50,7 @@ public:
     void clear() override;
     void selectLine(int index) override;
     void removeLine(int index) override;
+    void insertLine(int index, std::string_view ansiText) override;
     Rect lineArea(int index) const override;
     void markDrop(int fromLine) override;
     int selectedIndex() const override;

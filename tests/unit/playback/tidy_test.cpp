@@ -264,6 +264,21 @@ TEST_F(Tidy, UndoPutsBackTheListBeforeTheLastChangeOnce) {
     }
 }
 
+// Undo of a move puts the entries back in their order, and what was added since stays after.
+TEST_F(Tidy, UndoOfAMoveKeepsWhatWasAddedSince) {
+    fill({"C:\\0.mp3", "C:\\1.mp3", "C:\\2.mp3", "C:\\3.mp3"});
+    select(0);
+    moveTo(2);
+    select(3);
+    moveUp();   // the last change: 1, 2, 3, 0
+    ASSERT_EQ(entries(), (Lines{"C:\\1.mp3", "C:\\2.mp3", "C:\\3.mp3", "C:\\0.mp3"}));
+    fill({"C:\\4.mp3", "C:\\5.mp3"});
+    menu(playlist_menu::kUndo);
+    EXPECT_EQ(entries(), (Lines{"C:\\1.mp3", "C:\\2.mp3", "C:\\0.mp3", "C:\\3.mp3", "C:\\4.mp3", "C:\\5.mp3"}));
+    EXPECT_EQ(lines(), (Lines{"1", "2", "0", "3", "4", "5"}));
+    EXPECT_EQ(selected(), 3) << "the selection stays on 3";
+}
+
 TEST_F(Tidy, UndoKeepsWhatWasAddedSinceAndTheCurrentTrack) {
     for (const auto& n : {"a", "b", "c"}) addTrack(n, 60000);
     sim.remove("C:\\Music\\a.mp3");
