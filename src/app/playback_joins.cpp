@@ -37,6 +37,7 @@ void joinPlayback(playback::PlaybackNetwork& playback, playlist::PlaylistNetwork
         .positionText = panels.formatter.workPoint(fp::kPosition),
         .plays = panels.formatter.workPoint(fp::kPlays),
         .trackTitle = panels.display.workPoint(display::display_points::kText),
+        .playingChanged = list.showPlaying,
     });
     // A start from outside takes the double click's road to the line it selected.
     playlist.join({
@@ -49,6 +50,8 @@ void joinPlayback(playback::PlaybackNetwork& playback, playlist::PlaylistNetwork
         .shuffleOn = player.shuffleOn,
         .repeatTrackOn = player.repeatTrackOn,
         .stopAfterTrackOn = player.stopAfterTrackOn,
+        .playing = player.active,
+        .playingIndex = player.namedIndex,
     });
 }
 

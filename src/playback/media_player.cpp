@@ -74,6 +74,7 @@ void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
         if (devicePlays()) return;
         closeDevice();
         startWatch();
+        elements::fire(onPlayingChange, elements::TData());
         return;
     }
     closeDevice();
@@ -83,6 +84,7 @@ void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
         media_.play(*device_, std::nullopt, Completion::Notify);
     }
     startWatch();
+    elements::fire(onPlayingChange, elements::TData());
 }
 
 void THIMediaPlayer::doStop(elements::TData&, std::uint16_t) {
@@ -91,6 +93,7 @@ void THIMediaPlayer::doStop(elements::TData&, std::uint16_t) {
         if (media_.seekTo(*device_, 0, Completion::Notify) != 0) media_.seekToStart(*device_, Completion::Notify);
     }
     watch_->stop();
+    elements::fire(onPlayingChange, elements::TData());
 }
 
 void THIMediaPlayer::doPause(elements::TData&, std::uint16_t) {
@@ -116,6 +119,7 @@ void THIMediaPlayer::doPosition(elements::TData& value, std::uint16_t) {
     else
         media_.play(*device_, to, Completion::Notify);
     startWatch();
+    elements::fire(onPlayingChange, elements::TData());
 }
 
 void THIMediaPlayer::doNewRound(elements::TData&, std::uint16_t) { passOvers_ = 0; }
@@ -136,6 +140,7 @@ void THIMediaPlayer::watchTick() {
         return;
     }
     watch_->stop();
+    elements::fire(onPlayingChange, elements::TData());
     if (!device_) {
         ++passOvers_;
         if (passOverLimit.joined() && passOvers_ >= elements::read(passOverLimit).toInt()) {

@@ -15,6 +15,8 @@
 //               the query fails
 //   getActive   1 while the device reads playing or paused, else 0
 //   onEndPlay   raised by the watch, no value
+//   onPlayingChange  raised, no value, at the end of doPlay, doStop and doPosition, and by the
+//               watch before onEndPlay: whether the device plays may have changed
 //
 // Devices: a FLAC, Ogg (.ogg, .oga), Opus or AAC (.m4a, .aac) file, its extension in any letter
 // case, opens with the MPEG-video device named, which hands it to the system's media framework
@@ -75,6 +77,8 @@ public:
     elements::DataLink passOverLimit;
 
     elements::EventLink onEndPlay;
+    // After a play, a stop and the end the watch finds: whether a track plays may have changed.
+    elements::EventLink onPlayingChange;
 
     void doPlay(elements::TData& value, std::uint16_t index);
     void doStop(elements::TData& value, std::uint16_t index);

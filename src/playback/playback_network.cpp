@@ -22,7 +22,7 @@ PlaybackNetwork::PlaybackNetwork(elements::Members& members, platform::Platform&
       positionReader_(members, "positionReader"), positionFanOut_(members, "positionFanOut", 2),
       seekFanOut_(members, "seekFanOut", 2), seekReader_(members, "seekReader"),
       entryRemover_(members, "entryRemover"), removalFanOut_(members, "removalFanOut", 2),
-      playOrder_(members, "playOrder", platform.chance()) {
+      playOrder_(members, "playOrder", platform.chance()), replacedFanOut_(members, "replacedFanOut", 2) {
     setUpTrackChoice();
     linkTrackChoice();
     linkPositionRoad();
@@ -99,6 +99,7 @@ void PlaybackNetwork::linkRemoval() {
     KESTRUNE_JOIN(remover.onIndex, eventLink<&elements::THIMemory::doValue>(*currentIndex_));
     KESTRUNE_JOIN(currentIndex_->onData, eventLink<&THIEntryRemover::doIndexWritten>(remover));
     KESTRUNE_JOIN(previousSubtractor_->op2, dataLink<&THIEntryRemover::getPreviousStep>(remover));
+    replacedFanOut_->outputs(eventLink<&THIPlayOrder::doReplaced>(*playOrder_), eventLink<&THIEntryRemover::doReplaced>(remover));
 }
 
 PlaybackNetwork::Inputs PlaybackNetwork::inputs() {
@@ -114,13 +115,14 @@ PlaybackNetwork::Inputs PlaybackNetwork::inputs() {
         .removeSelected = eventLink<&THIEntryRemover::doRemove>(*entryRemover_),
         .setCurrentIndex = eventLink<&elements::THIMemory::doValue>(*currentIndex_),
         .entryAdded = eventLink<&THIPlayOrder::doAdded>(*playOrder_),
-        .listReplaced = eventLink<&THIPlayOrder::doReplaced>(*playOrder_),
+        .listReplaced = eventLink<&THIHub::doEvent>(*replacedFanOut_),
         .toggleShuffle = eventLink<&THIPlayOrder::doToggle>(*playOrder_, THIPlayOrder::kShuffle),
         .toggleRepeatTrack = eventLink<&THIPlayOrder::doToggle>(*playOrder_, THIPlayOrder::kRepeat),
         .toggleStopAfterTrack = eventLink<&THIPlayOrder::doToggle>(*playOrder_, THIPlayOrder::kStopAfter),
         .setShuffle = eventLink<&THIPlayOrder::doSetMode>(*playOrder_, THIPlayOrder::kShuffle),
         .setRepeatTrack = eventLink<&THIPlayOrder::doSetMode>(*playOrder_, THIPlayOrder::kRepeat),
         .currentIndex = dataLink<&elements::THIMemory::getValue>(*currentIndex_),
+        .namedIndex = dataLink<&THIEntryRemover::getNamedIndex>(*entryRemover_),
         .active = dataLink<&THIMediaPlayer::getActive>(*mediaPlayer_),
         .position = dataLink<&THIMediaPlayer::getPosition>(*mediaPlayer_),
         .length = dataLink<&THIMediaPlayer::getLength>(*mediaPlayer_),
@@ -131,6 +133,7 @@ PlaybackNetwork::Inputs PlaybackNetwork::inputs() {
 }
 
 void PlaybackNetwork::join(const Needs& needs) {
+    KESTRUNE_JOIN(mediaPlayer_->onPlayingChange, needs.playingChanged);
     KESTRUNE_JOIN(selectedIndexSource_->data, needs.selectedIndex);
     playIndexFanOut_->outputs(eventLink<&elements::THIIf_else::doCompare>(*pastEndTest_),
                                eventLink<&THIArrayRW::doRead>(*trackReader_), needs.selectLine, elements::unjoined);

@@ -77,6 +77,8 @@ public:
         elements::EventLink setShuffle;           // 1 on, 0 off, as kept
         elements::EventLink setRepeatTrack;
         elements::DataLink currentIndex;
+        // The current-track index while its entry is still the one in the list, else -1.
+        elements::DataLink namedIndex;
         elements::DataLink active;                // 1 while a track plays or is paused
         elements::DataLink position;              // milliseconds
         elements::DataLink length;                // milliseconds
@@ -102,6 +104,8 @@ public:
         elements::EventLink positionText;
         elements::EventLink plays;
         elements::EventLink trackTitle;
+        // Of the list: a track started or stopped.
+        elements::EventLink playingChanged;
     };
 
     // The elements join `members`.
@@ -157,6 +161,8 @@ private:
     elements::Member<elements::THIHub> removalFanOut_;
     // The play modes, between the steps and the list-order road.
     elements::Member<THIPlayOrder> playOrder_;
+    // A new list: the play order's, then the index names no entry.
+    elements::Member<elements::THIHub> replacedFanOut_;
 };
 
 }  // namespace kestrune::playback

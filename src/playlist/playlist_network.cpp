@@ -238,10 +238,13 @@ PlaylistNetwork::Inputs PlaylistNetwork::inputs() {
         .selectedText = dataLink<&THIListBox::getString>(*listView_),
         .entries = &pathList_->array(),
         .listWindow = listView_.get(),
+        .showPlaying = eventLink<&THIListBox::doShowPlaying>(*listView_),
     };
 }
 
 void PlaylistNetwork::join(const Needs& needs) {
+    KESTRUNE_JOIN(listView_->playing, needs.playing);
+    KESTRUNE_JOIN(listView_->playingIndex, needs.playingIndex);
     KESTRUNE_JOIN(listView_->onDblClick, needs.play);
     KESTRUNE_JOIN(outsidePaths_->onPlay, needs.play);
     appendHub_->output(2, needs.entryAdded);

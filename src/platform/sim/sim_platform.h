@@ -116,6 +116,7 @@ struct ListBoxInfo {
     int topIndex = 0;                  // first line shown
     int visibleLines = 0;              // whole lines that fit in the client area
     bool scrollBarShown = false;
+    int boldLine = -1;                 // the line drawn in bold, as the list asks for it now
 };
 
 struct MessageBoxRecord {

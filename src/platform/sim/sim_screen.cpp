@@ -396,7 +396,8 @@ ListBoxInfo SimScreen::listBoxInfo(NativeHandle h) const {
     const WindowNode* n = node(h);
     if (!n || n->kind != WindowKind::ListBox)
         throw std::out_of_range("no list box with handle " + std::to_string(h));
-    return {n->lines, n->selected, n->topIndex, visibleLines(*n), scrollBarShown(*n)};
+    return {n->lines, n->selected, n->topIndex, visibleLines(*n), scrollBarShown(*n),
+            n->list.boldLine ? n->list.boldLine() : -1};
 }
 
 Rect SimScreen::closeBox(const WindowNode& t) const {

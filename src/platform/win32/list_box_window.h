@@ -46,6 +46,8 @@ public:
     void selectLine(int index) override;
     void removeLine(int index) override;
     Rect lineArea(int index) const override;
+    void showLine(int index) override;
+    void setFont(const FontParams& font) override;
     int selectedIndex() const override;
     std::string lineText(int index) const override;
     int count() const override;
@@ -58,7 +60,13 @@ private:
     void holdDrawing();
     void resumeDrawing();
 
+    // The lines are drawn by us, the system's way, to draw one of them bold
+    // (list_box_lines_win32.cpp).
+    void setLineHeight();
+    bool drawLine(const DRAWITEMSTRUCT& item);
+
     Rgb textColour_;
+    std::function<int()> boldLine_;
     bool drawingHeld_ = false;
     LRESULT reservedLines_ = 0;   // lines the control's table was last given room for
 };
