@@ -134,6 +134,8 @@ struct ListBoxParams {
     // The line drawn in bold (in the list's own face, size and colours), asked as the lines are
     // drawn; -1 for none, as without it. The lines keep their strings either way.
     std::function<int()> boldLine;
+    // The tooltip's text for a line, asked when the pointer has rested on it; empty shows none.
+    std::function<std::string(int line)> lineHint;
 };
 
 // A focused push button shows the system's dotted focus rectangle over its paint, 2 pixels

@@ -19,6 +19,7 @@ std::unique_ptr<platform::Window> THIListBox::createWindow(platform::Window* par
     params.verticalScroll = verticalScroll;
     params.integralHeight = integralHeight;
     params.boldLine = [this] { return playingLine(); };
+    params.lineHint = [this](int line) { return lineHint(line); };
     auto box = platform().windows().createListBox(*parentWindow, params);
     listBox_ = box.get();
     if (box) box->setVisible(visible);

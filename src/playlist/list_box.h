@@ -20,6 +20,7 @@
 
 #include <cstdint>
 
+#include "elements/array_access.h"
 #include "elements/win.h"
 
 namespace kestrune::playlist {
@@ -37,6 +38,8 @@ public:
     elements::EventLink onDblClick;
     elements::DataLink playing;
     elements::DataLink playingIndex;
+    // The full paths, for a line's tooltip (track_hint.h), asked for when it shows.
+    const elements::ArrayAccess* paths = nullptr;
 
     void doAdd(elements::TData& value, std::uint16_t index);
     void doClear(elements::TData& value, std::uint16_t index);
@@ -58,7 +61,8 @@ protected:
     platform::WindowEvents makeEvents() override;
 
 private:
-    int playingLine();   // -1 when none (list_box_playing.cpp)
+    int playingLine();   // -1 when none (list_box_tracks.cpp)
+    std::string lineHint(int line);
 
     platform::ListBox* listBox_ = nullptr;   // the window THIWin owns
     bool playing_ = false;

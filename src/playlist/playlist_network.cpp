@@ -157,6 +157,7 @@ void PlaylistNetwork::link() {
     KESTRUNE_JOIN(nameFormatter_->onResult, eventLink<&THIListBox::doAdd>(*listView_));
 
     KESTRUNE_JOIN(rebuild_->array, &pathList_->array());
+    KESTRUNE_JOIN(listView_->paths, &pathList_->array());
     KESTRUNE_JOIN(rebuild_->onItem, eventLink<&THIHub::doEvent>(*lineHub_));
 
     clearHub_->outputs(eventLink<&THIListBox::doClear>(*listView_), eventLink<&THIStrList::doClear>(*pathList_));

@@ -400,6 +400,12 @@ ListBoxInfo SimScreen::listBoxInfo(NativeHandle h) const {
             n->list.boldLine ? n->list.boldLine() : -1};
 }
 
+std::string SimScreen::listBoxHint(NativeHandle h, int line) const {
+    const ListBoxInfo box = listBoxInfo(h);
+    const WindowNode* n = node(h);
+    return line >= 0 && line < int(box.lines.size()) && n->list.lineHint ? n->list.lineHint(line) : std::string();
+}
+
 Rect SimScreen::closeBox(const WindowNode& t) const {
     return {t.bounds.width - kFrameWidth - 2 - kCaptionButtonWidth, kFrameWidth + 2,
             kCaptionButtonWidth, kCaptionButtonHeight};

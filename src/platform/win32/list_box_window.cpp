@@ -24,7 +24,8 @@ ListBoxStyles listBoxStyles(const ListBoxParams& params) {
 }
 
 ListBoxWindow::ListBoxWindow(BackendContext& context, HWND parent, const ListBoxParams& params)
-    : WindowOf<ListBox>(context, params.background), textColour_(params.textColour), boldLine_(params.boldLine) {
+    : WindowOf<ListBox>(context, params.background), textColour_(params.textColour), boldLine_(params.boldLine),
+      lineHint_(params.lineHint) {
     const ListBoxStyles styles = listBoxStyles(params);
     createControl(styles.exStyle, "LISTBOX", styles.style, params.bounds, parent);
     if (hwnd()) {
@@ -78,6 +79,8 @@ LRESULT ListBoxWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         resumeDrawing();
         return 0;
     }
+    LRESULT result = 0;
+    if (onHintMessage(message, lParam, result)) return result;
     return NativeWindow::onMessage(message, wParam, lParam);
 }
 

@@ -1,5 +1,6 @@
-// THIListBox's playing line (see list_box.h).
+// THIListBox's playing line and its lines' tooltips (see list_box.h).
 #include "playlist/list_box.h"
+#include "playlist/track_hint.h"
 
 namespace kestrune::playlist {
 
@@ -14,6 +15,11 @@ void THIListBox::doShowPlaying(elements::TData&, std::uint16_t) {
     if (!listBox_) return;
     listBox_->repaint();
     listBox_->showLine(playingLine());
+}
+
+std::string THIListBox::lineHint(int line) {
+    const auto path = paths ? paths->item(line) : std::nullopt;
+    return path ? trackHint(platform().files(), platform().codePages(), path->toText()) : std::string();
 }
 
 }  // namespace kestrune::playlist
