@@ -46,12 +46,17 @@ bool ListBoxWindow::onHintMessage(UINT message, LPARAM lParam, LRESULT& result) 
         SendMessageW(tip_, TTM_ADDTOOLW, 0, LPARAM(&tool));
         // A width makes the tip break at its line ends.
         SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 1000);
+        hintLine_ = -2;
     }
     const LRESULT at = SendMessageW(hwnd(), LB_ITEMFROMPOINT, 0, lParam);
     const int line = HIWORD(at) ? -1 : int(LOWORD(at));
     if (line != hintLine_) {
         hintLine_ = line;
         SendMessageW(tip_, TTM_POP, 0, 0);
+        // The tip saw this move before it was popped (or made): seen again, it starts the wait
+        // for a pointer that rests from here.
+        MSG move{hwnd(), WM_MOUSEMOVE, 0, lParam, 0, {}};
+        SendMessageW(tip_, TTM_RELAYEVENT, 0, LPARAM(&move));
     }
     return false;
 }
