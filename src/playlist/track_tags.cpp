@@ -50,16 +50,22 @@ std::string undoUnsynchronisation(std::string_view bytes) {
     return out;
 }
 
-// The undone bytes of a tag unsynchronised as a whole, read as the file would be.
-class BytesReader final : public FileReader {
+// What the reader reads from: the file, or the undone bytes of an ID3v2 tag unsynchronised as a
+// whole. A read's bytes stay until the next read.
+class Source {
 public:
-    explicit BytesReader(std::string bytes) : bytes_(std::move(bytes)) {}
-    std::uint64_t size() const override { return bytes_.size(); }
-    std::string read(std::uint64_t offset, std::size_t length) override {
-        return offset < bytes_.size() ? bytes_.substr(std::size_t(offset), length) : std::string();
+    explicit Source(FileReader& file) : file_(file) {}
+    std::uint64_t size() const { return undone_ ? undone_->size() : file_.size(); }
+    std::string_view read(std::uint64_t at, std::size_t length) {
+        if (!undone_) bytes_ = file_.read(at, length);
+        else bytes_ = at < undone_->size() ? undone_->substr(std::size_t(at), length) : std::string();
+        return bytes_;
     }
+    void undo(std::string bytes) { undone_ = std::move(bytes); }
 
 private:
+    FileReader& file_;
+    std::optional<std::string> undone_;
     std::string bytes_;
 };
 
@@ -67,33 +73,33 @@ private:
 // does every later one. `keep` bounds what is read of a long field; the rest is passed over.
 class Cursor {
 public:
-    Cursor(FileReader& file, std::uint64_t at, std::uint64_t end) : file_(file), at_(at), end_(end) {}
-    std::string take(std::uint64_t length, std::size_t keep = kLongestText) {
+    Cursor(Source& source, std::uint64_t at, std::uint64_t end) : source_(source), at_(at), end_(std::max(at, end)) {}
+    std::string_view take(std::uint64_t length, std::size_t keep = kLongestText) {
         if (!whole_ || length > end_ - at_) {
             whole_ = false;
             return {};
         }
         const std::size_t wanted = std::size_t(std::min<std::uint64_t>(length, keep));
-        std::string bytes = wanted ? file_.read(at_, wanted) : std::string();
+        const std::string_view bytes = wanted ? source_.read(at_, wanted) : std::string_view();
         whole_ = bytes.size() == wanted;
         at_ += length;
         return bytes;
     }
-    std::uint64_t number(int bytes) {
-        const std::string field = take(std::uint64_t(bytes));
-        return whole_ ? littleEndian(field, 0, bytes) : 0;
+    std::uint64_t number(int bytes, bool big = false) {
+        const std::string_view field = take(std::uint64_t(bytes));
+        return !whole_ ? 0 : big ? bigEndian(field, 0, bytes) : littleEndian(field, 0, bytes);
     }
+    void fail() { whole_ = false; }
     bool whole() const { return whole_; }
     bool more(std::uint64_t bytes) const { return whole_ && end_ - at_ >= bytes; }
     std::uint64_t at() const { return at_; }
 
 private:
-    FileReader& file_;
+    Source& source_;
     std::uint64_t at_;
     std::uint64_t end_;
     bool whole_ = true;
 };
-
 class Text {
 public:
     explicit Text(platform::CodePages& pages) : pages_(pages) {}
@@ -165,147 +171,123 @@ void fill(std::string& field, std::string text) {
 
 bool complete(const TrackTags& tags) { return !tags.title.empty() && !tags.artist.empty() && !tags.album.empty(); }
 
+// The field of an ID3v2 frame (2.2's ids are the first three letters of these, but for the
+// artist's), or nothing for a frame passed over.
 std::string* id3v2Field(std::string_view id, TrackTags& tags) {
-    if (id == "TIT2" || id == "TT2") return &tags.title;
-    if (id == "TPE1" || id == "TP1") return &tags.artist;
-    if (id == "TALB" || id == "TAL") return &tags.album;
+    for (const auto& [name, field] : {std::pair{"TIT2", &tags.title}, {"TPE1", &tags.artist}, {"TALB", &tags.album},
+                                      {"TT2", &tags.title}, {"TP1", &tags.artist}, {"TAL", &tags.album}})
+        if (id == name) return field;
     return nullptr;
 }
 
-bool frameId(std::string_view id) {
-    return std::all_of(id.begin(), id.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
-}
-
-void readId3v2(FileReader& file, Text& text, TrackTags& tags) {
-    const std::string head = file.read(0, 10);
+void readId3v2(Source& source, Text& text, TrackTags& tags) {
+    const std::string head(source.read(0, 10));
     if (head.size() < 10 || !head.starts_with("ID3")) return;
     const unsigned major = byteAt(head, 3), flags = byteAt(head, 5);
     const auto declared = syncSafe(head, 6);
     // 2.2 named a compression it never defined: such a tag cannot be read.
     if (major < 2 || major > 4 || byteAt(head, 4) == 0xFF || !declared || (major == 2 && (flags & 0x40))) return;
-    FileReader* tag = &file;
-    std::uint64_t at = 10, end = std::min(10 + *declared, file.size());
-    std::optional<BytesReader> undone;
-    if ((flags & 0x80) && major < 4) {
-        undone.emplace(undoUnsynchronisation(file.read(10, std::size_t(end - 10))));
-        tag = &*undone;
-        at = 0;
-        end = undone->size();
-    }
+    const std::uint64_t end = std::min(10 + *declared, source.size());
+    const bool undone = (flags & 0x80) && major < 4;
+    if (undone) source.undo(undoUnsynchronisation(source.read(10, std::size_t(end - 10))));
+    Cursor tag(source, undone ? 0 : 10, undone ? source.size() : end);
     if (major > 2 && (flags & 0x40)) {
-        const std::string extended = tag->read(at, 4);
-        if (extended.size() < 4) return;
         // 2.3 counts the bytes after its size; 2.4 counts them all, at least its six.
-        const auto size = major == 3 ? std::optional(4 + bigEndian(extended, 0, 4)) : syncSafe(extended, 0);
-        if (!size || *size < 6 || *size > end - at) return;
-        at += *size;
+        const std::string size(tag.take(4));
+        const auto length = major == 3 ? std::optional(4 + bigEndian(size, 0, 4)) : syncSafe(size, 0);
+        if (!tag.whole() || !length || *length < 6) return;
+        tag.take(*length - 4, 0);
     }
-    const std::size_t idLength = major == 2 ? 3 : 4, headLength = major == 2 ? 6 : 10;
-    while (end - at >= headLength && !complete(tags)) {
-        const std::string frame = tag->read(at, headLength);
-        if (frame.size() < headLength || !frameId(std::string_view(frame).substr(0, idLength))) return;
+    const std::size_t idLength = major == 2 ? 3 : 4;
+    while (tag.more(idLength + 3) && !complete(tags)) {
+        const std::string frame(tag.take(major == 2 ? 6 : 10));
+        const std::string_view id = std::string_view(frame).substr(0, idLength);
+        if (!tag.whole() || id.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") != std::string_view::npos) return;
         const auto size = major == 2 ? std::optional(bigEndian(frame, 3, 3))
                         : major == 3 ? std::optional(bigEndian(frame, 4, 4)) : syncSafe(frame, 4);
-        if (!size || *size == 0 || *size > end - at - headLength) return;
-        const std::uint64_t body = at + headLength;
-        at = body + *size;
-        std::string* field = id3v2Field(std::string_view(frame).substr(0, idLength), tags);
-        if (!field || !field->empty()) continue;
         const unsigned format = major == 2 ? 0 : byteAt(frame, 9);
-        // Compressed or encrypted frames are passed over; a group's mark and 2.4's data length
-        // come before the text.
-        if (major == 3 ? (format & 0xC0) != 0 : (format & 0x0C) != 0) continue;
+        // A group's mark and 2.4's data length come before the text.
         const std::uint64_t before = major == 3 ? (format & 0x20 ? 1 : 0) : (format & 0x40 ? 1 : 0) + (format & 0x01 ? 4 : 0);
-        if (before >= *size) continue;
-        std::string bytes = tag->read(body + before, std::size_t(std::min<std::uint64_t>(*size - before, kLongestText)));
+        std::string* field = id3v2Field(id, tags);
+        // Compressed and encrypted frames are passed over, as are all but text frames.
+        const bool wanted = field && field->empty() && !(major == 3 ? format & 0xC0 : format & 0x0C);
+        if (!size || *size == 0) return;
+        tag.take(std::min<std::uint64_t>(before, *size), 0);
+        std::string bytes(tag.take(*size - std::min<std::uint64_t>(before, *size), wanted ? kLongestText : 0));
+        if (!tag.whole()) return;
         if (major == 4 && ((flags & 0x80) || (format & 0x02))) bytes = undoUnsynchronisation(bytes);
-        *field = text.frame(bytes);
+        if (wanted) *field = text.frame(bytes);
     }
 }
 
-void readId3v1(FileReader& file, Text& text, TrackTags& tags) {
-    if (file.size() < 128) return;
-    const std::string tag = file.read(file.size() - 128, 128);
+void readId3v1(Source& source, Text& text, TrackTags& tags) {
+    if (source.size() < 128) return;
+    const std::string_view tag = source.read(source.size() - 128, 128);
     if (tag.size() < 128 || !tag.starts_with("TAG")) return;
-    fill(tags.title, text.legacy(std::string_view(tag).substr(3, 30)));
-    fill(tags.artist, text.legacy(std::string_view(tag).substr(33, 30)));
-    fill(tags.album, text.legacy(std::string_view(tag).substr(63, 30)));
+    for (int k = 0; k < 3; ++k) fill((&tags.title)[k], text.legacy(tag.substr(3 + 30 * std::size_t(k), 30)));
 }
 
 // The GUIDs of ASF's objects as they lie in the file.
 constexpr std::string_view kAsfHeader{"\x30\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C", 16};
 constexpr std::string_view kAsfContent{"\x33\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C", 16};
 constexpr std::string_view kAsfExtendedContent{"\x40\xA4\xD0\xD2\x07\xE3\xD2\x11\x97\xF0\x00\xA0\xC9\x5E\xA8\x50", 16};
+constexpr std::string_view kAsfAlbum{"W\0M\0/\0A\0l\0b\0u\0m\0T\0i\0t\0l\0e\0\0\0", 28};
 
-void readAsfContent(Cursor object, Text& text, TrackTags& tags) {
-    std::uint64_t lengths[5];
-    for (auto& length : lengths) length = object.number(2);
-    // Title and author; copyright, description and rating follow, unread.
-    const std::string title = object.take(lengths[0]);
-    const std::string author = object.take(lengths[1]);
-    if (!object.whole()) return;
-    fill(tags.title, text.utf16(title, false));
-    fill(tags.artist, text.utf16(author, false));
-}
-
-void readAsfExtendedContent(Cursor object, Text& text, TrackTags& tags) {
-    static constexpr std::string_view kAlbum{"W\0M\0/\0A\0l\0b\0u\0m\0T\0i\0t\0l\0e\0\0\0", 28};
-    for (std::uint64_t count = object.number(2); count > 0 && object.whole(); --count) {
-        const std::string name = object.take(object.number(2), kAlbum.size() + 1);
-        const std::uint64_t type = object.number(2);
-        const std::uint64_t length = object.number(2);
-        // A Unicode string's value only; any other is passed over by its length.
-        const bool album = name == kAlbum && type == 0;
-        const std::string value = object.take(length, album ? kLongestText : 0);
-        if (album && object.whole()) fill(tags.album, text.utf16(value, false));
+void readAsfObject(std::string_view guid, Cursor object, Text& text, TrackTags& tags) {
+    if (guid == kAsfContent) {
+        // Title and author; copyright, description and rating follow, unread.
+        const std::uint64_t title = object.number(2), author = object.number(2);
+        object.take(6, 0);
+        std::string found[2];
+        for (int k = 0; k < 2; ++k) found[k] = text.utf16(object.take(k ? author : title), false);
+        if (!object.whole()) return;
+        fill(tags.title, std::move(found[0]));
+        fill(tags.artist, std::move(found[1]));
+    } else if (guid == kAsfExtendedContent) {
+        for (std::uint64_t count = object.number(2); count > 0 && object.whole(); --count) {
+            const bool album = object.take(object.number(2), kAsfAlbum.size() + 1) == kAsfAlbum;
+            // A Unicode string's value only; any other is passed over by its length.
+            const bool text16 = object.number(2) == 0;
+            const std::string_view value = object.take(object.number(2), album && text16 ? kLongestText : 0);
+            if (album && text16 && object.whole()) fill(tags.album, text.utf16(value, false));
+        }
     }
-}
-
-bool readAsf(FileReader& file, Text& text, TrackTags& tags) {
-    const std::string head = file.read(0, 30);
-    if (head.size() < 30 || !head.starts_with(kAsfHeader)) return false;
-    const std::uint64_t end = std::min(littleEndian(head, 16, 8), file.size());
-    Cursor objects(file, 30, std::max<std::uint64_t>(end, 30));
-    while (objects.more(24) && !complete(tags)) {
-        const std::uint64_t at = objects.at();
-        const std::string guid = objects.take(16);
-        const std::uint64_t size = objects.number(8);
-        if (size < 24) return true;
-        objects.take(size - 24, 0);
-        if (!objects.whole()) return true;
-        if (guid == kAsfContent) readAsfContent(Cursor(file, at + 24, at + size), text, tags);
-        if (guid == kAsfExtendedContent) readAsfExtendedContent(Cursor(file, at + 24, at + size), text, tags);
-    }
-    return true;
 }
 
 void readInfo(Cursor list, Text& text, TrackTags& tags) {
     while (list.more(8)) {
-        const std::string id = list.take(4);
+        const std::string id(list.take(4));
         const std::uint64_t size = list.number(4);
-        const std::string value = list.take(size);
+        const std::string_view value = list.take(size);
         if (!list.whole()) return;
+        for (int k = 0; k < 3; ++k)
+            if (id == std::string_view("INAMIARTIPRD").substr(4 * std::size_t(k), 4)) fill((&tags.title)[k], text.legacy(value));
         if (list.more(1) && (size & 1)) list.take(1, 0);
-        if (id == "INAM") fill(tags.title, text.legacy(value));
-        if (id == "IART") fill(tags.artist, text.legacy(value));
-        if (id == "IPRD") fill(tags.album, text.legacy(value));
     }
 }
 
-bool readRiff(FileReader& file, Text& text, TrackTags& tags) {
-    const std::string head = file.read(0, 12);
-    if (head.size() < 12 || !head.starts_with("RIFF")) return false;
-    const std::uint64_t end = std::min(8 + littleEndian(head, 4, 4), file.size());
-    Cursor chunks(file, 12, std::max<std::uint64_t>(end, 12));
-    while (chunks.more(8) && !complete(tags)) {
-        const std::string id = chunks.take(4);
-        const std::uint64_t size = chunks.number(4);
-        const std::uint64_t body = chunks.at();
-        // A chunk is padded to an even size; the pad of the last one may be missing.
-        chunks.take(size, 0);
-        if (!chunks.whole() || (id == "LIST" && size < 4)) return true;
-        if (chunks.more(1) && (size & 1)) chunks.take(1, 0);
-        if (id == "LIST" && file.read(body, 4) == "INFO") readInfo(Cursor(file, body + 4, body + size), text, tags);
+// ASF objects (a GUID and a size that counts the head) and RIFF chunks (four letters and a size
+// that leaves out the head, padded to an even size; the pad of the last one may be missing),
+// walked inside the header or the file as far as their sizes hold.
+bool readAsfOrRiff(Source& source, Text& text, TrackTags& tags) {
+    const std::string head(source.read(0, 30));
+    const bool asf = head.starts_with(kAsfHeader), riff = head.starts_with("RIFF");
+    if (head.size() < (asf ? 30u : 12u) || !(asf || riff)) return false;
+    const std::uint64_t end = asf ? littleEndian(head, 16, 8) : 8 + littleEndian(head, 4, 4);
+    const int idLength = asf ? 16 : 4, sizeLength = asf ? 8 : 4;
+    Cursor items(source, asf ? 30 : 12, std::min(end, source.size()));
+    while (items.more(std::uint64_t(idLength + sizeLength)) && !complete(tags)) {
+        const std::string id(items.take(std::uint64_t(idLength)));
+        const std::uint64_t size = items.number(sizeLength);
+        const std::uint64_t body = items.at();
+        const std::uint64_t length = asf ? size - 24 : size;
+        // An object smaller than its head, or a LIST without its type, cannot be.
+        if (asf ? size < 24 : id == "LIST" && size < 4) return true;
+        items.take(length, 0);
+        if (!items.whole()) return true;
+        if (riff && items.more(1) && (size & 1)) items.take(1, 0);
+        if (asf) readAsfObject(id, Cursor(source, body, body + length), text, tags);
+        else if (id == "LIST" && source.read(body, 4) == "INFO") readInfo(Cursor(source, body + 4, body + size), text, tags);
     }
     return true;
 }
@@ -315,9 +297,11 @@ bool readRiff(FileReader& file, Text& text, TrackTags& tags) {
 TrackTags readTrackTags(platform::FileReader& file, platform::CodePages& codePages) {
     Text text(codePages);
     TrackTags tags;
-    if (readAsf(file, text, tags) || readRiff(file, text, tags)) return tags;
-    readId3v2(file, text, tags);
-    if (!complete(tags)) readId3v1(file, text, tags);
+    Source source(file);
+    if (readAsfOrRiff(source, text, tags)) return tags;
+    readId3v2(source, text, tags);
+    Source whole(file);
+    if (!complete(tags)) readId3v1(whole, text, tags);
     return tags;
 }
 
