@@ -51,22 +51,30 @@ std::string undoUnsynchronisation(std::string_view bytes) {
 }
 
 // What the reader reads from: the file, or the undone bytes of an ID3v2 tag unsynchronised as a
-// whole. A read's bytes stay until the next read.
+// whole. A short read takes a whole block of the file, which the reads after it use while they
+// fall inside it: the heads and texts of a tag lie together, and each read of the file costs the
+// system a call. A read's bytes stay until the next read.
 class Source {
 public:
     explicit Source(FileReader& file) : file_(file) {}
     std::uint64_t size() const { return undone_ ? undone_->size() : file_.size(); }
     std::string_view read(std::uint64_t at, std::size_t length) {
-        if (!undone_) bytes_ = file_.read(at, length);
-        else bytes_ = at < undone_->size() ? undone_->substr(std::size_t(at), length) : std::string();
-        return bytes_;
+        if (undone_) return at < undone_->size() ? std::string_view(*undone_).substr(std::size_t(at), length) : std::string_view();
+        if (at < blockAt_ || at - blockAt_ + length > block_.size()) {
+            if (length > kBlock) return block_ = file_.read(blockAt_ = at, length);
+            block_ = file_.read(blockAt_ = at, kBlock);
+        }
+        return std::string_view(block_).substr(std::size_t(std::min<std::uint64_t>(at - blockAt_, block_.size())), length);
     }
     void undo(std::string bytes) { undone_ = std::move(bytes); }
 
 private:
+    static constexpr std::size_t kBlock = 4096;
+
     FileReader& file_;
     std::optional<std::string> undone_;
-    std::string bytes_;
+    std::string block_;
+    std::uint64_t blockAt_ = 0;
 };
 
 // Fields read one after another inside [at, end): one that would run past the end fails, and so

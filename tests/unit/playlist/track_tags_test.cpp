@@ -194,7 +194,8 @@ TEST_F(TrackTagsTest, LegacyTextIsReadInTheSystemsLegacyCodePage) {
 }
 
 // A large picture before the title costs nothing: the reader reads the heads it passes, not the
-// bodies. A tag unsynchronised as a whole must be read whole.
+// bodies, each read a block of 4 KB at most (the frames after a head lie in its block). A tag
+// unsynchronised as a whole must be read whole.
 TEST_F(TrackTagsTest, OnlyTheBytesNeededAreRead) {
     const std::string picture = frame(3, "APIC", "\0image/jpeg\0\x03\0"s + std::string(5 << 20, '\x7F'));
     const struct {
@@ -202,11 +203,11 @@ TEST_F(TrackTagsTest, OnlyTheBytesNeededAreRead) {
         std::string bytes;
         std::uint64_t most;
     } cases[] = {
-        {"a picture before the title", id3v2(3, picture + kFrames3) + kSound, 200},
-        {"the frames after the title, album and artist", id3v2(3, kFrames3 + picture) + kSound, 120},
-        {"a WAV's sound before its INFO", riff(kWaveFormat + chunk("data", std::string(5 << 20, 'd')) + info(chunk("INAM", "N"))), 300},
+        {"a picture before the title", id3v2(3, picture + kFrames3) + kSound, 2 * 4096},
+        {"the frames after the title, album and artist", id3v2(3, kFrames3 + picture) + kSound, 4096},
+        {"a WAV's sound before its INFO", riff(kWaveFormat + chunk("data", std::string(5 << 20, 'd')) + info(chunk("INAM", "N"))), 2 * 4096},
         {"a WMA's picture descriptor", asfFile(asfExtended(2, asfDescriptor(u"WM/Picture", 1, std::string(60000, 'p')) +
-                                                                  asfDescriptor(u"WM/AlbumTitle", 0, utf16(u"A")))), 300},
+                                                                  asfDescriptor(u"WM/AlbumTitle", 0, utf16(u"A")))), 2 * 4096},
     };
     for (const auto& c : cases) {
         const std::uint64_t before = files.bytesReadByRanges();
