@@ -1,7 +1,7 @@
 // What must hold for the tags read from any file: each text well formed in the process's code
 // page (UTF-8 here), without a 0 or a trailing space, no longer than what the reader keeps of one
-// text; the same on a second read; and no byte of the file read more than twice over, so that
-// no size, however it lies, sends the reader back over what it has read or past the file's end.
+// text; the same on a second read; and no byte of the file read more than three times over, so
+// that no size, however it lies, sends the reader back and forth over what it has read.
 // The fuzz target and the corpus replay test both check it.
 #ifndef KESTRUNE_TESTS_FUZZ_TRACK_TAGS_PROPERTIES_H
 #define KESTRUNE_TESTS_FUZZ_TRACK_TAGS_PROPERTIES_H
@@ -45,9 +45,9 @@ inline std::string trackTagsFault(std::string_view file) {
             if (!text->empty() && text->back() == ' ') return "a text with a trailing space";
             if (text->size() > 3 * 4096) return "a text longer than the reader keeps";
         }
-        // Every head is read once, the tag's head and an ID3v1 tag perhaps twice, and a whole
-        // unsynchronised tag once more: a few small reads of the start besides.
-        if (reader.bytesRead() > 2 * file.size() + 64) return "bytes read more than twice over";
+        // The first block of the file, a whole unsynchronised tag read again to be undone, and
+        // the ID3v1 tag at the end: a byte may lie in all three.
+        if (reader.bytesRead() > 3 * file.size()) return "bytes read more than three times over";
         CountingReader again(file);
         if (readTrackTags(again, pages) != tags) return "a second read gave other tags";
     }
