@@ -67,12 +67,9 @@ def time_kestrune(harness, watcher, playlist, lines, work):
     try:
         window = harness.wait_window(harness.MAIN_CAPTION, process=program)
         box = window.find(cls="ListBox")
-        x, y = box.client_point(30, 8)
-        harness.press(x, y, 3)
-        harness.release(3)
-        menu = harness.wait_window(cls="#32768", timeout=10, settle=0.5)
-        # "Открыть" is the last item: a few pixels above the menu's bottom edge.
-        harness.click(menu.rect.left + menu.rect.width // 2, menu.rect.bottom - 10)
+        # The menu's "Открыть" by its key: the menu's items below it moved as items joined it.
+        harness.click(*box.client_point(30, 8))
+        harness.key("ctrl+o")
         harness.wait_window("Открыть плейлист", timeout=20)
         harness.type_text(harness.wine_path(playlist))
         return timed_return(harness, program, watcher, box.hwnd, lines)
