@@ -5,6 +5,7 @@
 // The wave device names itself; the DirectShow device (MP3, WMA) sends 0 in place of its id,
 // and at its end's notification may still read playing at its length for a moment. A
 // notification is posted: it reaches the receiver as the loop takes it, never inside a command.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,14 @@ TEST_P(SecondDevice, OpensWhileTheFirstPlaysAndPlaysWhenItHasEnded) {
     const auto& [first, second] = GetParam();
     open(first);
     ASSERT_EQ(mci.play(device, kFrom, Completion::Notify), 0u);
+    // Real time also runs while the second opens (an MP3's open takes tens of milliseconds
+    // under Wine) and past the ends of the waits on a busy machine; the simulation's clock
+    // moves only in pass().
+    using Clock = std::chrono::steady_clock;
+    const auto msSince = [](Clock::time_point from) {
+        return int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - from).count());
+    };
+    const Clock::time_point played = Clock::now();
     driver->pass(300);
     const auto opened = mci.open(driver->tone(second.file, second.length));
     ASSERT_TRUE(opened) << second.file;
@@ -206,8 +215,10 @@ TEST_P(SecondDevice, OpensWhileTheFirstPlaysAndPlaysWhenItHasEnded) {
     EXPECT_EQ(mci.length(ahead), second.length);
     EXPECT_EQ(mci.mode(device), MediaMode::Playing);
 
-    const int left = int(first.length - kFrom) - 300;
-    const int took = passUntilHeard(left + kStartLagMs + driver->slackMs());
+    const int left = int(first.length - kFrom) - (driver->real() ? msSince(played) : 300);
+    const Clock::time_point waiting = Clock::now();
+    const int waited = passUntilHeard(left + kStartLagMs + driver->slackMs());
+    const int took = driver->real() ? msSince(waiting) : waited;
     ASSERT_EQ(notices(), std::vector<Notice>{Notice::Successful}) << names(heard);
     EXPECT_EQ(heard[0].from, first.wave ? device : 0u);
     EXPECT_GE(took, left - driver->slackMs()) << "the first ended early";
