@@ -57,4 +57,16 @@ std::string Win32CodePages::processFromLegacy(std::string_view bytes) { return c
 std::string Win32CodePages::utf8FromProcess(std::string_view text) { return convert(process_, CP_UTF8, text); }
 std::string Win32CodePages::processFromUtf8(std::string_view bytes) { return convert(CP_UTF8, process_, bytes); }
 
+std::optional<std::string> Win32CodePages::processFromWellFormedUtf8(std::string_view bytes) {
+    const auto wide = wideFrom(CP_UTF8, bytes, MB_ERR_INVALID_CHARS);
+    if (!wide) return std::nullopt;
+    return bytesFrom(process_, *wide);
+}
+
+// Without WC_ERR_INVALID_CHARS the system writes a lone surrogate as U+FFFD in UTF-8, and as
+// the default character in another page, as it does any character that page lacks.
+std::string Win32CodePages::processFromUtf16(std::u16string_view units) {
+    return bytesFrom(process_, std::wstring_view(reinterpret_cast<const wchar_t*>(units.data()), units.size()));
+}
+
 }  // namespace kestrune::platform::win32
