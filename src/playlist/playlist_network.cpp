@@ -66,7 +66,7 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
       folderSearch_(members, "folderSearch", platform.files()),
       saveDialog_(members, "saveDialog", platform.dialogs()),
       playlistOpenDialog_(members, "playlistOpenDialog", platform.dialogs()),
-      loadHub_(members, "loadHub", 4),
+      loadHub_(members, "loadHub", 5),
       menuTrigger_(members, "menuTrigger", 2),
       popupMenu_(members, "popupMenu", platform),
       itemSwitch_(members, "itemSwitch", std::size_t(playlist_menu::kItemCount)),
@@ -222,9 +222,10 @@ void PlaylistNetwork::link() {
     KESTRUNE_JOIN(playlistOpenDialog_->onExecute, eventLink<&THIPlaylistReader::doOpen>(*playlistReader_));
     KESTRUNE_JOIN(playlistReader_->onLoad, eventLink<&THIHub::doEvent>(*loadHub_));
     // One load and one rebuild; only a foreign list's entries after its leading tracks follow,
-    // one by one, as its read entries do.
+    // one by one, as its read entries do, once playback heard of the new list (output 3, join()).
     loadHub_->outputs(eventLink<&THIListBox::doClear>(*listView_), eventLink<&THIStrList::doLoad>(*pathList_),
-                       eventLink<&THIArrayEnum::doStart>(*rebuild_), eventLink<&THIStrList::doRest>(*pathList_));
+                       eventLink<&THIArrayEnum::doStart>(*rebuild_), elements::unjoined,
+                       eventLink<&THIStrList::doRest>(*pathList_));
     KESTRUNE_JOIN(pathList_->onRest, eventLink<&THIPlaylistReader::doEntry>(*playlistReader_));
 
     // The context menu: a right press opens it; the chosen item's command runs once it closed.
