@@ -134,10 +134,11 @@ void appendNumber(std::string& text, std::size_t n) {
         }
     }
     // ASCII is the same bytes in every page and needs no mark; legacy bytes that are
-    // well-formed UTF-8 would be read back as UTF-8.
+    // well-formed UTF-8 would be read back as UTF-8 (the rest of a text not ASCII is not ASCII
+    // in the legacy page either).
     if (platform::isAscii(text)) return text;
     if (auto legacy = format.legacy ? pages.legacyFromProcess(text) : std::nullopt;
-        legacy && (platform::isAscii(*legacy) || !pages.processFromWellFormedUtf8(*legacy)))
+        legacy && !pages.isWellFormedUtf8(*legacy))
         return *std::move(legacy);
     std::string utf8 = pages.utf8FromProcess(text);
     if (format.mark) utf8.insert(0, kUtf8ByteOrderMark.data(), kUtf8ByteOrderMark.size());

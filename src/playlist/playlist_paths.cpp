@@ -43,7 +43,8 @@ bool sameLetters(std::string_view a, std::string_view b) {
 [[gnu::noinline]] std::string foreignPlaylistText(std::string_view bytes, platform::CodePages& pages,
                                                   bool legacy) {
     // Notepad's "Unicode" and PowerShell's redirection; an odd last byte is dropped.
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+    const unsigned mark = bytes.size() < 2 ? 0 : unsigned(static_cast<unsigned char>(bytes[0])) << 8 | static_cast<unsigned char>(bytes[1]);
+    if (mark == 0xFFFE || mark == 0xFEFF) {
         const bool bigEndian = bytes[0] == '\xFE';
         std::u16string units((bytes.size() - 2) / 2, u'\0');
         for (std::size_t i = 0; i < units.size(); ++i)
@@ -55,10 +56,7 @@ bool sameLetters(std::string_view a, std::string_view b) {
         bytes.remove_prefix(kUtf8ByteOrderMark.size());
         legacy = false;
     }
-    if (legacy && !platform::isAscii(bytes)) {
-        if (auto text = pages.processFromWellFormedUtf8(bytes)) return *std::move(text);
-        return pages.processFromLegacy(bytes);
-    }
+    if (legacy && !platform::isAscii(bytes) && !pages.isWellFormedUtf8(bytes)) return pages.processFromLegacy(bytes);
     return pages.processFromUtf8(bytes);
 }
 
@@ -88,13 +86,13 @@ bool sameLetters(std::string_view a, std::string_view b) {
 [[gnu::noinline]] std::string resolvePlaylistEntry(std::string_view entry, std::string_view playlistPath) {
     std::string whole(entry);
     for (std::size_t slash = whole.find('/'); slash != whole.npos; slash = whole.find('/', slash)) whole[slash] = '\\';
-    if (whole.empty() || (whole.size() >= 2 && ((isLetter(whole[0]) && whole[1] == ':') || whole.starts_with("\\\\"))))
+    if (whole.empty() || (whole.size() >= 2 && ((isLetter(whole[0]) && whole[1] == ':') || (whole[0] == '\\' && whole[1] == '\\'))))
         return whole;   // a drive's or a share's: as it is
     // The playlist's root, its drive ("C:") or its share ("\\server\share"), and its folder,
     // up to and with its last separator; "." and ".." go no higher than the root.
     std::size_t root = 0;
     if (playlistPath.size() >= 2 && playlistPath[1] == ':') root = 2;
-    else if (playlistPath.starts_with("\\\\"))
+    else if (playlistPath.size() >= 2 && playlistPath[0] == '\\' && playlistPath[1] == '\\')
         root = std::min(playlistPath.find('\\', playlistPath.find('\\', 2) + 1), playlistPath.size());
     const std::size_t folder = std::max(playlistPath.rfind('\\') + 1, root);
     const bool rooted = whole[0] == '\\';

@@ -7,15 +7,15 @@ namespace kestrune::playlist {
 using elements::TData;
 
 void THIPlaylistReader::doRead(TData& value, std::uint16_t) {
-    const std::string path = value.takeFirst().toText();
+    std::string path = value.takeFirst().toText();
     if (depth_ == 0) read_.clear();
     for (const auto& done : read_)
         if (sameLetters(done, path)) return;
     auto entries = readPlaylistFile(files_, pages_, path);
     if (!entries) return;
-    read_.push_back(path);
-    ++depth_;
     const bool foreign = playlistFormatFor(path).foreign;
+    read_.push_back(std::move(path));
+    ++depth_;
     for (auto& entry : *entries) {
         if (foreign) route(entry);
         else elements::fire(onEntry, TData(std::move(entry)));
@@ -24,11 +24,10 @@ void THIPlaylistReader::doRead(TData& value, std::uint16_t) {
 }
 
 void THIPlaylistReader::doOpen(TData& value, std::uint16_t) {
-    const std::string path = value.takeFirst().toText();
     if (depth_ == 0) read_.clear();
-    read_.push_back(path);
+    read_.push_back(value.takeFirst().toText());
     ++depth_;
-    elements::fire(onLoad, TData(path));
+    elements::fire(onLoad, TData(read_.back()));
     --depth_;
 }
 

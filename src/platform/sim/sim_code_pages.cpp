@@ -115,10 +115,7 @@ std::string SimCodePages::processFromUtf8(std::string_view bytes) {
     return *encodeLegacy(legacy_, codePointsOf(bytes, kReplacement), '?');
 }
 
-std::optional<std::string> SimCodePages::processFromWellFormedUtf8(std::string_view bytes) {
-    if (!wellFormedUtf8(bytes)) return std::nullopt;
-    return processFromUtf8(bytes);
-}
+bool SimCodePages::isWellFormedUtf8(std::string_view bytes) { return wellFormedUtf8(bytes); }
 
 std::string SimCodePages::processFromUtf16(std::u16string_view units) {
     const std::u32string text = codePointsOfUtf16(units, kReplacement);

@@ -57,10 +57,8 @@ std::string Win32CodePages::processFromLegacy(std::string_view bytes) { return c
 std::string Win32CodePages::utf8FromProcess(std::string_view text) { return convert(process_, CP_UTF8, text); }
 std::string Win32CodePages::processFromUtf8(std::string_view bytes) { return convert(CP_UTF8, process_, bytes); }
 
-std::optional<std::string> Win32CodePages::processFromWellFormedUtf8(std::string_view bytes) {
-    const auto wide = wideFrom(CP_UTF8, bytes, MB_ERR_INVALID_CHARS);
-    if (!wide) return std::nullopt;
-    return bytesFrom(process_, *wide);
+bool Win32CodePages::isWellFormedUtf8(std::string_view bytes) {
+    return bytes.empty() || MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(), int(bytes.size()), nullptr, 0) > 0;
 }
 
 // Without WC_ERR_INVALID_CHARS the system writes a lone surrogate as U+FFFD in UTF-8, and as
