@@ -42,7 +42,9 @@ void appendNumber(std::string& text, std::size_t n) {
 
 [[gnu::noinline]] std::vector<std::string> foreignEntries(std::string_view bytes, platform::CodePages& pages,
                                                            const ForeignFormat& format, std::string_view playlistPath) {
-    const std::string text = foreignPlaylistText(bytes, pages, format.legacy);
+    // ASCII bytes are their text in every page, so most lists are read where they lie, uncopied.
+    std::string text;
+    const std::string_view all = platform::isAscii(bytes) ? bytes : std::string_view(text = foreignPlaylistText(bytes, pages, format.legacy));
     std::vector<std::string> entries;
     std::string decoded;
     const auto take = [&](std::string_view written) {
@@ -60,7 +62,6 @@ void appendNumber(std::string& text, std::size_t n) {
         Line last{};
         // CR, LF and CR LF all end a line. Each end is found by memchr, the next LF kept until
         // passed, so lone CRs cost no rescan.
-        const std::string_view all(text);
         std::size_t lf = all.find('\n');
         for (std::size_t at = 0, end; ordered && at < all.size(); at = end + (end == lf - 1 ? 2 : 1)) {
             if (lf < at) lf = all.find('\n', at);

@@ -11,8 +11,6 @@ namespace {
 
 bool isLetter(char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
-
 char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c | 0x20) : c; }
 
 // The length of a URL's scheme ("http" of "http://"), 0 when the text is no URL.
