@@ -99,7 +99,7 @@ std::vector<std::string> playlistFileEntries(std::string_view bytes, platform::C
 // character fits and the bytes would not read as UTF-8, else in UTF-8, after a mark if `mark`.
 struct ForeignFormat {
     bool pls, legacy, mark;
-    std::string_view head, entry, tail;
+    const char *head, *entry, *tail;   // NUL-terminated
 };
 
 inline constexpr ForeignFormat kM3u8{false, false, false, "#EXTM3U\r\n", "#EXTINF:-1,\2\r\n\1\r\n", ""};

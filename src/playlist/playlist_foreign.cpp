@@ -119,7 +119,8 @@ void appendNumber(std::string& text, std::size_t n) {
             path.clear();
             appendRelative(path, entries[next - 1], playlistPath);
         }
-        for (const char c : next == 0 ? format.head : isEntry ? format.entry : format.tail) {
+        for (const char* at = next == 0 ? format.head : isEntry ? format.entry : format.tail; *at != '\0'; ++at) {
+            const char c = *at;
             if (c == '\3' || c == '\4') {
                 appendNumber(text, n);
             } else if (c == '\1' || c == '\2') {

@@ -118,8 +118,9 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
     folderSearch_->fullPath = true;
     folderSearch_->reportFolders = false;
 
+    // "Плей лист (*.plsg)|*.plsg|M3U8 ..." and "Плейлисты (*.plsg;...", written in 1251 itself.
     saveDialog_->filter1251 =
-        platform::win1251("Плей лист (*.plsg)|*.plsg|M3U8 (*.m3u8)|*.m3u8|M3U (*.m3u)|*.m3u|PLS (*.pls)|*.pls");
+        "\xCF\xEB\xE5\xE9 \xEB\xE8\xF1\xF2 (*.plsg)|*.plsg|M3U8 (*.m3u8)|*.m3u8|M3U (*.m3u)|*.m3u|PLS (*.pls)|*.pls";
     saveDialog_->title1251 = platform::win1251("Сохранить плейлист");
     saveDialog_->startDir = ".";
     saveDialog_->fileName = ".plsg";
@@ -127,7 +128,7 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
     saveDialog_->ownerForm = &form;
 
     playlistOpenDialog_->filter1251 =
-        platform::win1251("Плейлисты (*.plsg;*.m3u;*.m3u8;*.pls)|*.plsg;*.m3u;*.m3u8;*.pls|(*.plsg)|*.plsg");
+        "\xCF\xEB\xE5\xE9\xEB\xE8\xF1\xF2\xFB (*.plsg;*.m3u;*.m3u8;*.pls)|*.plsg;*.m3u;*.m3u8;*.pls|(*.plsg)|*.plsg";
     playlistOpenDialog_->title1251 = platform::win1251("Открыть плейлист");
     playlistOpenDialog_->startDir = ".";
     playlistOpenDialog_->fileName = "nul";
