@@ -29,25 +29,6 @@ std::string playlistBytes() {
     return bytes;
 }
 
-// The least work: each line's name (after the last ':' or '\', the last extension dropped).
-int bareOpen(platform::FileSystem& files, platform::ListBox& box) {
-    const auto bytes = files.readFile(kPlaylist);
-    box.clear();
-    int added = 0;
-    std::string_view rest(*bytes);
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\r');
-        std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : std::min(rest.size(), end + 2));
-        const std::size_t separator = line.find_last_of(":\\");
-        if (separator != std::string_view::npos) line.remove_prefix(separator + 1);
-        const std::size_t dot = line.rfind('.');
-        box.addLine(line.substr(0, dot));
-        ++added;
-    }
-    return added;
-}
-
 struct Rig {
     platform::sim::SimPlatform sim{resources::embeddedResources()};
     bench::PlaylistRig playlist{[this]() -> platform::sim::SimPlatform& {
@@ -64,7 +45,7 @@ void openToLastLine(benchmark::State& state) {
         playlist::THIODialog& dialog = rig.playlist.network->playlistOpenDialog();
         const elements::EventLink open = elements::eventLink<&playlist::THIODialog::doExecute>(dialog);
         const auto t0 = Clock::now();
-        bare = bareOpen(rig.sim.files(), *rig.playlist.network->listView().listBox());
+        bare = bench::bareOpen(rig.sim.files(), *rig.playlist.network->listView().listBox(), kPlaylist);
         const auto t1 = Clock::now();
         rig.sim.queueFileDialogAnswer(kPlaylist);
         elements::fire(open);

@@ -3,8 +3,11 @@
 #ifndef KESTRUNE_BENCH_PLAYLIST_RIG_H
 #define KESTRUNE_BENCH_PLAYLIST_RIG_H
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "elements/container.h"
 #include "elements/init_list.h"
@@ -39,6 +42,26 @@ struct PlaylistRig {
 };
 
 inline double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The least work an open of the ".plsg" at `path` can do: read it and list each line's name
+// (after the last ':' or '\\', the last extension dropped). The number of lines listed.
+inline int bareOpen(platform::FileSystem& files, platform::ListBox& box, const std::string& path) {
+    const auto bytes = files.readFile(path);
+    box.clear();
+    int added = 0;
+    std::string_view rest(*bytes);
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\r');
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : std::min(rest.size(), end + 2));
+        const std::size_t separator = line.find_last_of(":\\");
+        if (separator != std::string_view::npos) line.remove_prefix(separator + 1);
+        const std::size_t dot = line.rfind('.');
+        box.addLine(line.substr(0, dot));
+        ++added;
+    }
+    return added;
+}
 
 }  // namespace kestrune::bench
 

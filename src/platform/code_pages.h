@@ -22,6 +22,10 @@ public:
     // character the process's code page has no place for becomes its default character.
     virtual std::string utf8FromProcess(std::string_view text) = 0;
     virtual std::string processFromUtf8(std::string_view bytes) = 0;
+    // Whether the bytes are well-formed UTF-8, as the system's own decoder judges them.
+    virtual bool isWellFormedUtf8(std::string_view bytes) = 0;
+    // UTF-16 text, a lone surrogate taken as the replacement character (U+FFFD).
+    virtual std::string processFromUtf16(std::u16string_view units) = 0;
 };
 
 }  // namespace kestrune::platform

@@ -1,5 +1,8 @@
 #include "platform/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace kestrune::platform {
 
 char32_t nextCodePoint(std::string_view text, std::size_t& at) {
@@ -53,10 +56,16 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
+// Eight bytes at a time: a playlist's whole text is tested before it is read.
 bool isAscii(std::string_view bytes) {
-    unsigned char any = 0;
-    for (char b : bytes) any |= static_cast<unsigned char>(b);
-    return any < 0x80;
+    std::uint64_t any = 0;
+    std::size_t at = 0;
+    for (std::uint64_t word; at + 8 <= bytes.size(); at += 8) {
+        std::memcpy(&word, bytes.data() + at, 8);
+        any |= word;
+    }
+    for (; at < bytes.size(); ++at) any |= static_cast<unsigned char>(bytes[at]);
+    return (any & 0x8080808080808080u) == 0;
 }
 
 }  // namespace kestrune::platform

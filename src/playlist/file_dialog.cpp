@@ -10,7 +10,7 @@ platform::FileDialogParams FileDialogElement::dialogParams() const {
     params.title1251 = title1251;
     params.initialFolder = startDir;
     params.fileName = fileName;
-    params.defaultExtension.clear();
+    params.defaultExtension = defaultExtension;
     params.options = options_;
     params.bufferSize = 262;
     return params;

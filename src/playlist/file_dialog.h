@@ -23,6 +23,7 @@ public:
     std::string title1251;
     std::string startDir;        // initial folder
     std::string fileName;        // text of the file-name field
+    std::string defaultExtension;   // added by the system to a name typed without one; empty: none
     const elements::THIWin* ownerForm = nullptr;   // the form the dialog belongs to
 
     elements::EventLink onExecute;

@@ -9,11 +9,12 @@ void cutTrackExtension(elements::THIFilePart& part) {
     part.extensionLowerCase = true;
 }
 
+// The file part's extension is what follows the last '.' of the whole text, so no part and no
+// copy is needed to compare it; the rows are in lower case, as the part lowers it.
 bool isTrackPath(std::string_view path) {
-    elements::THIFilePart part;
-    cutTrackExtension(part);
-    const std::string extension = part.split(std::string(path)).extension;
-    return std::ranges::any_of(kTrackExtensions, [&](std::string_view track) { return extension == track; });
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    return std::ranges::any_of(kTrackExtensions, [&](std::string_view track) { return sameLetters(path.substr(dot + 1), track); });
 }
 
 std::string playlistBytes(const std::vector<std::string>& entries) {
@@ -60,13 +61,19 @@ std::vector<std::string> playlistFileEntries(std::string_view bytes, platform::C
 const PlaylistFormat& playlistFormatFor(std::string_view path) {
     const std::size_t dot = path.rfind('.');
     const std::string_view extension = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
-    for (const PlaylistFormat& format : kPlaylistFormats) {
-        const std::string_view name = format.extension;
-        bool same = name.size() == extension.size();
-        for (std::size_t i = 0; same && i < name.size(); ++i) same = (extension[i] | 0x20) == name[i];
-        if (same) return format;
-    }
+    for (const PlaylistFormat& format : kPlaylistFormats)
+        if (sameLetters(extension, format.extension)) return format;
     return kPlaylistFormats[0];
+}
+
+std::vector<std::string> formatEntries(const PlaylistFormat& format, std::string_view bytes, platform::CodePages& pages,
+                                       std::string_view playlistPath) {
+    return format.foreign ? foreignEntries(bytes, pages, *format.foreign, playlistPath) : playlistFileEntries(bytes, pages);
+}
+
+std::string formatBytes(const PlaylistFormat& format, const std::vector<std::string>& entries,
+                        platform::CodePages& pages, std::string_view playlistPath) {
+    return format.foreign ? foreignBytes(entries, pages, *format.foreign, playlistPath) : playlistFileBytes(entries, pages);
 }
 
 std::optional<std::vector<std::string>> readPlaylistFile(platform::FileSystem& files, platform::CodePages& pages,
@@ -75,12 +82,12 @@ std::optional<std::vector<std::string>> readPlaylistFile(platform::FileSystem& f
     if (!attributes || attributes->directory) return std::nullopt;
     const auto bytes = files.readFile(path, kLargestPlaylistFile);
     if (!bytes) return std::nullopt;
-    return playlistFormatFor(path).entries(*bytes, pages);
+    return formatEntries(playlistFormatFor(path), *bytes, pages, path);
 }
 
 platform::WriteResult writePlaylistFile(platform::FileSystem& files, platform::CodePages& pages,
                                         const std::string& path, const std::vector<std::string>& entries) {
-    return files.writeFile(path, playlistFormatFor(path).bytes(entries, pages));
+    return files.writeFile(path, formatBytes(playlistFormatFor(path), entries, pages, path));
 }
 
 }  // namespace kestrune::playlist

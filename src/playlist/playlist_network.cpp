@@ -66,7 +66,7 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
       folderSearch_(members, "folderSearch", platform.files()),
       saveDialog_(members, "saveDialog", platform.dialogs()),
       playlistOpenDialog_(members, "playlistOpenDialog", platform.dialogs()),
-      loadHub_(members, "loadHub", 4),
+      loadHub_(members, "loadHub", 5),
       menuTrigger_(members, "menuTrigger", 2),
       popupMenu_(members, "popupMenu", platform),
       itemSwitch_(members, "itemSwitch", std::size_t(playlist_menu::kItemCount)),
@@ -118,13 +118,17 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
     folderSearch_->fullPath = true;
     folderSearch_->reportFolders = false;
 
-    saveDialog_->filter1251 = platform::win1251("Плей лист (*.plsg)|*.plsg");
+    // "Плей лист (*.plsg)|*.plsg|M3U8 ..." and "Плейлисты (*.plsg;...", written in 1251 itself.
+    saveDialog_->filter1251 =
+        "\xCF\xEB\xE5\xE9 \xEB\xE8\xF1\xF2 (*.plsg)|*.plsg|M3U8 (*.m3u8)|*.m3u8|M3U (*.m3u)|*.m3u|PLS (*.pls)|*.pls";
     saveDialog_->title1251 = platform::win1251("Сохранить плейлист");
     saveDialog_->startDir = ".";
     saveDialog_->fileName = ".plsg";
+    saveDialog_->defaultExtension = "plsg";
     saveDialog_->ownerForm = &form;
 
-    playlistOpenDialog_->filter1251 = "(*.plsg)|*.plsg";
+    playlistOpenDialog_->filter1251 =
+        "\xCF\xEB\xE5\xE9\xEB\xE8\xF1\xF2\xFB (*.plsg;*.m3u;*.m3u8;*.pls)|*.plsg;*.m3u;*.m3u8;*.pls|(*.plsg)|*.plsg";
     playlistOpenDialog_->title1251 = platform::win1251("Открыть плейлист");
     playlistOpenDialog_->startDir = ".";
     playlistOpenDialog_->fileName = "nul";
@@ -139,6 +143,7 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
     popupMenu_->list = listView_.get();
 
     kindSplitter_->extensionWithoutDot = true;
+    kindSplitter_->extensionLowerCase = true;
     for (std::size_t k = 0; k < playlistFileTests_.size(); ++k) {
         playlistFileTests_[k].comparison = THIIf_else::Comparison::Equal;
         playlistFileTests_[k].op2Default = TData(kPlaylistFormats[k].extension);
@@ -181,6 +186,10 @@ void PlaylistNetwork::link() {
     KESTRUNE_JOIN(playlistPathReader_->data, dataLink<&THIMemory::getValue>(*droppedMemory_));
     KESTRUNE_JOIN(playlistPathReader_->onData, eventLink<&THIPlaylistReader::doRead>(*playlistReader_));
     KESTRUNE_JOIN(playlistReader_->onEntry, appendTrack());
+    // Another player's entries: a track's is appended as it stands, any other takes the drop
+    // road, so a folder is scanned and a playlist read as if dropped.
+    KESTRUNE_JOIN(playlistReader_->onTrack, appendTrack());
+    KESTRUNE_JOIN(playlistReader_->onOther, eventLink<&THIHub::doEvent>(*dropHub_));
     KESTRUNE_JOIN(droppedFileReader_->data, dataLink<&THIMemory::getValue>(*droppedMemory_));
     KESTRUNE_JOIN(droppedFileReader_->onData, eventLink<&THIHub::doEvent>(*addFanIn_, 0));
 
@@ -211,9 +220,14 @@ void PlaylistNetwork::link() {
 
     // Playlist files.
     KESTRUNE_JOIN(saveDialog_->onExecute, eventLink<&THIStrList::doSave>(*pathList_));
-    KESTRUNE_JOIN(playlistOpenDialog_->onExecute, eventLink<&THIHub::doEvent>(*loadHub_));
+    KESTRUNE_JOIN(playlistOpenDialog_->onExecute, eventLink<&THIPlaylistReader::doOpen>(*playlistReader_));
+    KESTRUNE_JOIN(playlistReader_->onLoad, eventLink<&THIHub::doEvent>(*loadHub_));
+    // One load and one rebuild; only a foreign list's entries after its leading tracks follow,
+    // one by one, as its read entries do, once playback heard of the new list (output 3, join()).
     loadHub_->outputs(eventLink<&THIListBox::doClear>(*listView_), eventLink<&THIStrList::doLoad>(*pathList_),
-                       eventLink<&THIArrayEnum::doStart>(*rebuild_));
+                       eventLink<&THIArrayEnum::doStart>(*rebuild_), elements::unjoined,
+                       eventLink<&THIStrList::doRest>(*pathList_));
+    KESTRUNE_JOIN(pathList_->onRest, eventLink<&THIPlaylistReader::doEntry>(*playlistReader_));
 
     // The context menu: a right press opens it; the chosen item's command runs once it closed.
     KESTRUNE_JOIN(listView_->onMouseDown, eventLink<&elements::THIIndexToChanel::doEvent>(*menuTrigger_));

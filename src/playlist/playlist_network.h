@@ -15,11 +15,13 @@
 // Ports: Inputs are what the other networks fire and read, Needs what this one fires outward;
 // src/app/ joins them. The wiring itself is in tests/roads.txt.
 //
-// Why the roads are as they are: a dropped playlist file joins its entries as they were read,
-// untested, as older copies of the program wrote them; a playlist opened from the dialog
-// empties the view first and rebuilds it from whatever the path list then holds, so a file
-// that cannot be read shows the old playlist again; the menu's command runs once the menu has
-// closed, so a dialog it opens is not under the menu.
+// Why the roads are as they are: a dropped ".plsg" joins its entries as they were read,
+// untested, as older copies of the program wrote them, while another player's playlist names
+// files as that player saw them, so each of its entries is tested as a dropped item is; a
+// ".plsg" opened from the dialog empties the view first and rebuilds it from whatever the path
+// list then holds, so a file that cannot be read shows the old playlist again, and another
+// format, once read, empties the list and appends its entries, one line each; the menu's
+// command runs once the menu has closed, so a dialog it opens is not under the menu.
 #ifndef KESTRUNE_PLAYLIST_PLAYLIST_NETWORK_H
 #define KESTRUNE_PLAYLIST_PLAYLIST_NETWORK_H
 

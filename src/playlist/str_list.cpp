@@ -32,7 +32,23 @@ void THIStrList::doLoad(TData& value, std::uint16_t) {
     const std::string path = elements::readInput({}, value, TData(fileName)).toText();
     if (auto read = readPlaylistFile(files_, codePages_, path)) {
         entries_ = *std::move(read);
+        if (playlistFormatFor(path).foreign) {
+            std::size_t tracks = 0;
+            while (tracks < entries_.size() && isTrackPath(entries_[tracks])) ++tracks;
+            // Last first, so that taking them back from the end keeps their order.
+            rest_.clear();
+            for (; entries_.size() > tracks; entries_.pop_back()) rest_.push_back(std::move(entries_.back()));
+        }
         ++generation_;
+    }
+}
+
+void THIStrList::doRest(TData&, std::uint16_t) {
+    std::vector<std::string> rest;
+    rest.swap(rest_);
+    while (!rest.empty()) {
+        elements::fire(onRest, TData(std::move(rest.back())));
+        rest.pop_back();
     }
 }
 

@@ -6,7 +6,10 @@
 // Save and load take the file name by the input rule (the default name is empty, so the
 // incoming string). Save writes the entries as a playlist file (playlist_file.h) and reports
 // nothing, written or not. Load replaces every entry with those read, when the file can be
-// read (readPlaylistFile); otherwise the entries stay as they were. No event follows either.
+// read (readPlaylistFile); otherwise the entries stay as they were. No event follows either. A
+// foreign list (another player's format) keeps only its entries up to the first that is not a
+// track's (isTrackPath), taken in that one load; Rest then fires onRest with each of the others,
+// in order, for whoever tests them as dropped items, and forgets them.
 #ifndef KESTRUNE_PLAYLIST_STR_LIST_H
 #define KESTRUNE_PLAYLIST_STR_LIST_H
 
@@ -38,6 +41,9 @@ public:
     void doClear(elements::TData& value, std::uint16_t index);
     void doSave(elements::TData& value, std::uint16_t index);
     void doLoad(elements::TData& value, std::uint16_t index);
+    void doRest(elements::TData& value, std::uint16_t index);
+
+    elements::EventLink onRest;
 
     // The number of entries, as an integer.
     void getCount(elements::TData& out, std::uint16_t index);
@@ -58,6 +64,7 @@ private:
     platform::FileSystem& files_;
     platform::CodePages& codePages_;
     std::vector<std::string> entries_;
+    std::vector<std::string> rest_;   // a foreign load's entries after its leading tracks, last first
     std::uint64_t generation_ = 0;   // every operation that changes entries_ counts here
 };
 

@@ -466,7 +466,7 @@ class Program:
     program, so a renamed or older Kestrune.exe too) first forgets what an earlier one kept,
     unless `keep_state` is set."""
 
-    def __init__(self, exe, args=(), cwd=None, log_dir=None, keep_state=False):
+    def __init__(self, exe, args=(), cwd=None, log_dir=None, keep_state=False, env=None):
         require_environment()
         exe = Path(exe)
         if not exe.exists():
@@ -483,6 +483,7 @@ class Program:
         self._log = open(self.log_path, "wb")
         self.process = subprocess.Popen(wine_command() + [str(exe)] + [str(a) for a in args],
                                         cwd=str(cwd) if cwd else None, stdin=subprocess.DEVNULL,
+                                        env=dict(os.environ, **env) if env else None,
                                         stdout=self._log, stderr=subprocess.STDOUT)
 
     @property
@@ -523,18 +524,19 @@ class E2ETestCase(unittest.TestCase):
         require_environment()
         self.artifacts = artifact_dir(self.id())
 
-    def launch(self, exe=KESTRUNE_EXE, *args, cwd=None, keep_state=False):
-        program = Program(exe, args, cwd=cwd, log_dir=self.artifacts, keep_state=keep_state)
+    def launch(self, exe=KESTRUNE_EXE, *args, cwd=None, keep_state=False, env=None):
+        program = Program(exe, args, cwd=cwd, log_dir=self.artifacts, keep_state=keep_state, env=env)
         self.addCleanup(program.kill)
         return program
 
-    def start_player(self, *args, tracks=(), cwd=None, keep_state=False, beside=()):
+    def start_player(self, *args, tracks=(), cwd=None, keep_state=False, beside=(), env=None):
         """Starts Kestrune.exe with these arguments, waits for its main window (not one of the
         players `beside`, which run already), drops the tracks (paths, in this order) on the list
         and waits for their lines; returns a Player. With `keep_state` it starts with what the
-        last closed one kept, else as at first."""
+        last closed one kept, else as at first. `env` adds to the environment it starts in (a
+        locale: `{"LC_ALL": "ru_RU.UTF-8"}`)."""
         for start in range(WINE_STARTS):
-            program = self.launch(KESTRUNE_EXE, *args, cwd=cwd, keep_state=keep_state)
+            program = self.launch(KESTRUNE_EXE, *args, cwd=cwd, keep_state=keep_state, env=env)
             try:
                 window = wait_window(MAIN_CAPTION, process=program, besides={other.window.hwnd for other in beside})
                 break

@@ -166,13 +166,15 @@ class ContextMenuTest(E2ETestCase):
         self.choose(box, SAVE)
         answer_file_dialog("Сохранить плейлист", wine_path(lists / "party"))
         expected = ("%s\r\n%s\r\n" % (wine_path(first), wine_path(second))).encode("latin-1")
-        self.assertEqual((lists / "party").read_bytes(), expected, "saved as typed, no extension added")
+        # A name typed without an extension gets the first filter entry's, ".plsg".
+        self.assertEqual(os.listdir(lists), ["party.plsg"])
+        self.assertEqual((lists / "party.plsg").read_bytes(), expected)
 
         self.choose(box, CLEAR)
         self.assertEqual(self.wait_lines(box, 0), [])
 
         self.choose(box, OPEN)
-        answer_file_dialog("Открыть плейлист", wine_path(lists / "party"))
+        answer_file_dialog("Открыть плейлист", wine_path(lists / "party.plsg"))
         self.assertEqual(self.wait_lines(box, 2), ["First Song.01", "second"])
 
     def test_an_empty_list_saves_an_empty_file(self):

@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 
+#include "foreign_playlist_properties.h"
 #include "handover_properties.h"
 #include "kept_state_properties.h"
 #include "playlist_text_properties.h"
@@ -33,6 +34,11 @@ TEST(PlaylistTextCorpus, EveryInputReadsSoundly) {
         EXPECT_EQ(playlist::fuzz::playlistTextFault(bytes), "");
         EXPECT_EQ(playlist::fuzz::playlistFileFault(bytes), "");
     });
+}
+
+TEST(ForeignPlaylistCorpus, EveryInputReadsSoundly) {
+    replay(KESTRUNE_FUZZ_CORPORA "/foreign_playlist_corpus",
+           [](const std::string& bytes) { EXPECT_EQ(playlist::fuzz::foreignPlaylistFault(bytes), ""); });
 }
 
 TEST(KeptStateCorpus, EveryInputReadsSoundly) {

@@ -72,6 +72,18 @@ std::optional<std::string> encodeLegacy(unsigned page, const std::u32string& tex
     return out;
 }
 
+// A surrogate pair is one code point; a lone surrogate becomes `malformed`.
+std::u32string codePointsOfUtf16(std::u16string_view units, char32_t malformed) {
+    std::u32string out;
+    for (std::size_t at = 0; at < units.size(); ++at) {
+        char32_t c = units[at];
+        if (c >= 0xD800 && c < 0xDC00 && at + 1 < units.size() && units[at + 1] >= 0xDC00 && units[at + 1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (units[++at] - 0xDC00);
+        out += c >= 0xD800 && c < 0xE000 ? malformed : c;
+    }
+    return out;
+}
+
 }  // namespace
 
 void SimCodePages::setLegacyCodePage(unsigned page) {
@@ -101,6 +113,13 @@ std::string SimCodePages::processFromUtf8(std::string_view bytes) {
     if (processIsUtf8_) return std::string(bytes);
     // As MultiByteToWideChar does: a malformed byte is the replacement character.
     return *encodeLegacy(legacy_, codePointsOf(bytes, kReplacement), '?');
+}
+
+bool SimCodePages::isWellFormedUtf8(std::string_view bytes) { return wellFormedUtf8(bytes); }
+
+std::string SimCodePages::processFromUtf16(std::u16string_view units) {
+    const std::u32string text = codePointsOfUtf16(units, kReplacement);
+    return processIsUtf8_ ? utf8Of(text) : *encodeLegacy(legacy_, text, '?');
 }
 
 }  // namespace kestrune::platform::sim

@@ -20,6 +20,8 @@ public:
     std::string processFromLegacy(std::string_view bytes) override;
     std::string utf8FromProcess(std::string_view text) override;
     std::string processFromUtf8(std::string_view bytes) override;
+    bool isWellFormedUtf8(std::string_view bytes) override;
+    std::string processFromUtf16(std::u16string_view units) override;
 
 private:
     unsigned legacy_ = 1252;

@@ -134,5 +134,24 @@ TEST_F(PlaylistCommands, ATrackEndingWhileTheOpenDialogIsUpIsFollowedFromTheOldL
     EXPECT_EQ(lines(), Lines{"x"});
 }
 
+// Another player's list opened in the whole form: the entries after its leading tracks (here a
+// folder's) follow the one load, and playback knows the whole new list.
+TEST_F(PlaylistCommands, AForeignListOpenedKeepsTheEntriesAfterItsLeadingTracks) {
+    dropTracks({{"C:\\M\\a.mp3", 60000}});
+    for (const char* track : {"C:\\N\\x.wav", "C:\\N\\Album\\1.wav", "C:\\N\\Album\\2.wav", "C:\\N\\z.wav"})
+        sim.declareMedium(track, 60000);
+    sim.addFile("C:\\Lists\\new.m3u", "..\\N\\x.wav\r\n..\\N\\Album\r\n..\\N\\z.wav\r\n");
+    sim.queueMenuAnswer(4);
+    sim.queueFileDialogAnswer("C:\\Lists\\new.m3u");
+    rightPress();
+    EXPECT_EQ(entries(), (Lines{"C:\\N\\x.wav", "C:\\N\\Album\\1.wav", "C:\\N\\Album\\2.wav", "C:\\N\\z.wav"}));
+    EXPECT_EQ(lines(), (Lines{"x", "1", "2", "z"}));
+    playLine(2);
+    ASSERT_EQ(lastOpened(), "C:\\N\\Album\\2.wav");
+    const auto c = sim.info(form->mainForm().window()->handle()).screenClient;
+    sim.click({c.left + 85 + 10, c.top + c.height - 40 + 15});
+    EXPECT_EQ(lastOpened(), "C:\\N\\z.wav");
+}
+
 }  // namespace
 }  // namespace kestrune::app

@@ -59,11 +59,13 @@ TEST_F(PlaylistFiles, BothDialogsShowTheirSettingsEveryTimeAndAreCreatedOnce) {
         SCOPED_TRACE(saving ? "save" : "open");
         EXPECT_EQ(show.kind, saving ? platform::FileDialogKind::Save : platform::FileDialogKind::Open);
         EXPECT_EQ(show.owner, form.window()->handle());
-        EXPECT_EQ(show.params.filter1251, saving ? platform::win1251("Плей лист (*.plsg)|*.plsg") : "(*.plsg)|*.plsg");
+        EXPECT_EQ(show.params.filter1251,
+                  platform::win1251(saving ? "Плей лист (*.plsg)|*.plsg|M3U8 (*.m3u8)|*.m3u8|M3U (*.m3u)|*.m3u|PLS (*.pls)|*.pls"
+                                           : "Плейлисты (*.plsg;*.m3u;*.m3u8;*.pls)|*.plsg;*.m3u;*.m3u8;*.pls|(*.plsg)|*.plsg"));
         EXPECT_EQ(show.params.title1251, platform::win1251(saving ? "Сохранить плейлист" : "Открыть плейлист"));
         EXPECT_EQ(show.params.initialFolder, ".");
         EXPECT_EQ(show.params.fileName, saving ? ".plsg" : "nul");
-        EXPECT_EQ(show.params.defaultExtension, "");
+        EXPECT_EQ(show.params.defaultExtension, saving ? "plsg" : "");
         EXPECT_EQ(show.params.bufferSize, 262);
         const auto& o = show.params.options;
         EXPECT_EQ(o.fileMustExist, !saving);

@@ -99,16 +99,16 @@ TEST_F(Playlist, ADroppedPlaylistFileJoinsItsEntriesInItsPlaceUntested) {
     sim.addFile("C:\\one.mp3");
     sim.addFile("C:\\two.wav");
     sim.addFile("C:\\Lists\\mix.plsg", "D:\\gone.xyz\r\n\r\nC:\\two.wav\r\n");
-    // Only a file with exactly that extension is a playlist; a folder so named is scanned.
+    // A file with that extension in any letter case is a playlist; a folder so named is scanned.
     sim.addFile("C:\\Lists\\other.PLSG", "C:\\one.mp3\r\n");
     sim.addFile("C:\\Lists\\folder.plsg\\in.mp3");
     append("C:\\kept.mp3");
 
     ASSERT_TRUE(drop({"C:\\one.mp3", "C:\\Lists\\mix.plsg", "C:\\Lists\\other.PLSG", "C:\\Lists\\folder.plsg",
                       "C:\\Lists\\gone.plsg", "C:\\two.wav"}));
-    EXPECT_EQ(entries(), (Lines{"C:\\kept.mp3", "C:\\one.mp3", "D:\\gone.xyz", "", "C:\\two.wav",
+    EXPECT_EQ(entries(), (Lines{"C:\\kept.mp3", "C:\\one.mp3", "D:\\gone.xyz", "", "C:\\two.wav", "C:\\one.mp3",
                                 "C:\\Lists\\folder.plsg\\in.mp3", "C:\\two.wav"}));
-    EXPECT_EQ(lines(), (Lines{"kept", "one", "gone", "", "two", "in", "two"}));
+    EXPECT_EQ(lines(), (Lines{"kept", "one", "gone", "", "two", "one", "in", "two"}));
 }
 
 TEST_F(Playlist, FolderScanSkipsDotNamesAndTakesHiddenAndSystemFiles) {
