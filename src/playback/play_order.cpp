@@ -74,6 +74,29 @@ void THIPlayOrder::doRemoved(TData& value, std::uint16_t) {
     size_ = kept;
 }
 
+void THIPlayOrder::doRenumber(TData&, std::uint16_t) {
+    if (!modes_[kShuffle] || !renumbering) return;
+    if (std::size_t(renumbering->count()) != entries_) {
+        startShuffle(false);
+        return;
+    }
+    // As doRemoved, for every entry at once: those that left leave the history and the round.
+    const std::size_t heard = heard_, played = played_;
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < size_; ++k) {
+        const std::int32_t now = elements::intItem(*renumbering, order_[k], -1);
+        if (now >= 0) {
+            order_[kept++] = now;
+            continue;
+        }
+        if (k < heard) --heard_;
+        if (k < played) --played_;
+    }
+    size_ = kept;
+    entries_ = 0;
+    for (std::int32_t k = 0; k < renumbering->count(); ++k) entries_ += elements::intItem(*renumbering, k, -1) >= 0;
+}
+
 void THIPlayOrder::doReplaced(TData&, std::uint16_t) {
     if (modes_[kShuffle]) startShuffle(false);
 }

@@ -1,5 +1,9 @@
 #include "playlist/str_list.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "platform/path_names.h"
 #include "playlist/playlist_file.h"
 
 namespace kestrune::playlist {
@@ -14,11 +18,17 @@ void THIStrList::doAdd(TData& value, std::uint16_t) {
 void THIStrList::doDelete(TData& value, std::uint16_t) {
     const std::int32_t index = value.takeFirst().toInt();
     if (index < 0 || std::size_t(index) >= entries_.size()) return;
+    Places places(entries_.size());
+    for (std::size_t k = 0; k < places.size(); ++k)
+        places[k] = std::int32_t(k) < index ? std::int32_t(k) : std::int32_t(k) - 1;
+    places[std::size_t(index)] = -1;
+    undo_ = Undo{entries_, std::move(places), entries_.size() - 1};
     entries_.erase(entries_.begin() + index);
     ++generation_;
 }
 
 void THIStrList::doClear(TData&, std::uint16_t) {
+    undo_ = Undo{std::move(entries_), {}, 0};
     entries_.clear();
     ++generation_;
 }
@@ -31,19 +41,134 @@ void THIStrList::doSave(TData& value, std::uint16_t) {
 void THIStrList::doLoad(TData& value, std::uint16_t) {
     const std::string path = elements::readInput({}, value, TData(fileName)).toText();
     if (auto read = readPlaylistFile(files_, codePages_, path)) {
+        undo_ = Undo{std::move(entries_), {}, read->size()};
         entries_ = *std::move(read);
         ++generation_;
     }
 }
 
+void THIStrList::doRemoveRepeats(TData&, std::uint16_t) {
+    // An open-addressed table of the folded names seen, by entry index; twice as many slots as
+    // entries, so a probe ends soon. Hashed here (FNV-1a): std::hash brings a kilobyte along.
+    const std::size_t n = entries_.size();
+    std::size_t slots = 16;
+    while (slots < 2 * n) slots *= 2;
+    std::vector<std::string> names(n);
+    Places seen(slots, -1);
+    Keep keep(n, 1);
+    for (std::size_t k = 0; k < n; ++k) {
+        names[k] = platform::caseFolded(entries_[k]);
+        std::uint32_t hash = 2166136261u;
+        for (const char c : names[k]) hash = (hash ^ std::uint8_t(c)) * 16777619u;
+        for (std::size_t at = hash & (slots - 1);; at = (at + 1) & (slots - 1)) {
+            if (seen[at] < 0) {
+                seen[at] = std::int32_t(k);
+                break;
+            }
+            if (names[std::size_t(seen[at])] == names[k]) {
+                keep[k] = 0;
+                break;
+            }
+        }
+    }
+    keepWhere(keep);
+}
+
+void THIStrList::doRemoveMissing(TData&, std::uint16_t) {
+    Keep keep(entries_.size());
+    for (std::size_t k = 0; k < entries_.size(); ++k) {
+        const auto attributes = files_.attributes(entries_[k]);
+        keep[k] = attributes && !attributes->directory && !platform::namesDevice(entries_[k]);
+    }
+    keepWhere(keep);
+}
+
+void THIStrList::keepWhere(const Keep& keep) {
+    if (std::find(keep.begin(), keep.end(), 0) == keep.end()) return;
+    Places places(entries_.size(), -1);
+    std::int32_t kept = 0;
+    for (std::size_t k = 0; k < entries_.size(); ++k)
+        if (keep[k]) places[k] = kept++;
+    reorder(std::move(places), std::size_t(kept));
+}
+
+void THIStrList::doMove(TData&, std::uint16_t index) {
+    const std::int32_t from = elements::read(selectedIndex).toInt();
+    moveSelected(index == 0 ? from - 1 : from + 1);
+}
+
+void THIStrList::doMoveTo(TData& value, std::uint16_t) { moveSelected(value.takeFirst().toInt()); }
+
+void THIStrList::moveSelected(std::int32_t to) {
+    const std::int32_t from = elements::read(selectedIndex).toInt();
+    const auto count = std::int32_t(entries_.size());
+    if (from < 0 || from >= count) return;
+    to = std::clamp(to, 0, count - 1);
+    if (to == from) return;
+    // The entries between move one place toward where the moved one was.
+    Places places(entries_.size());
+    for (std::int32_t k = 0; k < count; ++k)
+        places[std::size_t(k)] = k == from ? to : k > from && k <= to ? k - 1 : k < from && k >= to ? k + 1 : k;
+    reorder(std::move(places), entries_.size(), to);
+}
+
+void THIStrList::reorder(Places places, std::size_t count, std::int32_t movedTo) {
+    std::vector<std::string> next(count);
+    for (std::size_t k = 0; k < places.size(); ++k)
+        if (places[k] >= 0) next[std::size_t(places[k])] = entries_[k];
+    undo_ = Undo{std::move(entries_), places, count};
+    entries_ = std::move(next);
+    change(std::move(places), false, movedTo);
+}
+
+void THIStrList::doUndo(TData&, std::uint16_t) {
+    if (!undo_) return;
+    Undo undo = std::move(*undo_);
+    undo_.reset();
+    // Entries added since the change stay, after those put back.
+    const std::size_t added = entries_.size() - std::min(entries_.size(), undo.countAfter);
+    const std::size_t keptCount = entries_.size() - added;
+    const bool replaced = undo.places.empty();
+    Places places(entries_.size(), -1);
+    if (!replaced)
+        for (std::size_t k = 0; k < undo.places.size(); ++k)
+            if (undo.places[k] >= 0 && std::size_t(undo.places[k]) < keptCount)
+                places[std::size_t(undo.places[k])] = std::int32_t(k);
+    for (std::size_t k = 0; k < added; ++k) {
+        places[keptCount + k] = std::int32_t(undo.entries.size() + k);
+        undo.entries.push_back(std::move(entries_[keptCount + k]));
+    }
+    entries_ = std::move(undo.entries);
+    change(std::move(places), replaced);
+}
+
+void THIStrList::change(Places places, bool replaced, std::int32_t movedTo) {
+    const std::int32_t selected = elements::read(selectedIndex).toInt();
+    std::int32_t line = -1;
+    if (!replaced && selected >= 0 && std::size_t(selected) < places.size()) {
+        // The same entry, or the first later one that stayed, or the new last line.
+        for (std::size_t k = std::size_t(selected); k < places.size() && line < 0; ++k) line = places[k];
+        if (line < 0) line = std::int32_t(entries_.size()) - 1;
+    }
+    ++generation_;
+    renumbering_.places = std::move(places);
+    if (movedTo < 0) elements::fire(onRebuild);
+    else elements::fire(onMoved, TData(movedTo));
+    elements::fire(replaced ? onReplaced : onRenumbered);
+    elements::fire(onSelect, TData(line));
+}
+
 void THIStrList::restore(std::vector<std::string> entries) {
     entries_ = std::move(entries);
+    undo_.reset();
     ++generation_;
 }
 
 void THIStrList::getCount(TData& out, std::uint16_t) {
     out = TData(count());
 }
+
+void THIStrList::getUndoable(TData& out, std::uint16_t) { out = TData(std::int32_t(undo_ ? 1 : 0)); }
 
 std::int32_t THIStrList::count() const {
     return static_cast<std::int32_t>(entries_.size());
@@ -52,6 +177,11 @@ std::int32_t THIStrList::count() const {
 std::optional<TData> THIStrList::item(std::int32_t index) const {
     if (index < 0 || index >= count()) return std::nullopt;
     return TData(entries_[static_cast<std::size_t>(index)]);
+}
+
+std::optional<TData> THIStrList::Renumbering::item(std::int32_t index) const {
+    if (index < 0 || index >= count()) return std::nullopt;
+    return TData(places[std::size_t(index)]);
 }
 
 }  // namespace kestrune::playlist
