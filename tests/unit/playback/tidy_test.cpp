@@ -297,6 +297,71 @@ TEST_F(Tidy, UndoKeepsWhatWasAddedSinceAndTheCurrentTrack) {
     EXPECT_EQ(lastOpened(), "C:\\Music\\d.mp3");
 }
 
+// The track opened ahead on a second device, shortly before the end, is the one next plays
+// after a move, a tidying change or an undo: made before the open (at 2000 ms of a 5000 ms
+// track) it opens that track, and the end plays that very device; made after it (at 4900 ms)
+// the end still plays that track, and the device opened ahead is closed.
+TEST_F(Tidy, TheTrackOpenedAheadIsTheOneNextPlaysAfterTheChange) {
+    struct Case {
+        const char* what;
+        Lines names;
+        int playing;
+        std::function<void()> change;
+        std::string next;   // empty: the entry shuffle would have played next before the change
+    };
+    const auto removeLine = [&](int line) { select(line), elements::fire(network->inputs().removeSelected); };
+    const Case cases[] = {
+        {"the next line moves down", {"a", "b", "c", "d"}, 0, [&] { select(1), moveDown(); }, "c"},
+        {"a line moves into the next place", {"a", "b", "c", "d"}, 0, [&] { select(3), moveTo(1); }, "d"},
+        {"the playing line moves down", {"a", "b", "c", "d"}, 0, [&] { select(0), moveDown(); }, "c"},
+        {"the playing line moves to the end", {"a", "b", "c", "d"}, 1, [&] { select(1), moveTo(3); }, "a"},
+        {"the next one's file went", {"a", "b", "c", "d"}, 0,
+         [&] { sim.remove(std::string(kFolder) + "b.mp3"), menu(playlist_menu::kRemoveMissing); }, "c"},
+        {"the next line repeats the playing one", {"a", "b", "b", "c"}, 1, [&] { menu(playlist_menu::kRemoveRepeats); }, "c"},
+        {"a move undone", {"a", "b", "c", "d"}, 0, [&] { select(1), moveDown(), menu(playlist_menu::kUndo); }, "b"},
+        {"a removal undone", {"a", "b", "c", "d"}, 0, [&] { removeLine(1), menu(playlist_menu::kUndo); }, "b"},
+        {"the playing line removed", {"a", "b", "c", "d"}, 1, [&] { removeLine(1); }, "c"},
+        {"a line before the playing one removed and put back", {"a", "b", "c", "d"}, 1,
+         [&] { removeLine(0), menu(playlist_menu::kUndo); }, "c"},
+        {"shuffle: the next entry's line moves to the top", {"a", "b", "c", "d", "e"}, 2, [&] {
+             const std::string next(elements::read(network->mediaPlayer().nextFileName).text());
+             select(int(std::find(entries().begin(), entries().end(), next) - entries().begin()));
+             moveTo(0);
+         }, ""},
+    };
+    const auto until = [&](std::int64_t at) {
+        while (sim.now() < at) sim.advance(1);
+    };
+    for (const std::int64_t changeAt : {2000, 4900}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (changeAt < 4800 ? ", before the open ahead" : ", after it"));
+            stop();
+            elements::fire(playlist->clearPlaylist());
+            for (const auto& n : c.names) addTrack(n, 5000);
+            const bool shuffle = c.next.empty();
+            if (shuffle) elements::fire(network->inputs().toggleShuffle);
+            playLine(c.playing);
+            sim.clearMediaLog();
+            const std::int64_t start = sim.now();
+            until(start + changeAt);
+            const std::string next = shuffle ? std::string(elements::read(network->mediaPlayer().nextFileName).text())
+                                             : std::string(kFolder) + c.next + ".mp3";
+            const Lines openedBefore = opened();
+            c.change();
+            EXPECT_EQ(opened(), openedBefore) << "nothing opened by the change";
+            until(start + 4990);
+            if (changeAt < 4800) EXPECT_EQ(opened(), Lines{next}) << "the track opened ahead";
+            until(start + 5300);
+            EXPECT_EQ(started(), Lines{next});
+            EXPECT_EQ(lastOpened(), next);
+            if (changeAt < 4800) EXPECT_EQ(opened(), Lines{next}) << "opened again at the end";
+            EXPECT_FALSE(network->mediaPlayer().aheadDevice());
+            EXPECT_EQ(sim.openDevices().size(), 1u);
+            if (shuffle) elements::fire(network->inputs().toggleShuffle);
+        }
+    }
+}
+
 TEST_F(Tidy, AShuffledOrderKeepsItsKeptEntries) {
     for (const auto& n : {"a", "b", "c", "d", "e"}) addTrack(n, 60000);
     elements::fire(network->inputs().toggleShuffle);
