@@ -30,10 +30,10 @@ bool namesDevice(std::string_view path) {
     return name.size() == 3 && (key == word("NUL") || key == word("CON") || key == word("PRN") || key == word("AUX"));
 }
 
-std::string caseFolded(std::string_view path) {
+void caseFold(std::string_view path, std::string& out) {
     // Every letter foldedCase changes is one of two bytes and stays so: the text is folded in
     // place, and every other byte (longer sequences, malformed ones) stays as it is.
-    std::string out(path);
+    out.assign(path);
     for (std::size_t k = 0; k < out.size(); ++k) {
         const auto lead = std::uint8_t(out[k]);
         if (lead >= 'a' && lead <= 'z') {
@@ -44,7 +44,6 @@ std::string caseFolded(std::string_view path) {
             out[++k] = char(0x80 | (folded & 0x3F));
         }
     }
-    return out;
 }
 
 }  // namespace kestrune::platform

@@ -13,9 +13,10 @@ namespace kestrune::platform {
 // there, in whatever folder, and reports it as a file.
 bool namesDevice(std::string_view path);
 
-// The path with every letter made a capital (foldedCase), so two paths the system takes for
-// the same name, letter case aside, give the same text.
-std::string caseFolded(std::string_view path);
+// Sets `out` to the path with every letter made a capital (foldedCase), so two paths the
+// system takes for the same name, letter case aside, give the same text. Into a string the
+// caller keeps, so folding name after name allocates nothing once it is long enough.
+void caseFold(std::string_view path, std::string& out);
 
 }  // namespace kestrune::platform
 

@@ -80,9 +80,11 @@ bool THIListBox::findTyped(char32_t c) {
     const int count = listBox_->count();
     const int selected = listBox_->selectedIndex();
     const int from = typedCount_ == 1 ? selected + 1 : std::max(selected, 0);
+    std::string text;
     for (int k = 0; k < count; ++k) {
         const int line = (from + k) % count;
-        if (platform::caseFolded(listBox_->lineText(line)).starts_with(typed_)) {
+        platform::caseFold(listBox_->lineText(line), text);
+        if (text.starts_with(typed_)) {
             listBox_->selectLine(line);
             break;
         }

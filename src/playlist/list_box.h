@@ -9,7 +9,7 @@
 // its place, or the new last line, or none when no line is left.
 //
 // Finding by typing: a typed character (not a control character) joins what was typed less
-// than kTypedMs before the last one, letter case ignored as in file names (caseFolded); the
+// than kTypedMs before the last one, letter case ignored as in file names (caseFold); the
 // next line whose text starts with it is selected and scrolled into view: after the selected
 // line for a first character, from the selected line itself once more follow (so a second
 // letter narrows the same find), wrapping at the end. No line that fits: nothing changes. No

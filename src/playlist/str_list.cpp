@@ -22,9 +22,7 @@ void THIStrList::doDelete(TData& value, std::uint16_t) {
     for (std::size_t k = 0; k < places.size(); ++k)
         places[k] = std::int32_t(k) < index ? std::int32_t(k) : std::int32_t(k) - 1;
     places[std::size_t(index)] = -1;
-    undo_ = Undo{entries_, std::move(places), entries_.size() - 1};
-    entries_.erase(entries_.begin() + index);
-    ++generation_;
+    reorder(places, std::vector<std::string>(entries_.size() - 1));
 }
 
 void THIStrList::doClear(TData&, std::uint16_t) {
@@ -48,48 +46,52 @@ void THIStrList::doLoad(TData& value, std::uint16_t) {
 }
 
 void THIStrList::doRemoveRepeats(TData&, std::uint16_t) {
-    // An open-addressed table of the folded names seen, by entry index; twice as many slots as
-    // entries, so a probe ends soon. Hashed here (FNV-1a): std::hash brings a kilobyte along.
+    // An open-addressed table of the folded names seen: entry index and hash per slot, twice as
+    // many slots as entries, so a probe ends soon. Hashed here (FNV-1a): std::hash brings a
+    // kilobyte along. A name is folded again only where the hashes agree.
     const std::size_t n = entries_.size();
     std::size_t slots = 16;
     while (slots < 2 * n) slots *= 2;
-    std::vector<std::string> names(n);
-    Places seen(slots, -1);
-    Keep keep(n, 1);
+    Places seen(2 * slots, -1), places(n);
+    std::string name, other;
     for (std::size_t k = 0; k < n; ++k) {
-        names[k] = platform::caseFolded(entries_[k]);
+        platform::caseFold(entries_[k], name);
         std::uint32_t hash = 2166136261u;
-        for (const char c : names[k]) hash = (hash ^ std::uint8_t(c)) * 16777619u;
+        for (const char c : name) hash = (hash ^ std::uint8_t(c)) * 16777619u;
         for (std::size_t at = hash & (slots - 1);; at = (at + 1) & (slots - 1)) {
-            if (seen[at] < 0) {
-                seen[at] = std::int32_t(k);
+            std::int32_t* slot = &seen[2 * at];
+            if (slot[0] < 0) {
+                slot[0] = std::int32_t(k);
+                slot[1] = std::int32_t(hash);
                 break;
             }
-            if (names[std::size_t(seen[at])] == names[k]) {
-                keep[k] = 0;
+            if (slot[1] != std::int32_t(hash)) continue;
+            platform::caseFold(entries_[std::size_t(slot[0])], other);
+            if (other == name) {
+                places[k] = -1;
                 break;
             }
         }
     }
-    keepWhere(keep);
+    keepWhere(std::move(places));
 }
 
 void THIStrList::doRemoveMissing(TData&, std::uint16_t) {
-    Keep keep(entries_.size());
+    Places places(entries_.size());
     for (std::size_t k = 0; k < entries_.size(); ++k) {
         const auto attributes = files_.attributes(entries_[k]);
-        keep[k] = attributes && !attributes->directory && !platform::namesDevice(entries_[k]);
+        if (!attributes || attributes->directory || platform::namesDevice(entries_[k])) places[k] = -1;
     }
-    keepWhere(keep);
+    keepWhere(std::move(places));
 }
 
-void THIStrList::keepWhere(const Keep& keep) {
-    if (std::find(keep.begin(), keep.end(), 0) == keep.end()) return;
-    Places places(entries_.size(), -1);
+void THIStrList::keepWhere(Places places) {
     std::int32_t kept = 0;
-    for (std::size_t k = 0; k < entries_.size(); ++k)
-        if (keep[k]) places[k] = kept++;
-    reorder(std::move(places), std::size_t(kept));
+    for (std::int32_t& place : places)
+        if (place >= 0) place = kept++;
+    if (std::size_t(kept) == places.size()) return;
+    reorder(places, std::vector<std::string>(std::size_t(kept)));
+    change(std::move(places));
 }
 
 void THIStrList::doMove(TData&, std::uint16_t index) {
@@ -109,36 +111,41 @@ void THIStrList::moveSelected(std::int32_t to) {
     Places places(entries_.size());
     for (std::int32_t k = 0; k < count; ++k)
         places[std::size_t(k)] = k == from ? to : k > from && k <= to ? k - 1 : k < from && k >= to ? k + 1 : k;
-    reorder(std::move(places), entries_.size(), to);
+    reorder(places, std::vector<std::string>(entries_.size()));
+    change(std::move(places), false, to);
 }
 
-void THIStrList::reorder(Places places, std::size_t count, std::int32_t movedTo) {
-    std::vector<std::string> next(count);
-    for (std::size_t k = 0; k < places.size(); ++k)
-        if (places[k] >= 0) next[std::size_t(places[k])] = entries_[k];
-    undo_ = Undo{std::move(entries_), places, count};
+void THIStrList::reorder(const Places& places, std::vector<std::string> next) {
+    // Strings moved, never copied: a change of 100,000 entries allocates no text.
+    std::vector<std::string> left;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        if (places[k] >= 0) next[std::size_t(places[k])] = std::move(entries_[k]);
+        else left.push_back(std::move(entries_[k]));
+    }
+    undo_ = Undo{std::move(left), places, next.size()};
     entries_ = std::move(next);
-    change(std::move(places), false, movedTo);
+    ++generation_;
 }
 
 void THIStrList::doUndo(TData&, std::uint16_t) {
     if (!undo_) return;
     Undo undo = std::move(*undo_);
-    undo_.reset();
-    // Entries added since the change stay, after those put back.
+    // Entries added since the change stay, after those put back; those that left go back
+    // where they were, in turn (a cleared or loaded list: the whole list before).
     const std::size_t added = entries_.size() - std::min(entries_.size(), undo.countAfter);
     const std::size_t keptCount = entries_.size() - added;
     const bool replaced = undo.places.empty();
+    const std::size_t before = replaced ? undo.left.size() : undo.places.size();
+    std::vector<std::string> back(before + added);
     Places places(entries_.size(), -1);
-    if (!replaced)
-        for (std::size_t k = 0; k < undo.places.size(); ++k)
-            if (undo.places[k] >= 0 && std::size_t(undo.places[k]) < keptCount)
-                places[std::size_t(undo.places[k])] = std::int32_t(k);
-    for (std::size_t k = 0; k < added; ++k) {
-        places[keptCount + k] = std::int32_t(undo.entries.size() + k);
-        undo.entries.push_back(std::move(entries_[keptCount + k]));
+    for (std::size_t k = 0, left = 0; k < before; ++k) {
+        const std::int32_t place = replaced ? -1 : undo.places[k];
+        if (place < 0) back[k] = std::move(undo.left[left++]);
+        else if (std::size_t(place) < keptCount) places[std::size_t(place)] = std::int32_t(k);
     }
-    entries_ = std::move(undo.entries);
+    for (std::size_t k = 0; k < added; ++k) places[keptCount + k] = std::int32_t(before + k);
+    reorder(places, std::move(back));
+    undo_.reset();
     change(std::move(places), replaced);
 }
 
@@ -150,7 +157,6 @@ void THIStrList::change(Places places, bool replaced, std::int32_t movedTo) {
         for (std::size_t k = std::size_t(selected); k < places.size() && line < 0; ++k) line = places[k];
         if (line < 0) line = std::int32_t(entries_.size()) - 1;
     }
-    ++generation_;
     renumbering_.places = std::move(places);
     if (movedTo < 0) elements::fire(onRebuild);
     else elements::fire(onMoved, TData(movedTo));

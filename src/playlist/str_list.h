@@ -10,7 +10,7 @@
 //
 // Tidying, each a change that undo can take back:
 //   doRemoveRepeats  every entry whose path equals an earlier one's, letter case ignored as
-//                    the system ignores it (caseFolded), leaves; the first stays
+//                    the system ignores it (caseFold), leaves; the first stays
 //   doRemoveMissing  every entry with nothing at its path, a folder there, or a device's name
 //                    (namesDevice) leaves; one attribute query per entry, nothing is opened
 //   doMove           the selected entry (selectedIndex) one place up (the link's index 0) or
@@ -97,21 +97,23 @@ private:
         std::int32_t count() const override { return std::int32_t(places.size()); }
         std::optional<elements::TData> item(std::int32_t index) const override;
     };
-    // What undo puts back: the entries before the change, where each of them went (none: the
-    // list was cleared or loaded), and how many entries the change left.
+    // What undo puts back: the entries that left, in their order (a cleared or loaded list: all
+    // of them), where each entry before the change went (none: the list was cleared or loaded),
+    // and how many entries the change left.
     struct Undo {
-        std::vector<std::string> entries;
+        std::vector<std::string> left;
         Places places;
         std::size_t countAfter = 0;
     };
 
-    using Keep = std::vector<std::uint8_t>;
-    // Takes each entry i to places[i] (-1: it leaves) among `count`, keeping what undo needs.
-    void reorder(Places places, std::size_t count, std::int32_t movedTo = -1);
+    // Takes each entry i to next[places[i]] (-1: it leaves), keeping what undo needs; `next` is
+    // the new list, sized, with anything that is to be in it besides.
+    void reorder(const Places& places, std::vector<std::string> next);
     // Tells of the change just made to the entries, each entry i of the old ones at places[i].
     // A move names the line the moved entry went to (`movedTo`).
     void change(Places places, bool replaced = false, std::int32_t movedTo = -1);
-    void keepWhere(const Keep& keep);
+    // Places of 0 stay, -1 leave: the change that takes those out.
+    void keepWhere(Places places);
     void moveSelected(std::int32_t to);
 
     platform::FileSystem& files_;

@@ -37,7 +37,11 @@ TEST(PathNames, CaseFoldedMakesCapitalsOfLatinGreekAndCyrillicAndLeavesTheRest) 
         {"\xB0\xD0", "\xB0\xD0"},                // a follower alone
         {"\xC1\xA1", "\xC1\xA1"},                // an overlong form
     };
-    for (const Case& c : cases) EXPECT_EQ(caseFolded(c.path), c.folded) << c.path;
+    std::string out = "a longer text than any of the paths, which the fold replaces whole";
+    for (const Case& c : cases) {
+        caseFold(c.path, out);
+        EXPECT_EQ(out, c.folded) << c.path;
+    }
 }
 
 }  // namespace
