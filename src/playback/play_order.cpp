@@ -60,18 +60,7 @@ void THIPlayOrder::doRemoved(TData& value, std::uint16_t) {
         return;
     }
     --entries_;
-    const std::size_t heard = heard_, played = played_;
-    std::size_t kept = 0;
-    for (std::size_t k = 0; k < size_; ++k) {
-        const std::int32_t entry = order_[k];
-        if (entry != removed) {
-            order_[kept++] = entry > removed ? entry - 1 : entry;
-            continue;
-        }
-        if (k < heard) --heard_;
-        if (k < played) --played_;
-    }
-    size_ = kept;
+    renumber(removed);
 }
 
 void THIPlayOrder::doRenumber(TData&, std::uint16_t) {
@@ -80,11 +69,19 @@ void THIPlayOrder::doRenumber(TData&, std::uint16_t) {
         startShuffle(false);
         return;
     }
-    // As doRemoved, for every entry at once: those that left leave the history and the round.
+    renumber(-1);
+    entries_ = 0;
+    for (std::int32_t k = 0; k < renumbering->count(); ++k) entries_ += elements::intItem(*renumbering, k, -1) >= 0;
+}
+
+void THIPlayOrder::renumber(std::int32_t removed) {
     const std::size_t heard = heard_, played = played_;
     std::size_t kept = 0;
     for (std::size_t k = 0; k < size_; ++k) {
-        const std::int32_t now = elements::intItem(*renumbering, order_[k], -1);
+        const std::int32_t entry = order_[k];
+        const std::int32_t now = removed < 0 ? elements::intItem(*renumbering, entry, -1)
+                                 : entry == removed ? -1
+                                                    : entry - (entry > removed);
         if (now >= 0) {
             order_[kept++] = now;
             continue;
@@ -93,8 +90,6 @@ void THIPlayOrder::doRenumber(TData&, std::uint16_t) {
         if (k < played) --played_;
     }
     size_ = kept;
-    entries_ = 0;
-    for (std::int32_t k = 0; k < renumbering->count(); ++k) entries_ += elements::intItem(*renumbering, k, -1) >= 0;
 }
 
 void THIPlayOrder::doReplaced(TData&, std::uint16_t) {

@@ -90,6 +90,9 @@ private:
     void erase(std::size_t from, std::size_t to);
     std::int32_t current();
     std::size_t listCount();
+    // Each entry of the history and the round where it is now, those that left taken out: the
+    // one entry `removed` (every later one a place down), or for -1 as `renumbering` tells.
+    void renumber(std::int32_t removed);
 
     bool modes_[kModeCount] = {};
     // The history, then the round's unplayed entries: size_ of capacity_ in use. Grown by hand:
