@@ -22,12 +22,17 @@ bool namesDevice(std::string_view path) {
     name = name.substr(0, name.find('.'));
     while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
     std::uint32_t key = word(name);
+    // COM and LPT take a digit 1 to 9; the others stand alone. Words made at compile time.
+    static constexpr std::uint32_t kNames[] = {word("COM"), word("LPT"), word("NUL"), word("CON"), word("PRN"), word("AUX")};
+    std::size_t first = 2, last = name.size() == 3 ? 6 : 2;
     if (name.size() == 4) {
         const std::uint32_t digit = key & 0xFF;
         key = digit >= '1' && digit <= '9' ? key >> 8 : 0;
-        return key == word("COM") || key == word("LPT");
+        first = 0;
     }
-    return name.size() == 3 && (key == word("NUL") || key == word("CON") || key == word("PRN") || key == word("AUX"));
+    for (std::size_t k = first; k < last; ++k)
+        if (kNames[k] == key) return true;
+    return false;
 }
 
 void caseFold(std::string_view path, std::string& out) {
