@@ -23,6 +23,7 @@ constexpr MenuKey kMenuKeys[] = {
     {'O', kCtrl, playlist_menu::kOpen},         {'S', kCtrl, playlist_menu::kSave},
     {keys::kInsert, 0, playlist_menu::kAdd},    {'S', kAlt, playlist_menu::kShuffle},
     {'R', kAlt, playlist_menu::kRepeatTrack},   {'T', kAlt, playlist_menu::kStopAfterTrack},
+    {'Z', kCtrl, playlist_menu::kUndo},
 };
 
 }  // namespace
@@ -40,6 +41,10 @@ bool THIKeyboard::keyDown(const platform::KeyPress& key, bool onList) {
         }
     }
     const int modifiers = (key.ctrl ? kCtrl : 0) | (key.alt ? kAlt : 0) | (key.shift ? kShift : 0);
+    if (onList && modifiers == kAlt && (key.virtualKey == keys::kUp || key.virtualKey == keys::kDown)) {
+        elements::fire(key.virtualKey == keys::kUp ? onMoveUp : onMoveDown);
+        return true;
+    }
     for (const MenuKey& menu : kMenuKeys) {
         if (menu.key != key.virtualKey || menu.modifiers != modifiers) continue;
         elements::fire(onMenuItem, TData(std::int32_t(menu.item)));

@@ -9,10 +9,12 @@
 //                 Right     0 .. length (plus 5000 for Right), then onBarRelease: the bar's
 //                           release road seeks there and plays, also from a pause
 //                 Delete    onRemove (the selected entry)
+//                 Alt+Up    onMoveUp, Alt+Down onMoveDown: the selected line one place
 //   anywhere:     Ctrl+O, Ctrl+S, Insert   onMenuItem with the menu's "Открыть",
 //                           "Сохранить", "Добавить", as choosing the item does
 //                 Alt+S, Alt+R, Alt+T      onMenuItem with the menu's "Перемешать", "Повтор
 //                           трека", "Стоп после трека"
+//                 Ctrl+Z    onMenuItem with the menu's "Отменить"
 //                 Shift+F10, the menu key  onMenu: the context menu at the selected line
 // mediaKey(key): play/pause is onPause while the player is active (playing or paused), onPlay
 // otherwise; stop, next and previous are onStop, onNext, onPrevious.
@@ -43,6 +45,8 @@ public:
     elements::EventLink onRemove;
     elements::EventLink onMenuItem;
     elements::EventLink onMenu;
+    elements::EventLink onMoveUp;
+    elements::EventLink onMoveDown;
 
     elements::DataLink playerActive;
     elements::DataLink position;

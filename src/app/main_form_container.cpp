@@ -131,6 +131,8 @@ void TClassMainForm_107D66C::joinKeyboard(const playlist::PlaylistNetwork::Input
     KESTRUNE_JOIN(k.onMenuItem, list.menuItem);
     KESTRUNE_JOIN(k.onMenu, list.menuAtSelection);
     KESTRUNE_JOIN(k.onRemove, player.removeSelected);
+    KESTRUNE_JOIN(k.onMoveUp, list.moveUp);
+    KESTRUNE_JOIN(k.onMoveDown, list.moveDown);
     KESTRUNE_JOIN(k.playerActive, player.active);
     KESTRUNE_JOIN(k.position, player.position);
     KESTRUNE_JOIN(k.length, player.length);

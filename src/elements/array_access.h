@@ -21,6 +21,13 @@ public:
     virtual std::optional<TData> item(std::int32_t index) const = 0;
 };
 
+// Entry `index` as an integer, or `missing` when the index is refused. Kept out of line: each
+// reader inlining the optional value's making and unmaking cost a few hundred bytes.
+[[gnu::noinline]] inline std::int32_t intItem(const ArrayAccess& array, std::int32_t index, std::int32_t missing) {
+    const std::optional<TData> entry = array.item(index);
+    return entry ? entry->toInt() : missing;
+}
+
 }  // namespace kestrune::elements
 
 #endif

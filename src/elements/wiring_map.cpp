@@ -36,7 +36,7 @@ struct Edge {
 // Outputs the system fires (a press, a tick, the end of a track) rather than an operation of
 // their element: each starts a road of its own even when its element is reached by others.
 bool firedBySystem(std::string_view point) {
-    for (std::string_view name : {"onMouse", "onDblClick", "onClick", "onTimer", "onEndPlay", "onDropFile"})
+    for (std::string_view name : {"onMouse", "onDblClick", "onClick", "onTimer", "onEndPlay", "onDropFile", "onDropLine"})
         if (point.starts_with(name)) return true;
     return false;
 }

@@ -56,6 +56,20 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
+char32_t foldedCase(char32_t c) {
+    if (c >= 'a' && c <= 'z') return c - 0x20;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;          // Latin-1
+    if (c == 0x3C2) return 0x3A3;                                         // final sigma
+    if (c >= 0x3B1 && c <= 0x3C9) return c - 0x20;                        // Greek
+    if (c == 0x3AC) return 0x386;                                         // and its accents
+    if (c >= 0x3AD && c <= 0x3AF) return c - 0x25;
+    if (c == 0x3CC) return 0x38C;
+    if (c >= 0x3CD && c <= 0x3CE) return c - 0x3F;
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20;                        // Cyrillic
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+    return c;
+}
+
 // Eight bytes at a time: a playlist's whole text is tested before it is read.
 bool isAscii(std::string_view bytes) {
     std::uint64_t any = 0;

@@ -18,6 +18,10 @@ char32_t nextCodePoint(std::string_view text, std::size_t& at);
 bool wellFormedUtf8(std::string_view text);
 void appendUtf8(std::string& out, char32_t codePoint);
 
+// Small letters to capitals for the scripts a file name is likely to be in, as the system
+// compares names with letter case ignored.
+char32_t foldedCase(char32_t c);
+
 // Bytes below 0x80 only: the same characters in UTF-8 and in every ANSI code page, so such a
 // text goes from one to another unchanged.
 bool isAscii(std::string_view bytes);

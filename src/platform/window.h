@@ -33,6 +33,10 @@ struct WindowEvents {
     // A key the callback leaves is handled as the system does: a media key becomes the top-level
     // window's mediaKey.
     std::function<bool(const KeyPress&)> keyDown;
+    // A character typed while this window has the focus, as the system translates a key the
+    // keyDown callback left (never the character of a taken key); true keeps it from the
+    // window's own handling. A list box has none: it does not search its lines by letter.
+    std::function<bool(char32_t)> character;
     // Top-level: a media key pressed while one of its windows has the focus (the system's
     // application command) or, with `mediaHotKeys`, while any window has it.
     std::function<void(MediaKey)> mediaKey;
@@ -118,8 +122,14 @@ public:
     // Removes line `index` (an index out of range changes nothing). What is selected afterwards
     // is the system's affair: a caller that cares selects a line itself.
     virtual void removeLine(int index) = 0;
+    // Inserts a line before line `index` (at the count: after the last; out of range, nothing);
+    // the selected line stays the selected one.
+    virtual void insertLine(int index, std::string_view ansiText) = 0;
     // Line `index`'s rectangle in client coordinates, also when it is scrolled out of view.
     virtual Rect lineArea(int index) const = 0;
+    // While `fromLine` is not -1, the selected line shows, at its edge away from `fromLine`,
+    // where a line taken from there would land (nothing while it is `fromLine` itself).
+    virtual void markDrop(int fromLine) = 0;
     virtual int selectedIndex() const = 0;                  // -1 when none
     virtual std::string lineText(int index) const = 0;      // empty when out of range
     virtual int count() const = 0;

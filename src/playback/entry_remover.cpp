@@ -18,6 +18,19 @@ void THIEntryRemover::doRemove(TData&, std::uint16_t) {
     gap_ = gap;
 }
 
+void THIEntryRemover::doRenumber(TData&, std::uint16_t) {
+    if (!renumbering) return;
+    const std::int32_t current = elements::read(currentIndex).toInt();
+    if (current < 0 || current >= renumbering->count()) return;
+    std::int32_t now = -1;
+    for (std::int32_t k = current; k >= 0 && now < 0; --k) now = elements::intItem(*renumbering, k, -1);
+    const bool gap = gap_ || elements::intItem(*renumbering, current, -1) < 0;
+    writing_ = true;
+    elements::fire(onIndex, TData(now));
+    writing_ = false;
+    gap_ = gap;
+}
+
 void THIEntryRemover::doIndexWritten(TData&, std::uint16_t) {
     if (!writing_) gap_ = false;
 }

@@ -9,6 +9,11 @@
 //                    named has been removed. Then the index names the entry before the gap,
 //                    so next plays the entry that took the removed one's place and previous the
 //                    one before it; at r = 0 the index is -1 and previous plays nothing.
+//   doRenumber       the list changed as the array `renumbering` tells (for each entry before,
+//                    its index after, -1 for one that left): an index that named an entry that
+//                    stayed names it where it is now; one that named an entry that left names
+//                    the last entry before it that stayed (-1 for none), and the gap opens, as
+//                    after doRemove. An index outside the old list stays.
 //   doIndexWritten   the current-track index was written (its memory's output): by anyone but
 //                    this element, a track was chosen and the gap is closed.
 #ifndef KESTRUNE_PLAYBACK_ENTRY_REMOVER_H
@@ -16,6 +21,7 @@
 
 #include <cstdint>
 
+#include "elements/array_access.h"
 #include "elements/links.h"
 
 namespace kestrune::playback {
@@ -25,12 +31,14 @@ public:
     const char* kind() const override { return "THIEntryRemover"; }
     elements::DataLink selectedIndex;
     elements::DataLink currentIndex;
+    const elements::ArrayAccess* renumbering = nullptr;
 
     elements::EventLink onRemoveEntry;
     elements::EventLink onRemoveLine;
     elements::EventLink onIndex;
 
     void doRemove(elements::TData& value, std::uint16_t index);
+    void doRenumber(elements::TData& value, std::uint16_t index);
     void doIndexWritten(elements::TData& value, std::uint16_t index);
     void getPreviousStep(elements::TData& out, std::uint16_t index);
 

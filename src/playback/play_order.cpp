@@ -60,12 +60,30 @@ void THIPlayOrder::doRemoved(TData& value, std::uint16_t) {
         return;
     }
     --entries_;
+    renumber(removed);
+}
+
+void THIPlayOrder::doRenumber(TData&, std::uint16_t) {
+    if (!modes_[kShuffle] || !renumbering) return;
+    if (std::size_t(renumbering->count()) != entries_) {
+        startShuffle(false);
+        return;
+    }
+    renumber(-1);
+    entries_ = 0;
+    for (std::int32_t k = 0; k < renumbering->count(); ++k) entries_ += elements::intItem(*renumbering, k, -1) >= 0;
+}
+
+void THIPlayOrder::renumber(std::int32_t removed) {
     const std::size_t heard = heard_, played = played_;
     std::size_t kept = 0;
     for (std::size_t k = 0; k < size_; ++k) {
         const std::int32_t entry = order_[k];
-        if (entry != removed) {
-            order_[kept++] = entry > removed ? entry - 1 : entry;
+        const std::int32_t now = removed < 0 ? elements::intItem(*renumbering, entry, -1)
+                                 : entry == removed ? -1
+                                                    : entry - (entry > removed);
+        if (now >= 0) {
+            order_[kept++] = now;
             continue;
         }
         if (k < heard) --heard_;

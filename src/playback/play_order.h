@@ -14,6 +14,9 @@
 //                counts as played in its round and continues the history
 //   doAdded      an entry was appended: while shuffling it joins the unplayed part at random
 //   doRemoved    entry r (the value) left the list: it leaves the order and the history
+//   doRenumber   the list changed as the array `renumbering` tells (for each entry before, its
+//                index after, -1 for one that left): the order and the history name each entry
+//                that stayed where it is now, and lose those that left
 //   doReplaced   the list was cleared or opened: a new order, nothing played
 //   doToggle     the mode named by the link's index (kShuffle, kRepeat, kStopAfter) turns over
 //   doSetMode    the same mode set to the value (non-zero: on); the kept state's road
@@ -58,6 +61,7 @@ public:
     elements::DataLink count;
     elements::DataLink currentIndex;
     const elements::ArrayAccess* entries = nullptr;
+    const elements::ArrayAccess* renumbering = nullptr;
 
     elements::EventLink onStep;
     elements::EventLink onBack;
@@ -69,6 +73,7 @@ public:
     void doChosen(elements::TData& value, std::uint16_t index);
     void doAdded(elements::TData& value, std::uint16_t index);
     void doRemoved(elements::TData& value, std::uint16_t index);
+    void doRenumber(elements::TData& value, std::uint16_t index);
     void doReplaced(elements::TData& value, std::uint16_t index);
     void doToggle(elements::TData& value, std::uint16_t index);
     void doSetMode(elements::TData& value, std::uint16_t index);
@@ -85,6 +90,9 @@ private:
     void erase(std::size_t from, std::size_t to);
     std::int32_t current();
     std::size_t listCount();
+    // Each entry of the history and the round where it is now, those that left taken out: the
+    // one entry `removed` (every later one a place down), or for -1 as `renumbering` tells.
+    void renumber(std::int32_t removed);
 
     bool modes_[kModeCount] = {};
     // The history, then the round's unplayed entries: size_ of capacity_ in use. Grown by hand:

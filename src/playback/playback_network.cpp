@@ -22,7 +22,7 @@ PlaybackNetwork::PlaybackNetwork(elements::Members& members, platform::Platform&
       positionReader_(members, "positionReader"), positionFanOut_(members, "positionFanOut", 2),
       seekFanOut_(members, "seekFanOut", 2), seekReader_(members, "seekReader"),
       entryRemover_(members, "entryRemover"), removalFanOut_(members, "removalFanOut", 2),
-      playOrder_(members, "playOrder") {
+      playOrder_(members, "playOrder"), renumberFanOut_(members, "renumberFanOut", 2) {
     playOrder_->chance = &platform.chance();
     setUpTrackChoice();
     linkTrackChoice();
@@ -101,6 +101,8 @@ void PlaybackNetwork::linkRemoval() {
     KESTRUNE_JOIN(remover.onIndex, eventLink<&elements::THIMemory::doValue>(*currentIndex_));
     KESTRUNE_JOIN(currentIndex_->onData, eventLink<&THIEntryRemover::doIndexWritten>(remover));
     KESTRUNE_JOIN(previousSubtractor_->op2, dataLink<&THIEntryRemover::getPreviousStep>(remover));
+    renumberFanOut_->outputs(eventLink<&THIEntryRemover::doRenumber>(remover),
+                              eventLink<&THIPlayOrder::doRenumber>(*playOrder_));
 }
 
 PlaybackNetwork::Inputs PlaybackNetwork::inputs() {
@@ -117,6 +119,7 @@ PlaybackNetwork::Inputs PlaybackNetwork::inputs() {
         .setCurrentIndex = eventLink<&elements::THIMemory::doValue>(*currentIndex_),
         .entryAdded = eventLink<&THIPlayOrder::doAdded>(*playOrder_),
         .listReplaced = eventLink<&THIPlayOrder::doReplaced>(*playOrder_),
+        .listRenumbered = eventLink<&THIHub::doEvent>(*renumberFanOut_),
         .toggleShuffle = eventLink<&THIPlayOrder::doToggle>(*playOrder_, THIPlayOrder::kShuffle),
         .toggleRepeatTrack = eventLink<&THIPlayOrder::doToggle>(*playOrder_, THIPlayOrder::kRepeat),
         .toggleStopAfterTrack = eventLink<&THIPlayOrder::doToggle>(*playOrder_, THIPlayOrder::kStopAfter),
@@ -157,6 +160,8 @@ PlaybackNetwork::Inputs PlaybackNetwork::inputs() {
     KESTRUNE_JOIN(entryRemover_->selectedIndex, needs.selectedIndex);
     removalFanOut_->outputs(needs.removeEntry, eventLink<&THIPlayOrder::doRemoved>(*playOrder_));
     KESTRUNE_JOIN(entryRemover_->onRemoveLine, needs.removeLine);
+    KESTRUNE_JOIN(entryRemover_->renumbering, needs.renumbering);
+    KESTRUNE_JOIN(playOrder_->renumbering, needs.renumbering);
 }
 
 }  // namespace kestrune::playback

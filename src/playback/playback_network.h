@@ -30,7 +30,8 @@
 // starts it and seeks to the bar's position.
 //
 // Removing the selected entry: the path list and the list view lose it, and the current-track
-// index goes on naming the same tracks (entry_remover.h).
+// index goes on naming the same tracks (entry_remover.h). A change of the list that moves or
+// takes out entries (listRenumbered) keeps the index and the play order on the same entries.
 #ifndef KESTRUNE_PLAYBACK_PLAYBACK_NETWORK_H
 #define KESTRUNE_PLAYBACK_PLAYBACK_NETWORK_H
 
@@ -73,6 +74,7 @@ public:
         elements::EventLink setCurrentIndex;      // the current-track index, as kept
         elements::EventLink entryAdded;           // an entry joined the end of the list
         elements::EventLink listReplaced;         // the list was cleared or opened
+        elements::EventLink listRenumbered;       // entries moved or left, as Needs::renumbering tells
         elements::EventLink toggleShuffle;
         elements::EventLink toggleRepeatTrack;
         elements::EventLink toggleStopAfterTrack;
@@ -92,6 +94,8 @@ public:
         elements::DataLink selectedIndex;
         elements::DataLink selectedText;
         const elements::ArrayAccess* entries = nullptr;
+        // For each entry before the last change of the list, its index after it (-1: it left).
+        const elements::ArrayAccess* renumbering = nullptr;
         elements::EventLink selectLine;
         elements::EventLink removeEntry;
         elements::EventLink removeLine;
@@ -161,6 +165,8 @@ private:
     elements::Member<elements::THIHub> removalFanOut_;
     // The play modes, between the steps and the list-order road.
     elements::Member<THIPlayOrder> playOrder_;
+    // A change of many entries at once: the current index first, then the play order.
+    elements::Member<elements::THIHub> renumberFanOut_;
 };
 
 }  // namespace kestrune::playback

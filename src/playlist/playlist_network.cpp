@@ -75,7 +75,7 @@ PlaylistNetwork::PlaylistNetwork(elements::Members& members, platform::Platform&
       playlistPathReader_(members, "playlistPathReader"),
       playlistReader_(members, "playlistReader", platform.files(), platform.codePages()),
       droppedFileReader_(members, "droppedFileReader"),
-      outsidePaths_(members, "outsidePaths", platform.handovers()) {
+      outsidePaths_(members, "outsidePaths", platform.handovers()), tidyHub_(members, "tidyHub", 2) {
     // The list view's settings; its window comes with createListView().
     THIListBox& view = *listView_;
     view.left = 0;
@@ -237,6 +237,19 @@ void PlaylistNetwork::link() {
     itemSwitch_->output(playlist_menu::kClear, clearPlaylist());
     itemSwitch_->output(playlist_menu::kSave, eventLink<&THISDialog::doExecute>(*saveDialog_));
     itemSwitch_->output(playlist_menu::kOpen, eventLink<&THIODialog::doExecute>(*playlistOpenDialog_));
+
+    // Tidying, moves and undo change the path list, which then has the view show it anew and
+    // selects the line that follows the selected entry; "Отменить" shows while it can act.
+    itemSwitch_->output(playlist_menu::kRemoveRepeats, eventLink<&THIStrList::doRemoveRepeats>(*pathList_));
+    itemSwitch_->output(playlist_menu::kRemoveMissing, eventLink<&THIStrList::doRemoveMissing>(*pathList_));
+    itemSwitch_->output(playlist_menu::kUndo, eventLink<&THIStrList::doUndo>(*pathList_));
+    KESTRUNE_JOIN(popupMenu_->shows[playlist_menu::kUndo], dataLink<&THIStrList::getUndoable>(*pathList_));
+    KESTRUNE_JOIN(pathList_->selectedIndex, dataLink<&THIListBox::getIndex>(*listView_));
+    KESTRUNE_JOIN(pathList_->onRebuild, eventLink<&THIHub::doEvent>(*tidyHub_));
+    KESTRUNE_JOIN(pathList_->onMoved, eventLink<&THIListBox::doMoveSelected>(*listView_));
+    tidyHub_->outputs(eventLink<&THIListBox::doClear>(*listView_), eventLink<&THIArrayEnum::doStart>(*rebuild_));
+    KESTRUNE_JOIN(pathList_->onSelect, eventLink<&THIListBox::doSelect>(*listView_));
+    KESTRUNE_JOIN(listView_->onDropLine, eventLink<&THIStrList::doMoveTo>(*pathList_));
 }
 
 PlaylistNetwork::Inputs PlaylistNetwork::inputs() {
@@ -251,6 +264,9 @@ PlaylistNetwork::Inputs PlaylistNetwork::inputs() {
         .selectedIndex = dataLink<&THIListBox::getIndex>(*listView_),
         .selectedText = dataLink<&THIListBox::getString>(*listView_),
         .entries = &pathList_->array(),
+        .renumbering = &pathList_->renumbering(),
+        .moveUp = eventLink<&THIStrList::doMove>(*pathList_, 0),
+        .moveDown = eventLink<&THIStrList::doMove>(*pathList_, 1),
         .listWindow = listView_.get(),
     };
 }
@@ -261,6 +277,8 @@ void PlaylistNetwork::join(const Needs& needs) {
     appendHub_->output(2, needs.entryAdded);
     clearHub_->output(2, needs.listReplaced);
     loadHub_->output(3, needs.listReplaced);
+    KESTRUNE_JOIN(pathList_->onReplaced, needs.listReplaced);
+    KESTRUNE_JOIN(pathList_->onRenumbered, needs.listRenumbered);
 
     itemSwitch_->output(playlist_menu::kShuffle, needs.toggleShuffle);
     itemSwitch_->output(playlist_menu::kRepeatTrack, needs.toggleRepeatTrack);

@@ -68,12 +68,17 @@ public:
         elements::DataLink selectedIndex;       // -1 when no line is selected
         elements::DataLink selectedText;        // the selected line's text
         const elements::ArrayAccess* entries;   // the full paths, by index
+        // For each entry before the last tidying change, move or undo, its index after it.
+        const elements::ArrayAccess* renumbering;
+        elements::EventLink moveUp;             // the selected line, one place up
+        elements::EventLink moveDown;
         const elements::THIWin* listWindow;     // the list, as the keys tell it from the rest
     };
     struct Needs {
         elements::EventLink play;   // a line was chosen to play (a double click; paths from outside)
         elements::EventLink entryAdded;     // after an entry joined the end of the path list
         elements::EventLink listReplaced;   // after the list was cleared or opened
+        elements::EventLink listRenumbered; // after entries moved or left (Inputs::renumbering)
         // The menu's check items: what choosing one does, and whether it shows its mark.
         elements::EventLink toggleShuffle;
         elements::EventLink toggleRepeatTrack;
@@ -163,6 +168,8 @@ private:
     elements::Member<THIPlaylistReader> playlistReader_;
     elements::Member<elements::THIDoData> droppedFileReader_;
     elements::Member<THIOutsidePaths> outsidePaths_;
+    // Tidying and undo: the view shows the entries anew, the replaced list's road follows.
+    elements::Member<elements::THIHub> tidyHub_;
 };
 
 }  // namespace kestrune::playlist

@@ -92,24 +92,36 @@ void ThiPopupMenuEx::drawItem(int index, Canvas& canvas, Rect area, bool highlig
 
 void ThiPopupMenuEx::doPopUp(TData&, std::uint16_t) { popUpAt(platform_.windows().cursorPos()); }
 
+std::size_t ThiPopupMenuEx::itemOfLine(int line) const {
+    for (std::size_t k = 0;; ++k)
+        if (!(k < kMaxCheckItems && (hidden_ >> k & 1)) && line-- == 0) return k;
+}
+
 void ThiPopupMenuEx::popUpAt(platform::Point screen) {
-    if (!menu_) {
-        captions_ = elements::splitStringList(items1251);
+    if (captions_.empty()) captions_ = elements::splitStringList(items1251);
+    std::uint32_t hidden = 0;
+    for (std::size_t k = 0; k < kMaxCheckItems; ++k)
+        if (shows[k].joined() && elements::read(shows[k]).toInt() == 0) hidden |= 1u << k;
+    if (!menu_ || hidden != hidden_) {
+        hidden_ = hidden;
         std::vector<platform::MenuItem> items;
-        for (const auto& caption : captions_) items.push_back({caption, isSeparator(caption)});
+        for (std::size_t k = 0; k < captions_.size(); ++k)
+            if (!(k < kMaxCheckItems && (hidden >> k & 1))) items.push_back({captions_[k], isSeparator(captions_[k])});
         platform::MenuPainter painter;
-        painter.measureItem = [this](int index, Canvas& canvas) { return measureItem(index, canvas); };
+        painter.measureItem = [this](int index, Canvas& canvas) { return measureItem(int(itemOfLine(index)), canvas); };
         painter.drawItem = [this](int index, Canvas& canvas, Rect area, bool highlighted) {
-            drawItem(index, canvas, area, highlighted);
+            drawItem(int(itemOfLine(index)), canvas, area, highlighted);
         };
+        menu_.reset();
         menu_ = platform_.menus().createPopupMenu(std::move(items), std::move(painter));
     }
     const platform::Window* owner = ownerForm != nullptr ? ownerForm->window() : nullptr;
     const auto chosen = menu_->showAt(screen, owner != nullptr ? owner->handle() : 0);
-    if (!chosen || *chosen < 0 || std::size_t(*chosen) >= captions_.size() || isSeparator(captions_[std::size_t(*chosen)]))
-        return;
-    elements::fire(onCaption, TData(captions_[std::size_t(*chosen)]));
-    elements::fire(onItem, TData(std::int32_t(*chosen)));
+    if (!chosen || *chosen < 0) return;
+    const std::size_t item = itemOfLine(*chosen);
+    if (item >= captions_.size() || isSeparator(captions_[item])) return;
+    elements::fire(onCaption, TData(captions_[item]));
+    elements::fire(onItem, TData(std::int32_t(item)));
 }
 
 }  // namespace kestrune::playlist

@@ -23,6 +23,8 @@
 //
 // Check items: item i (below kMaxCheckItems) whose checks[i] is joined reads it each time the menu draws the item;
 // while it reads non-zero, a check mark in the font's colour stands in the middle of the band.
+// Shown items: item i whose shows[i] is joined is in the menu only while it reads non-zero,
+// read as the menu opens; the items keep their indices, so onItem names the same item either way.
 #ifndef KESTRUNE_PLAYLIST_POPUP_MENU_H
 #define KESTRUNE_PLAYLIST_POPUP_MENU_H
 
@@ -55,6 +57,7 @@ public:
     const THIListBox* list = nullptr;
     static constexpr std::size_t kMaxCheckItems = 16;
     elements::DataLink checks[kMaxCheckItems];   // by item; unjoined: no check item
+    elements::DataLink shows[kMaxCheckItems];    // by item; joined: in the menu only while non-zero
 
     elements::EventLink onCaption;
     elements::EventLink onItem;
@@ -74,7 +77,11 @@ private:
 
     platform::Platform& platform_;
     std::vector<std::string> captions_;
+    std::uint32_t hidden_ = 0;   // the items the platform menu was built without, a bit each
     std::unique_ptr<platform::PopupMenu> menu_;
+
+    // The item the platform menu shows on `line`.
+    std::size_t itemOfLine(int line) const;
 };
 
 }  // namespace kestrune::playlist

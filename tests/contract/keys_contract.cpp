@@ -26,6 +26,7 @@ protected:
     std::unique_ptr<platform::ListBox> list;     // client 0,40 238x150
     Log log;
     bool takeKeys = false;
+    bool logCharacters = false;
 
     static std::string name(const KeyPress& k) {
         return std::to_string(k.virtualKey) + (k.shift ? " shift" : "") + (k.ctrl ? " ctrl" : "") + (k.alt ? " alt" : "");
@@ -35,6 +36,10 @@ protected:
         e.keyDown = [this, who](const KeyPress& k) {
             log.push_back(who + " key " + name(k));
             return takeKeys;
+        };
+        e.character = [this, who](char32_t c) {
+            if (logCharacters) log.push_back(who + " character " + std::to_string(int(c)));
+            return false;
         };
         e.mediaKey = [this, who](MediaKey m) { log.push_back(who + " media " + std::to_string(int(m))); };
         return e;
@@ -88,6 +93,27 @@ TEST_F(KeysContract, AKeyReachesTheFocusedWindowAndOneItTakesIsKeptFromTheContro
     EXPECT_FALSE(list->hasFocus());
     driver->key(keys::kTab);
     EXPECT_EQ(take(), (Log{"button key 9"}));
+}
+
+// A letter the key callback leaves comes as its character, which the list box does not use to
+// search its lines (the system's would select "two" for a t); a taken key brings none.
+TEST_F(KeysContract, ALetterLeftByTheKeyCallbackComesAsACharacterAndTheListBoxSearchesNothing) {
+    open(false);
+    logCharacters = true;
+    driver->click(list->clientToScreen({20, 5}));
+    ASSERT_TRUE(list->hasFocus());
+    take();
+    driver->key('T');
+    driver->key('3');
+    driver->key('T', {0, true, false, false});
+    EXPECT_EQ(take(), (Log{"list key 84", "list character 116", "list key 51", "list character 51", "list key 16 shift",
+                           "list key 84 shift", "list character 84"}));
+    EXPECT_EQ(list->selectedIndex(), 0);
+    takeKeys = true;
+    driver->key('T');
+    driver->key(keys::kSpace);
+    EXPECT_EQ(take(), (Log{"list key 84", "list key 32"}));
+    EXPECT_EQ(list->selectedIndex(), 0);
 }
 
 TEST_F(KeysContract, ALeftPressOnAButtonGivesItTheFocus) {

@@ -84,5 +84,60 @@ TEST_F(ListBoxContract, SelectionRules) {
     EXPECT_EQ(list->selectedIndex(), -1) << "an empty list has nothing to select";
 }
 
+// A line inserted goes where it is asked; the selected line stays the selected one, wherever
+// the insert puts it.
+TEST_F(ListBoxContract, AnInsertedLineKeepsTheSelectedLineSelected) {
+    addLines(4);
+    list->selectLine(2);
+    struct Step {
+        int at;
+        const char* text;
+        int selected;   // the selected line after it
+    };
+    const Step steps[] = {{3, "after", 2}, {0, "first", 3}, {3, "before", 4}, {7, "last", 4}, {9, "far", 4}, {-1, "no", 4}};
+    for (const Step& s : steps) {
+        list->insertLine(s.at, s.text);
+        EXPECT_EQ(list->selectedIndex(), s.selected) << s.text;
+    }
+    const std::vector<std::string> expected = {"first", "line 0", "line 1", "before", "line 2", "after", "line 3", "last"};
+    ASSERT_EQ(list->count(), int(expected.size()));
+    for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->lineText(i), expected[std::size_t(i)]) << i;
+}
+
+// A left press held and moved takes the selection along to the line under the pointer; held
+// below the list box, it goes past the last line shown and the lines scroll; the release lets
+// the mouse go, so a later move selects nothing. The element that moves a dragged line relies
+// on each of these.
+TEST_F(ListBoxContract, AHeldLeftPressTakesTheSelectionAlongAndScrollsPastTheEdge) {
+    addLines(60);
+    form->setVisible(true);
+    driver->pass(300);
+    const int h = list->lineArea(0).height;
+    ASSERT_GT(h, 0);
+    const int client = list->clientSize().height;
+    const int shown = client / h;
+    const auto at = [&](int line) { return list->clientToScreen({20, list->lineArea(line).top + h / 2}); };
+    driver->mouseDown(at(1), platform::MouseButton::Left);
+    driver->pass(50);
+    EXPECT_EQ(list->selectedIndex(), 1);
+    driver->mouseMove(at(3));
+    driver->pass(50);
+    EXPECT_EQ(list->selectedIndex(), 3) << "the selection follows the held pointer";
+    driver->mouseMove(list->clientToScreen({20, client + 8}));
+    driver->pass(300);
+    const int selected = list->selectedIndex();
+    EXPECT_GE(selected, shown) << "past the last line shown";
+    EXPECT_LT(list->lineArea(0).top, 0) << "the lines scrolled";
+    const platform::Rect area = list->lineArea(selected);
+    EXPECT_GE(area.top, 0);
+    EXPECT_LT(area.top, client) << "the selected line shows (Wine: the last one, partly)";
+    driver->mouseUp(list->clientToScreen({20, client + 8}), platform::MouseButton::Left);
+    driver->pass(100);
+    const int released = list->selectedIndex();
+    driver->mouseMove(at(released - 2));
+    driver->pass(100);
+    EXPECT_EQ(list->selectedIndex(), released) << "the release let the mouse go";
+}
+
 }  // namespace
 }  // namespace kestrune::contract

@@ -15,17 +15,19 @@ WHITE = (255, 255, 255)
 HIGHLIGHT = (166, 202, 240)
 HIGHLIGHT_FRAME = (16, 52, 90)
 SEPARATOR_LINE = (0, 88, 88)
-ADD, CLEAR, SEPARATOR, SAVE, OPEN, MODES_SEPARATOR, SHUFFLE, REPEAT_TRACK, STOP_AFTER_TRACK = range(9)
-SEPARATORS = (SEPARATOR, MODES_SEPARATOR)
-ITEM_COUNT = 9
+(ADD, CLEAR, SEPARATOR, SAVE, OPEN, MODES_SEPARATOR, SHUFFLE, REPEAT_TRACK, STOP_AFTER_TRACK, TIDY_SEPARATOR,
+ REMOVE_REPEATS, REMOVE_MISSING, UNDO) = range(13)
+SEPARATORS = (SEPARATOR, MODES_SEPARATOR, TIDY_SEPARATOR)
+ITEM_COUNT = 12   # "Отменить" (UNDO) shows only while there is something to undo
 
 
 class Menu:
     """The open menu: its window, a picture of it, and each item's rows. The band's last column
     is in the band's end colour from the first item's top to the last one's bottom; the items
-    are seven of one height and two 5-pixel separators, after the second and the fifth."""
+    are nine of one height (ten with "Отменить", told from the rows when `undo` is not given) and
+    three 5-pixel separators, after the second, the fifth and the ninth."""
 
-    def __init__(self, test, window, name):
+    def __init__(self, test, window, name, undo=None):
         self.window = window
         self.shot = test.screenshot(window, name)
         mid_row = self.shot.height // 2
@@ -35,15 +37,20 @@ class Menu:
         self.band_end = ends[0]
         rows = [y for y in range(self.shot.height) if self.shot.pixel(self.band_end, y) == BAND_END]
         first, last = rows[0], rows[-1] + 1
-        height = (last - first - 5 * len(SEPARATORS)) // (ITEM_COUNT - len(SEPARATORS))
+        if undo is None:
+            # With "Отменить" the items between the separators share one more item's rows.
+            undo = (last - first - 5 * len(SEPARATORS)) % (ITEM_COUNT - len(SEPARATORS)) != 0
+        count = ITEM_COUNT + (1 if undo else 0)
+        height = (last - first - 5 * len(SEPARATORS)) // (count - len(SEPARATORS))
         self.items = []
         top = first
-        for i in range(ITEM_COUNT):
+        for i in range(count):
             bottom = top + (5 if i in SEPARATORS else height)
             self.items.append((top, bottom))
             top = bottom
         if self.items[-1][1] != last:
-            raise HarnessError("the band's rows %d to %d are not seven items and two separators" % (first, last))
+            raise HarnessError("the band's rows %d to %d are not %d items and three separators" %
+                               (first, last, count - len(SEPARATORS)))
 
     def point(self, index):
         """Screen point in the middle of an item's caption area."""
@@ -111,7 +118,7 @@ class ContextMenuTest(E2ETestCase):
         wait_until(lambda: self.shows_no(menu_window, HIGHLIGHT, "menu"), "the menu without a highlighted item")
         menu = Menu(self, menu_window, "menu")
         heights = [bottom - top for top, bottom in menu.items]
-        self.assertEqual([heights[i] for i in SEPARATORS], [5, 5])
+        self.assertEqual([heights[i] for i in SEPARATORS], [5, 5, 5])
         self.assertEqual(len(set(h for i, h in enumerate(heights) if i not in SEPARATORS)), 1, heights)
         item_height = heights[0]
         shot = menu.shot

@@ -94,6 +94,8 @@ void SimScreen::paintListBox(WindowNode& n, Canvas& canvas) {
             colour = systemColour(SystemColour::HighlightText);
         }
         canvas.text({1, y}, n.lines[std::size_t(i)], n.font, colour);
+        if (i == n.selected && n.dropFrom >= 0 && i != n.dropFrom)
+            canvas.fillRect({0, i < n.dropFrom ? y : y + ih - kDropMarkHeight, s.width, kDropMarkHeight}, colour);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/path_names.h"
 #include "platform/utf8.h"
 
 namespace kestrune::platform::sim {
@@ -36,40 +37,12 @@ struct ParsedPath {
     bool trailingSeparator = false;
 };
 
-// Small letters to capitals for the scripts a name is likely to be in.
-std::uint32_t fold(std::uint32_t c) {
-    if (c >= 'a' && c <= 'z') return c - 0x20;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;          // Latin-1
-    if (c == 0x3C2) return 0x3A3;                                         // final sigma
-    if (c >= 0x3B1 && c <= 0x3C9) return c - 0x20;                        // Greek
-    if (c == 0x3AC) return 0x386;                                         // and its accents
-    if (c >= 0x3AD && c <= 0x3AF) return c - 0x25;
-    if (c == 0x3CC) return 0x38C;
-    if (c >= 0x3CD && c <= 0x3CE) return c - 0x3F;
-    if (c >= 0x430 && c <= 0x44F) return c - 0x20;                        // Cyrillic
-    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
-    return c;
-}
-
 bool sameName(std::string_view a, std::string_view b) {
     if (a == b) return true;
     std::size_t i = 0, j = 0;
     while (i < a.size() && j < b.size())
-        if (fold(nextCodePoint(a, i)) != fold(nextCodePoint(b, j))) return false;
+        if (foldedCase(nextCodePoint(a, i)) != foldedCase(nextCodePoint(b, j))) return false;
     return i == a.size() && j == b.size();
-}
-
-// The last name of the path, up to its first '.' and without trailing blanks, is a device's.
-bool namesDevice(std::string_view path) {
-    const auto cut = path.find_last_of("\\/:");
-    std::string_view name = cut == std::string_view::npos ? path : path.substr(cut + 1);
-    name = name.substr(0, name.find('.'));
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-    std::string upper;
-    for (char c : name) upper += (c >= 'a' && c <= 'z') ? char(c - 0x20) : c;
-    if (upper == "NUL" || upper == "CON" || upper == "PRN" || upper == "AUX") return true;
-    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) && upper[3] >= '1' &&
-           upper[3] <= '9';
 }
 
 std::optional<ParsedPath> parse(std::string_view path) {
@@ -119,7 +92,7 @@ bool globMatch(std::string_view n, std::string_view p) {
         std::size_t i = 0, j = 0;
         const std::uint32_t name = nextCodePoint(n, i);
         const std::uint32_t want = p[k] == '?' ? name : nextCodePoint(p.substr(k), j);
-        if (fold(name) != fold(want)) return false;
+        if (foldedCase(name) != foldedCase(want)) return false;
         n.remove_prefix(i);
         if (j > 1) k += j - 1;
     }
@@ -234,6 +207,7 @@ std::string SimFiles::fullPath(const std::string& path) {
 }
 
 std::optional<FileAttributes> SimFiles::attributes(const std::string& path) {
+    ++attributeQueries_;
     // A link's own attributes, unless a trailing separator asks for the folder behind it.
     if (namesDevice(path)) return FileAttributes{};
     bool trailing = false;
@@ -243,6 +217,7 @@ std::optional<FileAttributes> SimFiles::attributes(const std::string& path) {
 }
 
 std::unique_ptr<FolderSearch> SimFiles::openSearch(const std::string& pattern) {
+    ++opens_;
     auto cut = pattern.find_last_of("\\/");
     std::string folderPath = cut == std::string::npos ? std::string() : pattern.substr(0, cut + 1);
     std::string mask = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
@@ -272,12 +247,14 @@ std::unique_ptr<FolderSearch> SimFiles::openSearch(const std::string& pattern) {
 }
 
 std::optional<FileIdentity> SimFiles::identity(const std::string& path) {
+    ++opens_;
     const Node* n = find(path);
     if (!n) return std::nullopt;
     return FileIdentity{volumeSerial(*n), n->index};
 }
 
 std::optional<std::string> SimFiles::readFile(const std::string& path, std::uint64_t maxBytes) {
+    ++opens_;
     if (namesDevice(path)) return std::nullopt;
     bool trailing = false;
     Node* n = find(path, &trailing);
@@ -287,6 +264,7 @@ std::optional<std::string> SimFiles::readFile(const std::string& path, std::uint
 }
 
 WriteResult SimFiles::writeFile(const std::string& path, std::span<const std::string_view> parts) {
+    ++opens_;
     auto parsed = parse(path);
     if (!parsed || parsed->names.empty() || parsed->trailingSeparator || namesDevice(path))
         return WriteResult::CannotOpen;

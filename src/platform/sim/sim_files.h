@@ -94,6 +94,10 @@ public:
 
     // Every byte the writes have put on the disk so far, in any file.
     std::uint64_t bytesWritten() const { return bytesWritten_; }
+    // Calls made so far: attribute queries, and calls that open what a path names (listing,
+    // identity, read, write).
+    std::uint64_t attributeQueries() const { return attributeQueries_; }
+    std::uint64_t opens() const { return opens_; }
 
     // Case-insensitive match of a name against a pattern with '*' and '?'.
     static bool matches(const std::string& name, const std::string& pattern);
@@ -117,6 +121,8 @@ private:
     std::uint64_t bytesWritten_ = 0;
     int process_ = 1;
     std::string currentFolder_ = "C:\\";
+    std::uint64_t attributeQueries_ = 0;
+    std::uint64_t opens_ = 0;
 };
 
 }  // namespace kestrune::platform::sim

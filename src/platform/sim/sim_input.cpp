@@ -71,8 +71,21 @@ void SimScreen::deliverMove(Point p) {
             invalidate(*n);
         }
     }
+    const Point local = minus(p, originOf(screenClient(*n)));
     auto move = n->events.mouseMove;
-    if (move) move(minus(p, originOf(screenClient(*n))));
+    if (move) move(local);
+    n = node(target);
+    if (n && n->kind == WindowKind::ListBox && capture_ == target && buttonsDown_[0]) followDrag(*n, local.y);
+}
+
+// The control, holding the mouse after a left press, selects the line under the pointer, and
+// while the pointer is above or below it, the line beyond its first or last line shown. The
+// system repeats that scroll on a timer while the pointer is held still; here each move does
+// it once.
+void SimScreen::followDrag(WindowNode& n, int y) {
+    const int shown = std::max(1, visibleLines(n));
+    const int line = y < 0 ? n.topIndex - 1 : y >= shown * itemHeight(n) ? n.topIndex + shown : n.topIndex + y / itemHeight(n);
+    selectLine(n, std::clamp(line, 0, int(n.lines.size()) - 1));
 }
 
 void SimScreen::mouseDown(Point screen, MouseButton button) {
@@ -124,6 +137,7 @@ void SimScreen::mouseDown(Point screen, MouseButton button) {
     } else if (n->kind == WindowKind::ListBox && local.y >= 0) {
         int line = n->topIndex + local.y / itemHeight(*n);
         if (line < int(n->lines.size())) selectLine(*n, line);
+        setCapture(target);
         setFocus(target);
     }
 }
@@ -170,6 +184,9 @@ void SimScreen::mouseUp(Point screen, MouseButton button) {
     if (!capture_ && !screenClient(*n).contains(p)) return;
     auto up = n->events.mouseUp;
     if (up) up(button, minus(p, originOf(screenClient(*n))));
+    // The list box lets the mouse go after the release is reported.
+    n = node(target);
+    if (n && n->kind == WindowKind::ListBox && capture_ == target && button == MouseButton::Left) setCapture(0);
 }
 
 void SimScreen::doubleClick(Point screen, MouseButton button) {
@@ -218,25 +235,25 @@ void SimScreen::deliverMediaKey(NativeHandle window, MediaKey key) {
     if (media) media(key);
 }
 
-void SimScreen::keyDown(NativeHandle window, const KeyPress& key) {
+bool SimScreen::keyDown(NativeHandle window, const KeyPress& key) {
     const std::optional<MediaKey> media = mediaKeyOf(key.virtualKey);
     if (NativeHandle owner = media ? mediaHotKeyOwner() : 0) {
         deliverMediaKey(owner, *media);   // a hot key never reaches the focus
-        return;
+        return true;
     }
     WindowNode* n = node(window);
-    if (!n) return;
+    if (!n) return false;
     if (WindowNode* top = node(topLevelOf(window)); top && !top->keyboardCues) {
         top->keyboardCues = true;
         if (WindowNode* f = node(focus_); f && f->kind == WindowKind::Button) invalidate(*f);
     }
     auto handler = n->events.keyDown;
-    if (handler && handler(key)) return;
+    if (handler && handler(key)) return true;
     n = node(window);
-    if (!n) return;
+    if (!n) return false;
     if (media) {
         deliverMediaKey(window, *media);   // the application command, up to the top level
-        return;
+        return true;
     }
     if (n->kind == WindowKind::Button) {
         // Space holds a push button as a press does; its release clicks it.
@@ -244,9 +261,9 @@ void SimScreen::keyDown(NativeHandle window, const KeyPress& key) {
             n->pressed = true;
             invalidate(*n);
         }
-        return;
+        return false;
     }
-    if (n->kind != WindowKind::ListBox || n->lines.empty()) return;
+    if (n->kind != WindowKind::ListBox || n->lines.empty()) return false;
     const int last = int(n->lines.size()) - 1;
     int sel = n->selected;
     switch (key.virtualKey) {
@@ -257,9 +274,17 @@ void SimScreen::keyDown(NativeHandle window, const KeyPress& key) {
         case keys::kRight: sel = sel < 0 ? 0 : std::min(sel + 1, last); break;
         case keys::kHome: sel = 0; break;
         case keys::kEnd: sel = last; break;
-        default: return;
+        default: return false;
     }
     selectLine(*n, sel);
+    return false;
+}
+
+void SimScreen::character(NativeHandle window, char32_t c) {
+    WindowNode* n = node(window);
+    if (!n) return;
+    // A list box does nothing of its own with a character (list_box_window.h).
+    if (auto handler = n->events.character) handler(c);
 }
 
 void SimScreen::keyUp(NativeHandle window, int virtualKey) {

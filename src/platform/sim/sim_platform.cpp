@@ -11,6 +11,7 @@
 #include "platform/sim/sim_drops.h"
 #include "platform/sim/sim_files.h"
 #include "platform/sim/sim_handovers.h"
+#include "platform/utf8.h"
 #include "platform/sim/sim_media.h"
 #include "platform/sim/sim_menus.h"
 #include "platform/sim/sim_output_level.h"
@@ -145,8 +146,30 @@ void SimPlatform::pressKey(int virtualKey, KeyPress modifiers) {
         held.*flag = true;
         keyDown(target, key, held);
     }
-    keyDown(target, virtualKey, held);
+    KeyPress key = held;
+    key.virtualKey = virtualKey;
+    const bool taken = state_->screen.keyDown(target, key);
+    // The message loop's translation: a letter, a digit or Space left by the window comes as
+    // its character too (with Ctrl or Alt it would be a control or system character, which
+    // no window of ours takes).
+    const bool printable = (virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z') ||
+                           virtualKey == platform::keys::kSpace;
+    if (!taken && printable && !held.ctrl && !held.alt) {
+        const bool small = virtualKey >= 'A' && virtualKey <= 'Z' && !held.shift;
+        state_->screen.character(target, char32_t(small ? virtualKey + 0x20 : virtualKey));
+    }
     keyUp(target, virtualKey);
+}
+void SimPlatform::typeText(std::string_view utf8) {
+    for (std::size_t at = 0; at < utf8.size();) {
+        const char32_t c = nextCodePoint(utf8, at);
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == ' ')
+            pressKey(int(c), KeyPress{0, c >= 'A' && c <= 'Z', false, false});
+        else if (c >= 'a' && c <= 'z')
+            pressKey(int(c - 0x20));
+        else
+            state_->screen.character(state_->screen.focus(), c);
+    }
 }
 NativeHandle SimPlatform::focusWindow() const { return state_->screen.focus(); }
 void SimPlatform::keyUp(NativeHandle window, int virtualKey) { state_->screen.keyUp(window, virtualKey); }
@@ -168,6 +191,8 @@ void SimPlatform::addFolderLink(const std::string& path, const std::string& targ
     state_->files.addFolderLink(path, target);
 }
 void SimPlatform::remove(const std::string& path) { state_->files.remove(path); }
+std::uint64_t SimPlatform::attributeQueries() const { return state_->files.attributeQueries(); }
+std::uint64_t SimPlatform::fileOpens() const { return state_->files.opens(); }
 std::optional<std::string> SimPlatform::fileBytes(const std::string& path) const {
     return state_->files.fileBytes(path);
 }

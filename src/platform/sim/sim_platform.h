@@ -34,8 +34,11 @@
 // sendSystemCommand(h, 61458) while a button is held, starts a modal move: further moves move
 // the window and nothing else sees them until the button is released. A control's mouseDown
 // runs before the control handles the press itself: then a left press on a list box line
-// selects it (other buttons select nothing), and a left press on a push button holds it (and
-// the mouse) until the release, which clicks it when the pointer is still over it.
+// selects it (other buttons select nothing) and holds the mouse until the left release: while
+// held, each move selects the line under the pointer, or above or below the list box the line
+// beyond the first or last one shown, scrolling it into view (the system repeats that on a timer
+// while the pointer stays there; the model, once a move). A left press on a push button holds it
+// (and the mouse) until the release, which clicks it when the pointer is still over it.
 //
 // Painting. Each window keeps its own picture. Creating, showing, sizing and repaint() mark a
 // window invalid; invalid windows are painted (background fill, then the paint callback) when a
@@ -233,8 +236,13 @@ public:
     void keyDown(NativeHandle window, int virtualKey, KeyPress modifiers = {});
     void keyUp(NativeHandle window, int virtualKey);
     // A key pressed and released as the user types it: it reaches the window with the focus,
-    // with the modifiers held, each of them pressed (and reported as a key) before it.
+    // with the modifiers held, each of them pressed (and reported as a key) before it; a letter,
+    // digit or Space the window did not take, without Ctrl or Alt, then comes as its character.
     void pressKey(int virtualKey, KeyPress modifiers = {});
+    // Types UTF-8 text into the focused window: a character with a key of its own (letters A
+    // to Z, with Shift for capitals, digits, Space) as pressKey() of that key, any other as the
+    // character alone, as a keyboard layout of its script gives it.
+    void typeText(std::string_view utf8);
     // The window with the keyboard focus: the foreground window, or the child of it that a
     // left press on a list box or push button, or setFocus(), gave it to; 0 for none. A
     // top-level window that becomes the foreground again gets back the child that had it.
@@ -263,6 +271,9 @@ public:
     void setReportedSize(const std::string& path, std::uint64_t bytes);
     // The folder the system names for application data (SimFiles::kApplicationData at first).
     void setApplicationDataFolder(std::optional<std::string> path);
+    // Attribute queries and opens of paths so far (see sim_files.h).
+    std::uint64_t attributeQueries() const;
+    std::uint64_t fileOpens() const;
     // The program is killed: `calls` more changes reach the disk, none after (see sim_files.h).
     void killAfterFileChanges(int calls);
     // The killed program's disk as the next start finds it: changes reach it again, from a

@@ -24,6 +24,7 @@ class SimResources;
 // Non-client parts of the model.
 inline constexpr int kListEdge = 2;          // sunken client edge of a list box
 inline constexpr int kScrollBarWidth = 16;
+inline constexpr int kDropMarkHeight = 2;    // markDrop's line across the selected line
 inline constexpr int kCaptionButtonWidth = 16;
 inline constexpr int kCaptionButtonHeight = 14;
 
@@ -53,6 +54,7 @@ struct WindowNode {
     std::vector<std::string> lines;
     int selected = -1;
     int topIndex = 0;
+    int dropFrom = -1;                    // markDrop's line, -1 for none
 
     bool pressed = false;                 // push button held down under the pointer
 
@@ -105,6 +107,7 @@ public:
     int visibleLines(const WindowNode& n) const;
     bool scrollBarShown(const WindowNode& n) const;
     void selectLine(WindowNode& n, int index);
+    void followDrag(WindowNode& n, int y);
 
     // Queries.
     std::vector<NativeHandle> topLevels() const { return topLevels_; }
@@ -124,8 +127,10 @@ public:
     void mouseUp(Point screen, MouseButton button);
     void doubleClick(Point screen, MouseButton button);
     bool closeWindow(NativeHandle h);
-    void keyDown(NativeHandle window, const KeyPress& key);
+    // True when the window's keyDown callback (or the media keys' road) took the key.
+    bool keyDown(NativeHandle window, const KeyPress& key);
     void keyUp(NativeHandle window, int virtualKey);
+    void character(NativeHandle window, char32_t c);
     void setFocus(NativeHandle h);
     NativeHandle focus() const { return focus_; }
 

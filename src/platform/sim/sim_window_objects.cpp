@@ -133,11 +133,24 @@ public:
         n->topIndex = std::min(n->topIndex, lastTop);
         screen_.invalidate(*n);
     }
+    void insertLine(int index, std::string_view ansiText) override {
+        auto* n = node();
+        if (!n || index < 0 || index > int(n->lines.size())) return;
+        n->lines.emplace(n->lines.begin() + index, ansiText);
+        if (n->selected >= index) ++n->selected;
+        screen_.invalidate(*n);
+    }
     Rect lineArea(int index) const override {
         auto* n = node();
         if (!n) return {};
         const int h = screen_.itemHeight(*n);
         return {0, (index - n->topIndex) * h, screen_.clientInOuter(*n).width, h};
+    }
+    void markDrop(int fromLine) override {
+        if (auto* n = node()) {
+            n->dropFrom = fromLine;
+            screen_.invalidate(*n);
+        }
     }
     int selectedIndex() const override {
         auto* n = node();

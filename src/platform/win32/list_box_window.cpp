@@ -11,6 +11,7 @@ namespace {
 // Posted to the list box itself by the first line of a burst; the list box class uses no
 // message in the application range.
 constexpr UINT kResumeDrawing = WM_APP + 0x4B31;
+constexpr int kDropMarkHeight = 2;
 
 }  // namespace
 
@@ -74,7 +75,35 @@ LRESULT ListBoxWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         resumeDrawing();
         return 0;
     }
-    return NativeWindow::onMessage(message, wParam, lParam);
+    if (message == WM_CHAR) {
+        // The control's own search by first letter would move the selection by a rule of its
+        // own (Wine's and Windows' differ); what a typed character does is the callback's.
+        deliverCharacter(wParam);
+        return 0;
+    }
+    const LRESULT result = NativeWindow::onMessage(message, wParam, lParam);
+    // The messages after which the control may have drawn the selected line; never our own
+    // queries, which come through here too.
+    if (dropFrom_ >= 0 && hwnd() && (message == WM_MOUSEMOVE || message == WM_TIMER || message == WM_PAINT))
+        drawDropMark();
+    return result;
+}
+
+void ListBoxWindow::markDrop(int fromLine) {
+    dropFrom_ = fromLine;
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void ListBoxWindow::drawDropMark() {
+    const int selected = selectedIndex();
+    RECT r{};
+    if (selected < 0 || selected == dropFrom_ || SendMessageW(hwnd(), LB_GETITEMRECT, WPARAM(selected), LPARAM(&r)) == LB_ERR)
+        return;
+    if (selected < dropFrom_) r.bottom = r.top + kDropMarkHeight;
+    else r.top = r.bottom - kDropMarkHeight;
+    HDC dc = GetDC(hwnd());
+    FillRect(dc, &r, GetSysColorBrush(COLOR_HIGHLIGHTTEXT));
+    ReleaseDC(hwnd(), dc);
 }
 
 void ListBoxWindow::clear() {
@@ -86,6 +115,12 @@ void ListBoxWindow::selectLine(int index) { SendMessageW(hwnd(), LB_SETCURSEL, W
 
 void ListBoxWindow::removeLine(int index) {
     if (index >= 0 && index < count()) SendMessageA(hwnd(), LB_DELETESTRING, WPARAM(index), 0);
+}
+
+void ListBoxWindow::insertLine(int index, std::string_view ansiText) {
+    if (index < 0 || index > count()) return;
+    const std::string line(ansiText);
+    callControlAnsi(LB_INSERTSTRING, WPARAM(index), LPARAM(line.c_str()));
 }
 
 Rect ListBoxWindow::lineArea(int index) const {

@@ -14,6 +14,11 @@
 // mouse callbacks run before the list box's own handling of the same message, so a
 // mouse-down sees the selection as it was.
 //
+// The drop mark: the control draws a line it selects at once, outside any paint, and scrolls
+// on a timer of its own while a held pointer is above or below it; so the mark is drawn over
+// what the control drew after each move, timer tick and paint while it is shown, inside the selected line, which
+// the control draws anew when the selection leaves it.
+//
 // Drawing of added lines: each LB_ADDSTRING on a shown list box redraws its scroll bar at once,
 // which costs milliseconds a line under Wine (a folder drop of thousands of files took most of
 // a minute). So the first line added holds the list box's drawing (WM_SETREDRAW) and posts a
@@ -45,7 +50,9 @@ public:
     void clear() override;
     void selectLine(int index) override;
     void removeLine(int index) override;
+    void insertLine(int index, std::string_view ansiText) override;
     Rect lineArea(int index) const override;
+    void markDrop(int fromLine) override;
     int selectedIndex() const override;
     std::string lineText(int index) const override;
     int count() const override;
@@ -57,9 +64,11 @@ protected:
 private:
     void holdDrawing();
     void resumeDrawing();
+    void drawDropMark();
 
     Rgb textColour_;
     bool drawingHeld_ = false;
+    int dropFrom_ = -1;
     LRESULT reservedLines_ = 0;   // lines the control's table was last given room for
 };
 

@@ -194,6 +194,11 @@ bool NativeWindow::deliverKey(int virtualKey) {
     return true;
 }
 
+bool NativeWindow::deliverCharacter(WPARAM unit) {
+    auto handler = events_.character;
+    return handler && handler(char32_t(unit));
+}
+
 void NativeWindow::deliverMediaKey(MediaKey key) {
     if (NativeWindow* top = fromHandle(GetAncestor(hwnd_, GA_ROOT))) fire(top->events_.mediaKey, key);
 }
@@ -268,6 +273,9 @@ LRESULT NativeWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // without Alt must not: the system would take its release as the menu key.
         if (deliverKey(int(wParam)))
             return (HIWORD(lParam) & KF_ALTDOWN) ? DefWindowProcW(window, message, wParam, lParam) : 0;
+        break;
+    case WM_CHAR:
+        if (deliverCharacter(wParam)) return 0;
         break;
     case WM_DROPFILES:
         if (auto handler = drop_) {

@@ -79,6 +79,9 @@ public:
 
 protected:
     NativeWindow(BackendContext& context, Rgb background);
+    // The character callback's answer for a WM_CHAR (UTF-16 units of the wide procedure; a
+    // character beyond them comes as two halves, which no handler of ours takes).
+    bool deliverCharacter(WPARAM unit);
 
     // Our own classes: CreateWindowExW, bound in WM_NCCREATE.
     void createOwn(DWORD exStyle, const wchar_t* className, std::wstring_view caption,

@@ -198,12 +198,71 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"insert", playingWithLine1Selected, key(keys::kInsert), chooseMenuItem(0)},
         KeyCase{"alt+s", playingWithLine1Selected, thenNext(key('S', kAlt)), thenNext(chooseMenuItem(6))},
         KeyCase{"alt+r", playingWithLine1Selected, thenEnd(key('R', kAlt)), thenEnd(chooseMenuItem(7))},
-        KeyCase{"alt+t", playingWithLine1Selected, thenEnd(key('T', kAlt)), thenEnd(chooseMenuItem(8))}),
+        KeyCase{"alt+t", playingWithLine1Selected, thenEnd(key('T', kAlt)), thenEnd(chooseMenuItem(8))},
+        KeyCase{"ctrl+z",
+                [](Player& p) {
+                    playingWithLine1Selected(p);
+                    p.key(keys::kDelete);
+                },
+                thenNext(key('Z', kCtrl)), thenNext(chooseMenuItem(12))}),
     [](const ::testing::TestParamInfo<KeyCase>& info) {
         std::string name;
         for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
+
+// Alt+Up and Alt+Down move the selected line, which stays selected, and the track that plays
+// stays current; Up and Down alone only move the selection, and at an end nothing moves.
+TEST(Keyboard, AltUpAndAltDownMoveTheSelectedLine) {
+    Player p(4);
+    p.sim.doubleClick(p.line(1));
+    p.sim.click(p.line(1));
+    struct Step {
+        int vk;
+        KeyPress modifiers;
+        std::vector<std::string> lines;
+        int selected, current;
+    };
+    const Step steps[] = {
+        {keys::kDown, kAlt, {"a", "c", "b", "d"}, 2, 2},
+        {keys::kDown, kAlt, {"a", "c", "d", "b"}, 3, 3},
+        {keys::kDown, kAlt, {"a", "c", "d", "b"}, 3, 3},
+        {keys::kUp, {}, {"a", "c", "d", "b"}, 2, 3},
+        {keys::kUp, kAlt, {"a", "d", "c", "b"}, 1, 3},
+        {keys::kUp, kAlt, {"d", "a", "c", "b"}, 0, 3},
+        {keys::kUp, kAlt, {"d", "a", "c", "b"}, 0, 3},
+    };
+    for (const Step& s : steps) {
+        p.key(s.vk, s.modifiers);
+        EXPECT_EQ(p.lines(), s.lines);
+        EXPECT_EQ(p.selected(), s.selected);
+        EXPECT_EQ(p.currentIndex(), s.current);
+    }
+    EXPECT_EQ(p.mode(), MediaMode::Playing);
+    p.sim.click(p.button(kNext));
+    EXPECT_EQ(p.currentIndex(), 0) << "next after b, now the last line, wraps to d";
+}
+
+// Typing in the list finds a line and Enter plays it; Space between letters still pauses and
+// finds nothing.
+TEST(Keyboard, TypingFindsALineAndEnterPlaysItWhileSpaceStillPauses) {
+    Player p(4);
+    p.sim.doubleClick(p.line(0));
+    p.sim.click(p.line(0));
+    p.sim.typeText("c");
+    EXPECT_EQ(p.selected(), 2);
+    EXPECT_EQ(p.mode(), MediaMode::Playing);
+    p.sim.advance(1500);
+    p.sim.typeText(" ");
+    EXPECT_EQ(p.mode(), MediaMode::Paused);
+    EXPECT_EQ(p.selected(), 2);
+    p.sim.typeText("D");
+    EXPECT_EQ(p.selected(), 3);
+    p.key(keys::kReturn);
+    EXPECT_EQ(p.currentIndex(), 3);
+    EXPECT_EQ(p.mode(), MediaMode::Playing);
+    EXPECT_EQ(p.sim.mediaLog().empty() ? "" : p.commandsSince(0).back().substr(0, 4), "play");
+}
 
 // Each play mode's key turns it over and back, with the focus on the list or on a button;
 // the letters alone, and with Ctrl or Shift too, stay the list's.

@@ -3,6 +3,8 @@
 // a kill at any step leaves a pair that reads.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -205,6 +207,43 @@ TEST_F(StateKeeperTest, ABurstOfChangesWritesOnceItSettles) {
 
     first.advance(10000);
     EXPECT_EQ(run.keeper->writes(), before + 1) << "nothing is written while nothing changes";
+}
+
+// Each tidying change, move and undo is one write once it settles, of the list, the selection
+// and the current track as they are after it.
+TEST_F(StateKeeperTest, EachTidyingChangeMoveAndUndoIsOneWrite) {
+    PlayerRun run(first);
+    const auto paths = run.dropTracks({"a.mp3", "b.mp3", "c.mp3", "d.mp3"});
+    first.dropFiles(run.client({120, 120}), {paths[0]});   // a repeat of a
+    first.doubleClick(run.line(2));
+    first.advance(StateKeeper::kWatchMs * 3);
+    const auto list = run.form->playlist().inputs();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::size_t entries;
+        std::int32_t current;
+    };
+    const Case cases[] = {
+        {"repeats", [&] { elements::fire(list.menuItem, elements::TData(std::int32_t(playlist_menu::kRemoveRepeats))); }, 4, 2},
+        {"missing", [&] {
+             first.remove(paths[1]);
+             elements::fire(list.menuItem, elements::TData(std::int32_t(playlist_menu::kRemoveMissing)));
+         }, 3, 1},
+        {"undo", [&] { elements::fire(list.menuItem, elements::TData(std::int32_t(playlist_menu::kUndo))); }, 4, 2},
+        {"move", [&] { first.click(run.line(2)), elements::fire(list.moveUp); }, 4, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = run.keeper->writes();
+        c.change();
+        first.advance(StateKeeper::kWatchMs * 4);
+        EXPECT_EQ(run.keeper->writes(), before + 1);
+        const auto state = kept(first);
+        ASSERT_TRUE(state && state->entries);
+        EXPECT_EQ(state->entries->size(), c.entries);
+        EXPECT_EQ(state->currentIndex, c.current);
+    }
 }
 
 TEST_F(StateKeeperTest, ASelectionAndAClearAreKeptToo) {

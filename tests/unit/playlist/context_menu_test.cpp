@@ -74,7 +74,7 @@ TEST_F(ContextMenu, DrawsTheBandTheItemsTheHighlightAndTheSeparator) {
     ASSERT_EQ(sim.menuShows().size(), 1u);
     const auto& show = sim.menuShows()[0];
     const platform::Bitmap& picture = show.picture;
-    ASSERT_EQ(picture.width, 16 * 6 + 17 + 15) << "as wide as its widest caption, \"Стоп после трека\"";
+    ASSERT_EQ(picture.width, 21 * 6 + 17 + 15) << "as wide as its widest caption, \"Удалить отсутствующие\"";
     const int right = picture.width;
     const std::uint32_t face = pixelOf(rgb(192, 192, 192)), white = pixelOf(rgb(255, 255, 255)),
                         black = pixelOf(0), frame = pixelOf(rgb(16, 52, 90)), fill = pixelOf(rgb(166, 202, 240)),
@@ -115,8 +115,9 @@ TEST_F(ContextMenu, DrawsTheBandTheItemsTheHighlightAndTheSeparator) {
     for (const Probe& p : probes) EXPECT_EQ(picture.at(p.x, p.y), p.pixel) << p.what;
     const std::vector<platform::Rect> areas = {{0, 0, right, 17},  {0, 17, right, 17}, {0, 34, right, 5},
                                                {0, 39, right, 17}, {0, 56, right, 17}, {0, 73, right, 5},
-                                               {0, 78, right, 17}, {0, 95, right, 17}, {0, 112, right, 17}};
-    EXPECT_EQ(show.itemAreas, areas);
+                                               {0, 78, right, 17}, {0, 95, right, 17}, {0, 112, right, 17},
+                                               {0, 129, right, 5}, {0, 134, right, 17}, {0, 151, right, 17}};
+    EXPECT_EQ(show.itemAreas, areas) << "no \"Отменить\" while there is nothing to undo";
 }
 
 // The three play modes' items show a tick in the band, in the caption's colour, while the
@@ -175,11 +176,14 @@ TEST_F(ContextMenu, OnlyARightPressOnTheListOpensItAtThePointer) {
                                                platform::win1251("Сохранить"),    platform::win1251("Открыть"),
                                                "-",
                                                platform::win1251("Перемешать"),   platform::win1251("Повтор трека"),
-                                               platform::win1251("Стоп после трека")};
+                                               platform::win1251("Стоп после трека"),
+                                               "-",
+                                               platform::win1251("Удалить повторы"),
+                                               platform::win1251("Удалить отсутствующие")};
     ASSERT_EQ(show.items.size(), captions.size());
     for (std::size_t i = 0; i < captions.size(); ++i) {
         EXPECT_EQ(show.items[i].caption1251, captions[i]);
-        EXPECT_EQ(show.items[i].separator, i == 2 || i == 5);
+        EXPECT_EQ(show.items[i].separator, i == 2 || i == 5 || i == 9);
     }
     EXPECT_EQ(selected(), TData(1)) << "the right press over line 0 leaves the selection";
 
@@ -305,6 +309,38 @@ TEST(PopupMenu, FiresTheCaptionThenTheIndexOfAChoiceOnly) {
     }
     EXPECT_EQ(recorder.log, (std::vector<std::string>{"caption Three", "item 2", "caption One", "item 0"}));
     EXPECT_EQ(sim.menuShows().size(), 5u);
+}
+
+// An item with a joined shows link is in the menu only while it reads non-zero, and the items
+// keep their indices either way.
+TEST(PopupMenu, AnItemShowsOnlyWhileItsLinkReadsNonZero) {
+    elements::setDeliveryEnabled(true);
+    platform::sim::SimPlatform sim{resources::embeddedResources()};
+    ThiPopupMenuEx menu(sim);
+    menu.items1251 = "One\r\nTwo\r\nThree";
+    elements::THIMemory shown;
+    menu.shows[1] = elements::dataLink<&elements::THIMemory::getValue>(shown);
+    Recorder recorder;
+    menu.onItem = elements::eventLink<&Recorder::doItem>(recorder);
+    struct Case {
+        int shows;
+        std::vector<std::string> captions;
+        int answer;
+        std::string chosen;
+    };
+    const Case cases[] = {{0, {"One", "Three"}, 1, "item 2"}, {1, {"One", "Two", "Three"}, 1, "item 1"},
+                          {0, {"One", "Three"}, 0, "item 0"}, {7, {"One", "Two", "Three"}, 2, "item 2"}};
+    for (const Case& c : cases) {
+        shown.defaultValue = TData(c.shows);
+        sim.queueMenuAnswer(c.answer);
+        TData none;
+        menu.doPopUp(none, 0);
+        std::vector<std::string> captions;
+        for (const auto& item : sim.menuShows().back().items) captions.push_back(item.caption1251);
+        EXPECT_EQ(captions, c.captions) << c.shows;
+        ASSERT_FALSE(recorder.log.empty());
+        EXPECT_EQ(recorder.log.back(), c.chosen) << c.shows;
+    }
 }
 
 TEST(PopupMenu, DarkeningStopsAtZero) {

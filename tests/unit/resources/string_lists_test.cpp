@@ -30,7 +30,7 @@ const std::vector<ListCase>& expectedLists() {
         {"Str10", {"stop", "play", "prewie", "pause", "next", "onMouseDown_position", "onMouseUp_position",
                    "onPosition_volum"}},
         {"Str11", {"position_player", "Position_volum"}},
-        {"Str12", {"Перемешать", "Повтор трека", "Стоп после трека"}},
+        {"Str12", {"Перемешать", "Повтор трека", "Стоп после трека", "-", "Удалить повторы", "Удалить отсутствующие", "Отменить"}},
     };
     return lists;
 }
