@@ -59,18 +59,22 @@ bool sameName(std::string_view a, std::string_view b) {
     return i == a.size() && j == b.size();
 }
 
-// The last name of the path, up to its first '.' and without trailing blanks, is a device's.
-bool namesDevice(std::string_view path) {
+// The device the last name of the path opens: that name up to its first '.' and without
+// trailing blanks, when it is a device's; empty otherwise.
+std::string_view deviceNamed(std::string_view path) {
     const auto cut = path.find_last_of("\\/:");
     std::string_view name = cut == std::string_view::npos ? path : path.substr(cut + 1);
     name = name.substr(0, name.find('.'));
     while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
     std::string upper;
     for (char c : name) upper += (c >= 'a' && c <= 'z') ? char(c - 0x20) : c;
-    if (upper == "NUL" || upper == "CON" || upper == "PRN" || upper == "AUX") return true;
-    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) && upper[3] >= '1' &&
-           upper[3] <= '9';
+    if (upper == "NUL" || upper == "CON" || upper == "PRN" || upper == "AUX") return name;
+    const bool numbered = upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
+                          upper[3] >= '1' && upper[3] <= '9';
+    return numbered ? name : std::string_view{};
 }
+
+bool namesDevice(std::string_view path) { return !deviceNamed(path).empty(); }
 
 std::optional<ParsedPath> parse(std::string_view path) {
     if (path.empty() || path.size() > kLongestPath) return std::nullopt;
@@ -220,6 +224,7 @@ SimFiles::Node* SimFiles::make(const std::string& path, bool folder) {
 }
 
 std::string SimFiles::fullPath(const std::string& path) {
+    if (const auto device = deviceNamed(path); !device.empty()) return "\\\\.\\" + std::string(device);
     const auto separator = [](char c) { return c == '\\' || c == '/'; };
     const bool drive = path.size() >= 2 && path[1] == ':';
     std::string joined = path;
