@@ -47,6 +47,7 @@ void SimHandovers::joinSession(SimHandovers& running) {
 }
 
 bool SimHandovers::holdsStart() const { return session_->startHolder == this; }
+bool SimHandovers::startHeld() const { return session_->startHolder != nullptr; }
 
 bool SimHandovers::handOver(const std::vector<std::string>& paths, int) {
     for (int looks = 0; session_->startHolder && session_->startHolder != this; ++looks) {

@@ -49,8 +49,9 @@ public:
     void joinSession(SimHandovers& running);
     void setAnswering(bool answering) { answering_ = answering; }
     void setStartWait(std::function<void()> meanwhile) { meanwhile_ = std::move(meanwhile); }
-    // Whether this launch holds the start now.
+    // Whether this launch holds the start now; whether any launch of the session does.
     bool holdsStart() const;
+    bool startHeld() const;
     // The message as the listening window gets it; its answer.
     bool receive(std::uint32_t tag, std::string_view body);
     void deliverPending();

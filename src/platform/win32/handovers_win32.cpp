@@ -9,8 +9,6 @@ namespace kestrune::platform::win32 {
 namespace {
 
 constexpr UINT kHandoverDelivery = WM_APP + 25;
-// A session has one user, and the window search reaches the session's own desktop.
-constexpr const wchar_t* kStartName = L"Local\\KestruneStart";
 
 // The property alone marks the window: only a listening one of ours carries it.
 BOOL CALLBACK findListener(HWND window, LPARAM found) {

@@ -14,6 +14,9 @@
 namespace kestrune::platform::win32 {
 
 inline constexpr const wchar_t* kHandoverProperty = L"KestruneHandover";
+// The start's named object. A session has one user, and the window search reaches the
+// session's own desktop.
+inline constexpr const wchar_t* kStartName = L"Local\\KestruneStart";
 
 class Win32Handovers final : public Handovers {
 public:
