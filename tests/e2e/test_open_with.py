@@ -85,18 +85,17 @@ class OpenWithTest(E2ETestCase):
         mine = [MEDIA / "pitch330-2s.wav", MEDIA / "pitch550-3s.mp3"]
         theirs = [MEDIA / "pitch770-2s.wma", MEDIA / "pitch660-3s.wav"]
         first, second = ["pitch330-2s", "pitch550-3s"], ["pitch770-2s", "pitch660-3s"]
-        for trial in range(20):
-            with self.subTest(trial=trial):
-                programs = [self.launch(KESTRUNE_EXE, *map(wine_path, mine)),
-                            self.launch(KESTRUNE_EXE, *map(wine_path, theirs))]
-                window, lines = self.one_window_listing(4)
-                self.assertIn(lines, (first + second, second + first))
-                handed = programs[1] if lines[0] == first[0] else programs[0]
-                self.assertEqual(handed.wait(), 0, handed.log())
-                self.assertEqual(self.kestrune_windows(), [window])
-                close_window(window)
-                for program in programs:
-                    self.assertEqual(program.wait(), 0, program.log())
+        for trial in range(20):   # the first trial that fails ends the test
+            programs = [self.launch(KESTRUNE_EXE, *map(wine_path, mine)),
+                        self.launch(KESTRUNE_EXE, *map(wine_path, theirs))]
+            window, lines = self.one_window_listing(4)
+            self.assertIn(lines, (first + second, second + first), "trial %d" % trial)
+            handed = programs[1] if lines[0] == first[0] else programs[0]
+            self.assertEqual(handed.wait(), 0, handed.log())
+            self.assertEqual(self.kestrune_windows(), [window], "trial %d" % trial)
+            close_window(window)
+            for program in programs:
+                self.assertEqual(program.wait(), 0, program.log())
 
     def test_a_launch_while_the_first_is_busy_starting_for_seconds_hands_its_files_to_it(self):
         # 20,000 empty folders: the first launch's walk of them keeps its loop away for seconds
