@@ -21,12 +21,14 @@ int runProgram(platform::Platform& platform) {
         return 0;
     }
     const std::vector<std::string> paths = launchPaths(arguments, platform.files());
-    if (!paths.empty() && platform.handovers().handOver(paths, kHandoverWaitMs)) return 0;
+    // Called without paths too, for the start it claims.
+    if (platform.handovers().handOver(paths, kHandoverWaitMs)) return 0;
     TClassMainForm_107D66C form(platform);
     StateKeeper keeper(platform, form);
     form.start();
     keeper.restore();
     form.openPaths(paths);
+    platform.handovers().endStart();
     application.runMessageLoop();
     keeper.saveNow();
     return 0;

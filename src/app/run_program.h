@@ -2,12 +2,15 @@
 //
 // "/ih" as the first argument (exactly; further arguments ignored) shows only the information
 // message and ends. Otherwise the other arguments are paths, each made whole against the
-// launching folder (blank ones left out). When there are paths and a Kestrune window already
-// runs for the user, they are handed to it (kHandoverWaitMs at most) and the program ends
-// with exit code 0 without a window of its own. Otherwise it builds the main form container,
-// starts it, puts back what the last run kept (state_keeper.h), opens the paths in it, runs
-// the message loop until the main window has been closed, writes what changed, frees the
-// container and ends with exit code 0.
+// launching folder (blank ones left out; a name that is a device's, as "nul.wav", comes back
+// as the device, which no road adds). Then it claims the start (platform/handover.h), waiting
+// while another launch starts. When there are paths and a Kestrune window already runs for
+// the user, they are handed to it (kHandoverWaitMs at most for each message) and the program
+// ends with exit code 0 without a window of its own. Otherwise it builds the main form
+// container, starts it, puts back what the last run kept (state_keeper.h), opens the paths in
+// it and lets the start go, so that launches which waited meanwhile hand their paths to this
+// window after its own; runs the message loop until the main window has been closed, writes
+// what changed, frees the container and ends with exit code 0.
 #ifndef KESTRUNE_APP_RUN_PROGRAM_H
 #define KESTRUNE_APP_RUN_PROGRAM_H
 

@@ -22,12 +22,13 @@ bool isLow(std::uint32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 
 }  // namespace
 
-std::optional<std::string> handoverBody(const std::vector<std::string>& paths) {
-    if (paths.empty()) return std::nullopt;
-    std::string body;
-    putBytes(body, std::uint32_t(paths.size()), 4);
-    for (const auto& path : paths) {
-        if (path.empty() || path.find('\0') != std::string::npos) return std::nullopt;
+std::optional<std::string> handoverBody(const std::vector<std::string>& paths, std::size_t& from) {
+    std::string body(4, '\0');
+    std::uint32_t count = 0;
+    for (; from < paths.size(); ++from, ++count) {
+        const std::string& path = paths[from];
+        if (path.empty() || path.find('\0') != std::string::npos) break;
+        const std::size_t before = body.size();
         for (std::size_t at = 0; at < path.size();) {
             char32_t c = nextCodePoint(path, at);
             if (c & kMalformedByte) c = kReplacement;
@@ -38,8 +39,20 @@ std::optional<std::string> handoverBody(const std::vector<std::string>& paths) {
             putBytes(body, c, 2);
         }
         putBytes(body, 0, 2);
-        if (body.size() > kLargestHandover) return std::nullopt;
+        if (body.size() > kLargestHandover) {
+            body.resize(before);
+            break;
+        }
     }
+    if (!count) return std::nullopt;
+    for (int k = 0; k < 4; ++k) body[std::size_t(k)] = char((count >> (8 * k)) & 0xFF);
+    return body;
+}
+
+std::optional<std::string> handoverBody(const std::vector<std::string>& paths) {
+    std::size_t from = 0;
+    auto body = handoverBody(paths, from);
+    if (from < paths.size()) return std::nullopt;
     return body;
 }
 
@@ -66,6 +79,14 @@ std::optional<std::vector<std::string>> handoverPaths(std::uint32_t tag, std::st
     }
     if (!path.empty() || paths.size() != count || paths.empty()) return std::nullopt;
     return paths;
+}
+
+bool HandoverParts::take(std::uint32_t tag, std::string_view body, CodePages& codePages) {
+    const auto paths = handoverPaths(tag & ~kMorePartsBit, body);
+    if (!paths) return false;
+    for (const auto& path : *paths) partial_.push_back(codePages.processFromUtf8(path));
+    if (!(tag & kMorePartsBit)) whole.emplace_back().swap(partial_);
+    return true;
 }
 
 }  // namespace kestrune::platform

@@ -84,6 +84,14 @@ public:
     };
     virtual std::vector<Shown> windowsIn(const platform::Window& window) = 0;
 
+    // Another launch of the program for this user, a process of its own, claims the start
+    // (platform/handover.h) and returns once it holds it; `holdMs` later it lets it go by its
+    // end, or by dying when `dies`. Whether it has let go yet; whether a launch that looked
+    // now would find the start held (the look takes nothing).
+    virtual void anotherLaunchHoldsTheStart(int holdMs, bool dies) = 0;
+    virtual bool anotherLaunchLetGo() = 0;
+    virtual bool startHeld() = 0;
+
     // The user's answers to the next file dialogs, taken in order: each one is given after
     // `afterMs` with the dialog open; a path is typed into the file-name field and confirmed,
     // nothing cancels. A name the dialog refuses leaves it open for the next answer; with no

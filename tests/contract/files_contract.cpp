@@ -48,6 +48,25 @@ TEST_F(FilesContract, AFullPathIsMadeTidyAndARelativeOneWholeAgainstTheCurrentFo
     EXPECT_EQ(files.fullPath("\\x.mp3"), current.substr(0, 2) + "\\x.mp3") << "the current drive's root";
 }
 
+// So a device's name on the command line ("nul.wav") reaches no road as a file.
+TEST_F(FilesContract, ANameThatIsADevicesComesBackAsTheDeviceInAnyFolder) {
+    struct Case {
+        std::string path;
+        const char* full;
+    };
+    const Case cases[] = {
+        {"nul.wav", "\\\\.\\nul"},
+        {at("NUL.mp3"), "\\\\.\\NUL"},
+        {at("com1.mp3"), "\\\\.\\com1"},
+        {at("Lpt9.wma"), "\\\\.\\Lpt9"},
+        {at("aux .wav"), "\\\\.\\aux"},
+        {"C:\\nowhere\\con", "\\\\.\\con"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(files.fullPath(c.path), c.full) << c.path;
+    for (const char* name : {"null.wav", "com0.mp3", "com10.mp3", "nul.wav\\a.wav"})
+        EXPECT_EQ(files.fullPath(at(name)), at(name)) << "no device's name";
+}
+
 // What a kill between the two renames of an earlier version's replace left: no target, two
 // copies of the writer's pattern. The later written one that reads whole is read, and once a
 // write has put the target in place, the copies of a process that is gone are removed.

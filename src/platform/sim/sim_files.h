@@ -55,7 +55,8 @@ public:
     std::optional<FileAttributes> attributes(const std::string& path) override;
     std::unique_ptr<FolderSearch> openSearch(const std::string& pattern) override;
     // Relative paths are made whole against the current folder ("C:\" at first); a path
-    // with a drive and no separator after it ("D:x") against that drive's root.
+    // with a drive and no separator after it ("D:x") against that drive's root. A name that
+    // is a device's, in any folder, comes back as the device ("C:\x\Nul.wav" as "\\.\Nul").
     std::string fullPath(const std::string& path) override;
     std::optional<FileIdentity> identity(const std::string& path) override;
     using FileSystem::readFile;

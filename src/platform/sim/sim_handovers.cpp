@@ -1,9 +1,18 @@
 #include "platform/sim/sim_handovers.h"
 
-#include "platform/handover_message.h"
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
 #include "platform/sim/sim_screen.h"
 
 namespace kestrune::platform::sim {
+
+struct SimHandovers::Session {
+    std::vector<SimHandovers*> launches;   // in the order they joined
+    const SimHandovers* startHolder = nullptr;
+};
+
 namespace {
 
 class Registration final : public HandoverRegistration {
@@ -18,12 +27,50 @@ private:
 
 }  // namespace
 
+SimHandovers::SimHandovers(SimScreen& screen, CodePages& codePages)
+    : screen_(screen), codePages_(codePages), session_(std::make_shared<Session>()) {
+    session_->launches.push_back(this);
+}
+
+SimHandovers::~SimHandovers() { leaveSession(); }
+
+void SimHandovers::leaveSession() {
+    auto& launches = session_->launches;
+    launches.erase(std::remove(launches.begin(), launches.end(), this), launches.end());
+    if (session_->startHolder == this) session_->startHolder = nullptr;   // its end lets it go
+}
+
+void SimHandovers::joinSession(SimHandovers& running) {
+    leaveSession();
+    session_ = running.session_;
+    session_->launches.push_back(this);
+}
+
+bool SimHandovers::holdsStart() const { return session_->startHolder == this; }
+bool SimHandovers::startHeld() const { return session_->startHolder != nullptr; }
+
 bool SimHandovers::handOver(const std::vector<std::string>& paths, int) {
+    for (int looks = 0; session_->startHolder && session_->startHolder != this; ++looks) {
+        if (!meanwhile_ || looks == kMaxLooks) throw std::logic_error("a launch would wait for ever to start");
+        meanwhile_();
+    }
+    session_->startHolder = this;
     std::vector<std::string> utf8;
     for (const auto& path : paths) utf8.push_back(codePages_.utf8FromProcess(path));
-    const auto body = handoverBody(utf8);
-    if (!body || !session_->listener_ || !session_->answering_) return false;
-    return session_->receive(kHandoverTag, *body);
+    SimHandovers* target = nullptr;
+    for (SimHandovers* launch : session_->launches)
+        if (launch->listener_) {
+            target = launch;
+            break;
+        }
+    if (!target || !target->answering_) return false;
+    return sendHandoverParts(utf8, [target](std::uint32_t tag, const std::string& body) {
+        return target->receive(tag, body);
+    });
+}
+
+void SimHandovers::endStart() {
+    if (holdsStart()) session_->startHolder = nullptr;
 }
 
 std::unique_ptr<HandoverRegistration> SimHandovers::listen(
@@ -34,19 +81,15 @@ std::unique_ptr<HandoverRegistration> SimHandovers::listen(
 }
 
 bool SimHandovers::receive(std::uint32_t tag, std::string_view body) {
-    if (!listener_) return false;
-    auto paths = handoverPaths(tag, body);
-    if (!paths) return false;
-    for (auto& path : *paths) path = codePages_.processFromUtf8(path);
-    pending_.push_back(*std::move(paths));
+    if (!listener_ || !parts_.take(tag, body, codePages_)) return false;
     screen_.raiseTopLevelOf(listener_->window);
     return true;
 }
 
 void SimHandovers::deliverPending() {
-    while (!pending_.empty() && listener_) {
-        const auto paths = std::move(pending_.front());
-        pending_.erase(pending_.begin());
+    while (!parts_.whole.empty() && listener_) {
+        const auto paths = std::move(parts_.whole.front());
+        parts_.whole.erase(parts_.whole.begin());
         // A copy: the listener may withdraw while it runs.
         auto deliver = listener_->paths;
         if (deliver) deliver(paths);

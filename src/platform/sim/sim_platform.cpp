@@ -84,6 +84,9 @@ bool SimPlatform::sendHandoverMessage(std::uint32_t tag, const std::string& body
     return state_->handovers.receive(tag, body);
 }
 void SimPlatform::setHandoversAnswered(bool answered) { state_->handovers.setAnswering(answered); }
+void SimPlatform::setStartWait(std::function<void()> meanwhile) { state_->handovers.setStartWait(std::move(meanwhile)); }
+bool SimPlatform::holdsStart() const { return state_->handovers.holdsStart(); }
+bool SimPlatform::startHeld() const { return state_->handovers.startHeld(); }
 void SimPlatform::setCurrentFolder(const std::string& folder) { state_->files.setCurrentFolder(folder); }
 
 void SimPlatform::setLoopDriver(std::function<void(SimPlatform&)> driver) {

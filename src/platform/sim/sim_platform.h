@@ -291,6 +291,12 @@ public:
     bool sendHandoverMessage(std::uint32_t tag, const std::string& body);
     // Off: the listening window of this launch answers no hand-over, as a window that hangs.
     void setHandoversAnswered(bool answered);
+    // What the other launches do while this one waits for the start another holds: run once
+    // for each look at it (see sim_handovers.h).
+    void setStartWait(std::function<void()> meanwhile);
+    // Whether this launch holds the start now; whether any launch of its session does.
+    bool holdsStart() const;
+    bool startHeld() const;
 
     // --- Code pages (see sim_code_pages.h): legacy 1252 and the manifest honoured at first ---
     void setLegacyCodePage(unsigned page);   // 1252 or 1251

@@ -10,10 +10,9 @@ namespace {
 
 constexpr UINT kHandoverDelivery = WM_APP + 25;
 
+// The property alone marks the window: only a listening one of ours carries it.
 BOOL CALLBACK findListener(HWND window, LPARAM found) {
-    wchar_t name[32] = {};
-    GetClassNameW(window, name, 32);
-    if (lstrcmpW(name, kTopLevelClass) != 0 || !GetPropW(window, kHandoverProperty)) return TRUE;
+    if (!GetPropW(window, kHandoverProperty)) return TRUE;
     *reinterpret_cast<HWND*>(found) = window;
     return FALSE;
 }
@@ -41,19 +40,17 @@ private:
         }
         if (message != kHandoverDelivery) return false;
         // Taken whole first, so a hand-over that comes while these open waits for its own post.
-        const auto batches = std::move(pending_);
-        pending_.clear();
+        const auto batches = std::move(parts_.whole);
+        parts_.whole.clear();
         for (const auto& paths : batches) paths_(paths);
         result = 0;
         return true;
     }
     bool take(const COPYDATASTRUCT& message) {
         if (message.cbData > kLargestHandover || (message.cbData && !message.lpData)) return false;
-        auto paths = handoverPaths(std::uint32_t(message.dwData),
-                                   std::string_view(static_cast<const char*>(message.lpData), message.cbData));
-        if (!paths) return false;
-        for (auto& path : *paths) path = codePages_.processFromUtf8(path);
-        pending_.push_back(*std::move(paths));
+        if (!parts_.take(std::uint32_t(message.dwData),
+                         std::string_view(static_cast<const char*>(message.lpData), message.cbData), codePages_))
+            return false;
         HWND window = window_->hwnd();
         PostMessageW(window, kHandoverDelivery, 0, 0);
         if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
@@ -65,26 +62,40 @@ private:
     NativeWindow* window_;
     CodePages& codePages_;
     std::function<void(const std::vector<std::string>&)> paths_;
-    std::vector<std::vector<std::string>> pending_;
+    HandoverParts parts_;
 };
 
 }  // namespace
 
+void Win32Handovers::endStart() {
+    CloseHandle(start_);   // refused for none
+    start_ = nullptr;
+}
+
 bool Win32Handovers::handOver(const std::vector<std::string>& paths, int timeoutMs) {
+    // The start is held by the launch whose CreateMutexW made the object. The others close
+    // their handle and look again, so the object goes once the holder closes its own, or
+    // dies; nothing but the name is asked of it, and no release call is needed.
+    while (!start_ && (start_ = CreateMutexW(nullptr, FALSE, kStartName)) && GetLastError() == ERROR_ALREADY_EXISTS) {
+        CloseHandle(start_);
+        start_ = nullptr;
+        Sleep(20);
+    }
     std::vector<std::string> utf8;
     for (const auto& path : paths) utf8.push_back(codePages_.utf8FromProcess(path));
-    const auto body = handoverBody(utf8);
     HWND listener = nullptr;
     EnumWindows(findListener, reinterpret_cast<LPARAM>(&listener));
-    if (!body || !listener) return false;
+    if (!listener) return false;
     DWORD process = 0;
     GetWindowThreadProcessId(listener, &process);
     AllowSetForegroundWindow(process);
-    COPYDATASTRUCT message{kHandoverTag, DWORD(body->size()), const_cast<char*>(body->data())};
-    DWORD_PTR answer = FALSE;
-    return SendMessageTimeoutW(listener, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&message), SMTO_ABORTIFHUNG,
-                               UINT(timeoutMs), &answer) &&
-           answer == TRUE;
+    return sendHandoverParts(utf8, [&](std::uint32_t tag, const std::string& body) {
+        COPYDATASTRUCT message{tag, DWORD(body.size()), const_cast<char*>(body.data())};
+        DWORD_PTR answer = FALSE;
+        return SendMessageTimeoutW(listener, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&message), SMTO_ABORTIFHUNG,
+                                   UINT(timeoutMs), &answer) &&
+               answer == TRUE;
+    });
 }
 
 std::unique_ptr<HandoverRegistration> Win32Handovers::listen(

@@ -55,6 +55,22 @@ public:
         return found;
     }
 
+    void anotherLaunchHoldsTheStart(int holdMs, bool dies) override {
+        other_ = std::make_unique<platform::sim::SimPlatform>(resources::embeddedResources());
+        other_->joinSession(sim_);
+        other_->handovers().handOver({}, 0);
+        const std::int64_t until = sim_.now() + holdMs;
+        // Each look of a launch that waits comes 20 ms after the last.
+        sim_.setStartWait([this, until, dies] {
+            sim_.advance(20);
+            if (!other_ || sim_.now() < until) return;
+            if (!dies) other_->handovers().endStart();
+            other_.reset();
+        });
+    }
+    bool anotherLaunchLetGo() override { return !other_; }
+    bool startHeld() override { return sim_.startHeld(); }
+
     void answerFileDialog(std::optional<std::string> path, int afterMs) override {
         sim_.queueFileDialogAnswer(std::move(path), afterMs);
     }
@@ -70,6 +86,7 @@ private:
     }
 
     platform::sim::SimPlatform sim_{resources::embeddedResources()};
+    std::unique_ptr<platform::sim::SimPlatform> other_;
 };
 
 }  // namespace

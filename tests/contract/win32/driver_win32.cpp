@@ -9,12 +9,15 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "platform/win32/handovers_win32.h"
 
 namespace kestrune::contract {
 namespace {
@@ -124,11 +127,33 @@ private:
     WAVEHDR header_{};
 };
 
+constexpr const char* kHoldStart = "KESTRUNE_HOLD_START";   // "<ms> <note path> [dies]"
+
+// The other launch of anotherLaunchHoldsTheStart: this program again, run by the driver.
+TEST(AnotherLaunch, HoldsTheStart) {
+    char asked[MAX_PATH + 32] = {};
+    if (!GetEnvironmentVariableA(kHoldStart, asked, sizeof asked)) GTEST_SKIP() << "run by the start's contract";
+    char note[MAX_PATH] = {};
+    int holdMs = 0;
+    char dies[8] = {};
+    ASSERT_GE(sscanf(asked, "%d %259s %7s", &holdMs, note, dies), 2);
+    auto os = platform::createPlatform(0, nullptr);
+    os->handovers().handOver({}, 0);
+    Sleep(DWORD(holdMs));
+    CloseHandle(CreateFileA(note, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (dies[0]) TerminateProcess(GetCurrentProcess(), 9);
+}
+
 class Win32Driver final : public Driver {
 public:
     Win32Driver() : platform_(platform::createPlatform(0, nullptr)), uiThread_(GetCurrentThreadId()) {}
 
     ~Win32Driver() override {
+        if (other_.hProcess) {
+            WaitForSingleObject(other_.hProcess, 30000);
+            CloseHandle(other_.hProcess);
+            CloseHandle(other_.hThread);
+        }
         if (user_.joinable()) user_.join();
         pump();   // a quit left waiting must not end the next test's loop
         for (const std::string& folder : folders_) removeTree(folder);
@@ -161,6 +186,27 @@ public:
         for (char& c : path)
             if (c == '/') c = '\\';
         return path;
+    }
+
+    void anotherLaunchHoldsTheStart(int holdMs, bool dies) override {
+        note_ = scratchFolder() + "\\let-go";
+        SetEnvironmentVariableA(kHoldStart, (std::to_string(holdMs) + " " + note_ + (dies ? " dies" : "")).c_str());
+        wchar_t self[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, self, MAX_PATH);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        wchar_t line[] = L"child --gtest_filter=AnotherLaunch.HoldsTheStart";
+        const bool started = CreateProcessW(self, line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &other_);
+        SetEnvironmentVariableA(kHoldStart, nullptr);
+        ASSERT_TRUE(started);
+        for (int waited = 0; !startHeld() && waited < 30000; waited += 10) Sleep(10);
+    }
+    bool anotherLaunchLetGo() override { return GetFileAttributesA(note_.c_str()) != INVALID_FILE_ATTRIBUTES; }
+    bool startHeld() override {
+        const HANDLE start = CreateMutexW(nullptr, FALSE, platform::win32::kStartName);
+        const bool held = start && GetLastError() == ERROR_ALREADY_EXISTS;
+        CloseHandle(start);
+        return held;
     }
 
     std::string scratchFolder() override {
@@ -440,6 +486,8 @@ private:
     }
 
     std::unique_ptr<platform::Platform> platform_;
+    PROCESS_INFORMATION other_{};
+    std::string note_;
     DWORD uiThread_;
     std::vector<std::string> folders_;
     std::mutex mutex_;

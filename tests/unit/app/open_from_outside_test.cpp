@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/run_program.h"
 #include "platform/cp1251.h"
 #include "platform/handover_message.h"
+#include "platform/sim/sim_handovers.h"
 #include "platform/sim/sim_platform.h"
 #include "resources/embedded.h"
 #include "player_log.h"
@@ -99,6 +101,8 @@ TEST(CommandLine, EachPathTakesTheDropRoadAndTheFirstEntryAddedPlays) {
         {"relative paths are made whole against the launching folder", {"Album\\sub\\2.wma", "..\\Lists\\mix.plsg"},
          "C:\\Music", {"2", "1", "gone", ""}, "C:\\Music\\Album\\sub\\2.wma"},
         {"\"/ih\" after a path is a path like any other", {"a.wav", "/ih"}, "C:\\Music", {"a"}, "C:\\Music\\a.wav"},
+        {"a device's name, in any folder, is the device, which no road adds",
+         {"nul.wav", "C:\\Music\\COM1.mp3", "Aux .wav", "a.wav"}, "C:\\Music", {"a"}, "C:\\Music\\a.wav"},
         {"no arguments: the window as always", {}, "C:\\", {}, nullptr},
     };
     for (const Case& c : cases) {
@@ -234,6 +238,120 @@ TEST_F(SecondLaunch, OnlyAWellFormedMessageReachesTheList) {
             EXPECT_EQ(lines(), before);
         }
     }
+}
+
+TEST_F(SecondLaunch, DevicesNamedAreDroppedAsOnTheCommandLine) {
+    auto later = launch({"nul.wav", "C:\\Music\\com1.mp3", "a.wav", "C:\\Music\\LPT2.wav"});
+    later->setCurrentFolder("C:\\Music");
+    EXPECT_EQ(runProgram(*later), 0);
+    running.advance(0);
+    EXPECT_EQ(lines(), (Lines{"x", "y", "a"}));
+}
+
+// Relative names made whole in a deep folder: 1,500 of them take three messages.
+TEST_F(SecondLaunch, PathsPastOneMessageAreListedInTheirOrderAndTheFirstOfThemPlays) {
+    const std::string folder = "C:\\Music\\" + std::string(180, 'f');
+    std::vector<std::string> names;
+    Lines expected = {"x", "y"};
+    for (int k = 1; k <= 1500; ++k) {
+        names.push_back(std::to_string(k) + ".wav");
+        expected.push_back(std::to_string(k));
+    }
+    auto later = launch(names);
+    for (const auto& name : names) later->addFile(folder + "\\" + name);
+    for (const auto& name : names) running.declareMedium(folder + "\\" + name, 20000);
+    later->setCurrentFolder(folder);
+    std::size_t whole = 0;
+    for (const auto& name : names) whole += 2 * (folder.size() + 2 + name.size());
+    ASSERT_GT(whole, 2 * platform::kLargestHandover);
+
+    EXPECT_EQ(runProgram(*later), 0);
+    EXPECT_TRUE(later->topLevels().empty());
+    running.advance(0);
+    EXPECT_EQ(lines(), expected);
+    EXPECT_EQ(selected(), 2);
+    EXPECT_EQ(testing::lastOpened(running), folder + "\\1.wav") << "one hand-over: only its first plays";
+}
+
+TEST_F(SecondLaunch, ALaunchThatHandedOverHoldsTheStartUntilItEnds) {
+    auto later = launch({"C:\\Music\\a.wav"});
+    EXPECT_EQ(runProgram(*later), 0);
+    EXPECT_TRUE(later->holdsStart()) << "as the process holds it until it is gone";
+    later.reset();
+    EXPECT_FALSE(running.startHeld());
+}
+
+TEST_F(SecondLaunch, ALaunchLetsTheStartGoBeforeItsLoopRuns) {
+    auto later = launch({});
+    bool heldInLoop = true;
+    later->setLoopDriver([&](SimPlatform& s) {
+        heldInLoop = s.startHeld();
+        const auto main = s.findTopLevel(kCaption);
+        ASSERT_TRUE(main.has_value());
+        s.closeWindow(*main);
+    });
+    EXPECT_EQ(runProgram(*later), 0);
+    EXPECT_FALSE(heldInLoop);
+}
+
+// Two launches at once: the first has claimed the start and builds its window, slowly; the
+// second waits for it. The first then either ends its start, listening, or dies before it.
+TEST(LaunchesAtOnce, TheLaterWaitsForTheFirstWindowOrBuildsItsOwnWhenTheFirstDies) {
+    for (const bool firstDies : {false, true}) {
+        SCOPED_TRACE(firstDies ? "the first dies" : "the first ends its start");
+        auto first = std::make_unique<SimPlatform>(resources::embeddedResources());
+        fillDisk(*first);
+        EXPECT_FALSE(first->handovers().handOver({}, 0)) << "no paths: it claims the start only";
+        ASSERT_TRUE(first->holdsStart());
+        std::unique_ptr<TClassMainForm_107D66C> form;
+        SimPlatform later(resources::embeddedResources(), {"C:\\Music\\Album", "C:\\Music\\b.WAV"});
+        fillDisk(later);
+        later.joinSession(*first);
+        int looks = 0;
+        later.setStartWait([&] {
+            ++looks;
+            if (firstDies) {
+                first.reset();
+                return;
+            }
+            if (!form) {
+                form = std::make_unique<TClassMainForm_107D66C>(*first);
+                form->start();
+                form->openPaths({"C:\\Music\\a.wav"});
+            } else if (looks == 150) {   // three seconds of looks after its window listened
+                first->handovers().endStart();
+            }
+        });
+        if (firstDies) {
+            const Seen seen = runLaunch(later);
+            EXPECT_EQ(looks, 1);
+            EXPECT_EQ(seen.lines, (Lines{"1", "2", "b"}));
+            EXPECT_EQ(seen.opened, "C:\\Music\\Album\\1.mp3");
+            continue;
+        }
+        later.setLoopDriver([](SimPlatform&) { ADD_FAILURE() << "a window of its own"; });
+        EXPECT_EQ(runProgram(later), 0);
+        EXPECT_EQ(looks, 150) << "it waited as long as the first held the start";
+        EXPECT_TRUE(later.topLevels().empty());
+        first->advance(0);
+        const auto box = first->listBox(form->playlist().listView().listBox()->handle());
+        EXPECT_EQ(box.lines, (Lines{"a", "1", "2", "b"})) << "the first's own paths first";
+        EXPECT_EQ(box.selected, 1);
+        EXPECT_EQ(testing::lastOpened(*first), "C:\\Music\\Album\\1.mp3");
+        form.reset();
+        elements::setDeliveryEnabled(true);
+    }
+}
+
+TEST(LaunchesAtOnce, ALaunchThatWaitsForAStartNeverLetGoThrows) {
+    SimPlatform first(resources::embeddedResources());
+    first.handovers().handOver({}, 0);
+    SimPlatform later(resources::embeddedResources(), {"C:\\Music\\a.wav"});
+    later.joinSession(first);
+    int looks = 0;
+    later.setStartWait([&] { ++looks; });
+    EXPECT_THROW(later.handovers().handOver({"C:\\Music\\a.wav"}, 0), std::logic_error);
+    EXPECT_EQ(looks, platform::sim::SimHandovers::kMaxLooks);
 }
 
 TEST_F(SecondLaunch, NoHandOverReachesAWindowThatHasClosed) {
