@@ -38,6 +38,7 @@ void joinPlayback(playback::PlaybackNetwork& playback, playlist::PlaylistNetwork
         .plays = panels.formatter.workPoint(fp::kPlays),
         .trackTitle = panels.display.workPoint(display::display_points::kText),
         .activeChanged = panels.activeChanged,
+        .playingChanged = list.showPlaying,
     });
     // A start from outside takes the double click's road to the line it selected.
     playlist.join({
@@ -50,6 +51,8 @@ void joinPlayback(playback::PlaybackNetwork& playback, playlist::PlaylistNetwork
         .shuffleOn = player.shuffleOn,
         .repeatTrackOn = player.repeatTrackOn,
         .stopAfterTrackOn = player.stopAfterTrackOn,
+        .playing = player.active,
+        .playingIndex = player.namedIndex,
     });
 }
 

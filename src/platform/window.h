@@ -120,6 +120,8 @@ public:
     virtual void removeLine(int index) = 0;
     // Line `index`'s rectangle in client coordinates, also when it is scrolled out of view.
     virtual Rect lineArea(int index) const = 0;
+    // Scrolls line `index` into view when it is not; the selection stays as it is.
+    virtual void showLine(int index) = 0;
     virtual int selectedIndex() const = 0;                  // -1 when none
     virtual std::string lineText(int index) const = 0;      // empty when out of range
     virtual int count() const = 0;
@@ -133,6 +135,11 @@ struct ListBoxParams {
     bool sunkenEdge = true;        // client edge, no single-line border
     bool verticalScroll = true;    // shown only when the lines do not fit
     bool integralHeight = false;
+    // The line drawn in bold (in the list's own face, size and colours), asked as the lines are
+    // drawn; -1 for none, as without it. The lines keep their strings either way.
+    std::function<int()> boldLine;
+    // The tooltip's text for a line, asked when the pointer has rested on it; empty shows none.
+    std::function<std::string(int line)> lineHint;
 };
 
 // A focused push button shows the system's dotted focus rectangle over its paint, 2 pixels

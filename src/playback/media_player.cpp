@@ -92,6 +92,7 @@ void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
         closeDevice();
         startWatch();
         noteActive();
+        elements::fire(onPlayingChange, elements::TData());
         return;
     }
     if (path != aheadPath_) closeAhead();
@@ -103,6 +104,7 @@ void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
     }
     startWatch();
     noteActive();
+    elements::fire(onPlayingChange, elements::TData());
 }
 
 void THIMediaPlayer::doStop(elements::TData&, std::uint16_t) {
@@ -114,6 +116,7 @@ void THIMediaPlayer::doStop(elements::TData&, std::uint16_t) {
     closeAhead();
     watch_->stop();
     noteActive();
+    elements::fire(onPlayingChange, elements::TData());
 }
 
 void THIMediaPlayer::doPause(elements::TData&, std::uint16_t) {
@@ -150,6 +153,7 @@ void THIMediaPlayer::seek(std::uint32_t to) {
         media_.play(*device_, to, Completion::Notify);
     startWatch();
     noteActive();
+    elements::fire(onPlayingChange, elements::TData());
     // From the return: a timer's tick comes only once the messages queued meanwhile are read.
     seekSettle_->start(kSettle);
 }
@@ -180,6 +184,7 @@ void THIMediaPlayer::watchTick() {
         return;
     }
     watch_->stop();
+    elements::fire(onPlayingChange, elements::TData());
     if (!device_) {
         ++passOvers_;
         if (passOverLimit.joined() && passOvers_ >= elements::read(passOverLimit).toInt()) {

@@ -22,6 +22,8 @@
 //   onEndPlay   raised by the watch, no value
 //   onActive    getActive's value, raised when a play, a pause, a resume, a stop, a seek or
 //               an end has changed it; an end that goes on into the next track raises nothing
+//   onPlayingChange  raised, no value, after every play, stop and seek, and by the watch
+//               before onEndPlay: which track plays, or whether one does, may have changed
 //
 // Devices: a FLAC, Ogg (.ogg, .oga), Opus or AAC (.m4a, .aac) file, its extension in any letter
 // case, opens with the MPEG-video device named, which hands it to the system's media framework
@@ -107,6 +109,7 @@ public:
 
     elements::EventLink onEndPlay;
     elements::EventLink onActive;
+    elements::EventLink onPlayingChange;
 
     void doPlay(elements::TData& value, std::uint16_t index);
     void doStop(elements::TData& value, std::uint16_t index);

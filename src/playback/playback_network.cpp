@@ -22,7 +22,7 @@ PlaybackNetwork::PlaybackNetwork(elements::Members& members, platform::Platform&
       positionReader_(members, "positionReader"), positionFanOut_(members, "positionFanOut", 2),
       seekFanOut_(members, "seekFanOut", 2), seekReader_(members, "seekReader"),
       entryRemover_(members, "entryRemover"), removalFanOut_(members, "removalFanOut", 2),
-      playOrder_(members, "playOrder") {
+      playOrder_(members, "playOrder"), replacedFanOut_(members, "replacedFanOut", 2) {
     playOrder_->chance = &platform.chance();
     setUpTrackChoice();
     linkTrackChoice();
@@ -101,6 +101,7 @@ void PlaybackNetwork::linkRemoval() {
     KESTRUNE_JOIN(remover.onIndex, eventLink<&elements::THIMemory::doValue>(*currentIndex_));
     KESTRUNE_JOIN(currentIndex_->onData, eventLink<&THIEntryRemover::doIndexWritten>(remover));
     KESTRUNE_JOIN(previousSubtractor_->op2, dataLink<&THIEntryRemover::getPreviousStep>(remover));
+    replacedFanOut_->outputs(eventLink<&THIPlayOrder::doReplaced>(*playOrder_), eventLink<&THIEntryRemover::doReplaced>(remover));
 }
 
 PlaybackNetwork::Inputs PlaybackNetwork::inputs() {
@@ -116,13 +117,14 @@ PlaybackNetwork::Inputs PlaybackNetwork::inputs() {
         .removeSelected = eventLink<&THIEntryRemover::doRemove>(*entryRemover_),
         .setCurrentIndex = eventLink<&elements::THIMemory::doValue>(*currentIndex_),
         .entryAdded = eventLink<&THIPlayOrder::doAdded>(*playOrder_),
-        .listReplaced = eventLink<&THIPlayOrder::doReplaced>(*playOrder_),
+        .listReplaced = eventLink<&THIHub::doEvent>(*replacedFanOut_),
         .toggleShuffle = eventLink<&THIPlayOrder::doToggle>(*playOrder_, THIPlayOrder::kShuffle),
         .toggleRepeatTrack = eventLink<&THIPlayOrder::doToggle>(*playOrder_, THIPlayOrder::kRepeat),
         .toggleStopAfterTrack = eventLink<&THIPlayOrder::doToggle>(*playOrder_, THIPlayOrder::kStopAfter),
         .setShuffle = eventLink<&THIPlayOrder::doSetMode>(*playOrder_, THIPlayOrder::kShuffle),
         .setRepeatTrack = eventLink<&THIPlayOrder::doSetMode>(*playOrder_, THIPlayOrder::kRepeat),
         .currentIndex = dataLink<&elements::THIMemory::getValue>(*currentIndex_),
+        .namedIndex = dataLink<&THIEntryRemover::getNamedIndex>(*entryRemover_),
         .active = dataLink<&THIMediaPlayer::getActive>(*mediaPlayer_),
         .position = dataLink<&THIMediaPlayer::getPosition>(*mediaPlayer_),
         .length = dataLink<&THIMediaPlayer::getLength>(*mediaPlayer_),
@@ -135,6 +137,7 @@ PlaybackNetwork::Inputs PlaybackNetwork::inputs() {
 // Out of line: inlined into the program's entry, one more join here grew that function's frame
 // past the reach of a one-byte displacement for dozens of its stack accesses.
 [[gnu::noinline]] void PlaybackNetwork::join(const Needs& needs) {
+    KESTRUNE_JOIN(mediaPlayer_->onPlayingChange, needs.playingChanged);
     KESTRUNE_JOIN(selectedIndexSource_->data, needs.selectedIndex);
     playIndexFanOut_->outputs(eventLink<&elements::THIIf_else::doCompare>(*pastEndTest_),
                                eventLink<&THIArrayRW::doRead>(*trackReader_), needs.selectLine, elements::unjoined);

@@ -79,6 +79,8 @@ public:
         elements::EventLink setShuffle;           // 1 on, 0 off, as kept
         elements::EventLink setRepeatTrack;
         elements::DataLink currentIndex;
+        // The current-track index while its entry is still the one in the list, else -1.
+        elements::DataLink namedIndex;
         elements::DataLink active;                // 1 while a track plays or is paused
         elements::DataLink position;              // milliseconds
         elements::DataLink length;                // milliseconds
@@ -106,6 +108,8 @@ public:
         elements::EventLink trackTitle;
         // Of the main form: 1 when a track starts to play or pause, 0 when none does any more.
         elements::EventLink activeChanged;
+        // Of the list: a track started or stopped.
+        elements::EventLink playingChanged;
     };
 
     // The elements join `members`.
@@ -161,6 +165,8 @@ private:
     elements::Member<elements::THIHub> removalFanOut_;
     // The play modes, between the steps and the list-order road.
     elements::Member<THIPlayOrder> playOrder_;
+    // A new list: the play order's, then the index names no entry.
+    elements::Member<elements::THIHub> replacedFanOut_;
 };
 
 }  // namespace kestrune::playback

@@ -8,6 +8,10 @@
 // Delete takes out line i (an integer; out of range, nothing) and selects the line that took
 // its place, or the new last line, or none when no line is left.
 //
+// The playing line: while `playing` reads 1 (read when doShowPlaying comes, as a track starts
+// or stops), line `playingIndex` is drawn bold, the index read as the lines are drawn, so the
+// mark stays with the entry wherever the index goes; doShowPlaying also scrolls it into view.
+//
 // Events: onDblClick (no value) on a double click with any button; onMouseDown with the
 // button number (0 left, 1 right, 2 middle). The element itself starts nothing on a key; the
 // keys it does not take pass to its parent (see THIWin).
@@ -16,6 +20,7 @@
 
 #include <cstdint>
 
+#include "elements/array_access.h"
 #include "elements/win.h"
 
 namespace kestrune::playlist {
@@ -31,11 +36,16 @@ public:
     bool integralHeight = false;
 
     elements::EventLink onDblClick;
+    elements::DataLink playing;
+    elements::DataLink playingIndex;
+    // The full paths, for a line's tooltip (track_hint.h), asked for when it shows.
+    const elements::ArrayAccess* paths = nullptr;
 
     void doAdd(elements::TData& value, std::uint16_t index);
     void doClear(elements::TData& value, std::uint16_t index);
     void doSelect(elements::TData& value, std::uint16_t index);
     void doDelete(elements::TData& value, std::uint16_t index);
+    void doShowPlaying(elements::TData& value, std::uint16_t index);
 
     bool focusable() const override { return true; }
 
@@ -51,7 +61,11 @@ protected:
     platform::WindowEvents makeEvents() override;
 
 private:
+    int playingLine();   // -1 when none (list_box_tracks.cpp)
+    std::string lineHint(int line);
+
     platform::ListBox* listBox_ = nullptr;   // the window THIWin owns
+    bool playing_ = false;
 };
 
 }  // namespace kestrune::playlist

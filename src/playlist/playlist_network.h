@@ -67,6 +67,7 @@ public:
         elements::DataLink selectedText;        // the selected line's text
         const elements::ArrayAccess* entries;   // the full paths, by index
         const elements::THIWin* listWindow;     // the list, as the keys tell it from the rest
+        elements::EventLink showPlaying;        // a track started or stopped: its line marked
     };
     struct Needs {
         elements::EventLink play;   // a line was chosen to play (a double click; paths from outside)
@@ -79,6 +80,9 @@ public:
         elements::DataLink shuffleOn;
         elements::DataLink repeatTrackOn;
         elements::DataLink stopAfterTrackOn;
+        // The track that plays, for its line's mark: 1 while one plays or is paused; its index.
+        elements::DataLink playing;
+        elements::DataLink playingIndex;
     };
 
     // `form` is the main window element: the list view's parent, the drop target's window and

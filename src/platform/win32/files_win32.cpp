@@ -33,6 +33,7 @@ public:
         if (valid()) CloseHandle(handle_);
         handle_ = INVALID_HANDLE_VALUE;
     }
+    void release() { handle_ = INVALID_HANDLE_VALUE; }
 
 private:
     HANDLE handle_;
@@ -218,6 +219,46 @@ std::optional<std::string> Win32FileSystem::readFile(const std::string& path, st
     }
     bytes.resize(done);
     return bytes;
+}
+
+namespace {
+
+class Win32FileReader final : public FileReader {
+public:
+    Win32FileReader(HANDLE file, std::uint64_t size) : file_(file), size_(size) {}
+    std::uint64_t size() const override { return size_; }
+    std::string read(std::uint64_t offset, std::size_t length) override {
+        if (offset >= size_) return {};
+        std::string bytes(std::size_t(std::min<std::uint64_t>(length, size_ - offset)), '\0');
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            // The offset goes with each read, so no file pointer is kept between them.
+            OVERLAPPED at{};
+            at.Offset = DWORD(offset + done);
+            at.OffsetHigh = DWORD((offset + done) >> 32);
+            DWORD got = 0;
+            const DWORD want = DWORD(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+            if (!ReadFile(file_.get(), bytes.data() + done, want, &got, &at) || got == 0) break;
+            done += got;
+        }
+        bytes.resize(done);
+        return bytes;
+    }
+
+private:
+    FileHandle file_;
+    std::uint64_t size_;
+};
+
+}  // namespace
+
+std::unique_ptr<FileReader> Win32FileSystem::openReader(const std::string& path) {
+    FileHandle file(openFile(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING));
+    LARGE_INTEGER size{};
+    if (!onDisk(file) || !GetFileSizeEx(file.get(), &size)) return nullptr;
+    HANDLE kept = file.get();
+    file.release();
+    return std::make_unique<Win32FileReader>(kept, std::uint64_t(size.QuadPart));
 }
 
 WriteResult Win32FileSystem::writeFile(const std::string& path, std::span<const std::string_view> parts) {
