@@ -231,14 +231,15 @@ public:
         if (offset >= size_) return {};
         std::string bytes(std::size_t(std::min<std::uint64_t>(length, size_ - offset)), '\0');
         std::size_t done = 0;
+        // Moved to, not given in an OVERLAPPED: Wine answers a read with an offset by queueing a
+        // completion at its server, a round trip that cost as much as the read itself.
+        LARGE_INTEGER to{};
+        to.QuadPart = LONGLONG(offset);
+        if (!SetFilePointerEx(file_.get(), to, nullptr, FILE_BEGIN)) bytes.clear();
         while (done < bytes.size()) {
-            // The offset goes with each read, so no file pointer is kept between them.
-            OVERLAPPED at{};
-            at.Offset = DWORD(offset + done);
-            at.OffsetHigh = DWORD((offset + done) >> 32);
             DWORD got = 0;
             const DWORD want = DWORD(std::min<std::size_t>(bytes.size() - done, 1u << 30));
-            if (!ReadFile(file_.get(), bytes.data() + done, want, &got, &at) || got == 0) break;
+            if (!ReadFile(file_.get(), bytes.data() + done, want, &got, nullptr) || got == 0) break;
             done += got;
         }
         bytes.resize(done);
