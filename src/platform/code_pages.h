@@ -22,6 +22,10 @@ public:
     // character the process's code page has no place for becomes its default character.
     virtual std::string utf8FromProcess(std::string_view text) = 0;
     virtual std::string processFromUtf8(std::string_view bytes) = 0;
+    // UTF-8 bytes, or UTF-16 little-endian units (`utf16`), in the process's code page as the
+    // system converts them: a malformed byte and a lone surrogate become the replacement
+    // character, where the process's code page is UTF-8 too, so the text is always well formed.
+    virtual std::string processFromUnicode(std::string_view bytes, bool utf16) = 0;
 };
 
 }  // namespace kestrune::platform

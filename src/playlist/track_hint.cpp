@@ -10,8 +10,11 @@ std::string trackHint(platform::FileSystem& files, platform::CodePages& codePage
     std::string hint = tags.artist;
     if (!hint.empty() && !tags.title.empty()) hint += codePages.processFromUtf8(" \xE2\x80\x94 ");
     hint += tags.title;
-    for (const std::string* line : {&tags.album, &path})
-        if (!line->empty()) hint += (hint.empty() ? "" : "\r\n") + *line;
+    for (const std::string* line : {&tags.album, &path}) {
+        if (line->empty()) continue;
+        if (!hint.empty()) hint += "\r\n";
+        hint += *line;
+    }
     return hint;
 }
 

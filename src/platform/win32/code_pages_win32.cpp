@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstring>
+
 #include "platform/utf8.h"
 
 namespace kestrune::platform::win32 {
@@ -56,5 +58,11 @@ std::optional<std::string> Win32CodePages::legacyFromProcess(std::string_view te
 std::string Win32CodePages::processFromLegacy(std::string_view bytes) { return convert(legacy_, process_, bytes); }
 std::string Win32CodePages::utf8FromProcess(std::string_view text) { return convert(process_, CP_UTF8, text); }
 std::string Win32CodePages::processFromUtf8(std::string_view bytes) { return convert(CP_UTF8, process_, bytes); }
+std::string Win32CodePages::processFromUnicode(std::string_view bytes, bool utf16) {
+    if (!utf16) return bytesFrom(process_, wideFrom(CP_UTF8, bytes, 0).value_or(std::wstring()));
+    std::wstring wide(bytes.size() / 2, L'\0');
+    std::memcpy(wide.data(), bytes.data(), wide.size() * 2);
+    return bytesFrom(process_, wide);
+}
 
 }  // namespace kestrune::platform::win32

@@ -17,6 +17,7 @@ public:
     std::string processFromLegacy(std::string_view bytes) override;
     std::string utf8FromProcess(std::string_view text) override;
     std::string processFromUtf8(std::string_view bytes) override;
+    std::string processFromUnicode(std::string_view bytes, bool utf16) override;
 
 private:
     unsigned process_;
