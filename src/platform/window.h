@@ -127,6 +127,19 @@ public:
     virtual int count() const = 0;
 };
 
+// What a list's lines show besides their text, asked as they are drawn and when the pointer
+// has rested on one.
+class ListBoxLines {
+public:
+    // The line drawn in bold (in the list's own face, size and colours); -1 for none.
+    virtual int boldLine() = 0;
+    // The tooltip's text for a line; empty shows none.
+    virtual std::string lineHint(int line) = 0;
+
+protected:
+    ~ListBoxLines() = default;
+};
+
 struct ListBoxParams {
     Rect bounds;
     Rgb background = 0;
@@ -135,11 +148,8 @@ struct ListBoxParams {
     bool sunkenEdge = true;        // client edge, no single-line border
     bool verticalScroll = true;    // shown only when the lines do not fit
     bool integralHeight = false;
-    // The line drawn in bold (in the list's own face, size and colours), asked as the lines are
-    // drawn; -1 for none, as without it. The lines keep their strings either way.
-    std::function<int()> boldLine;
-    // The tooltip's text for a line, asked when the pointer has rested on it; empty shows none.
-    std::function<std::string(int line)> lineHint;
+    // Without them no line is bold and none has a tooltip. The lines keep their strings either way.
+    ListBoxLines* lines = nullptr;
 };
 
 // A focused push button shows the system's dotted focus rectangle over its paint, 2 pixels

@@ -18,8 +18,7 @@ std::unique_ptr<platform::Window> THIListBox::createWindow(platform::Window* par
     params.sunkenEdge = sunkenEdge;
     params.verticalScroll = verticalScroll;
     params.integralHeight = integralHeight;
-    params.boldLine = [this] { return playingLine(); };
-    params.lineHint = [this](int line) { return lineHint(line); };
+    params.lines = this;
     auto box = platform().windows().createListBox(*parentWindow, params);
     listBox_ = box.get();
     if (box) box->setVisible(visible);

@@ -25,7 +25,7 @@
 
 namespace kestrune::playlist {
 
-class THIListBox : public elements::THIWin {
+class THIListBox : public elements::THIWin, private platform::ListBoxLines {
 public:
     const char* kind() const override { return "THIListBox"; }
     THIListBox(platform::Platform& platform, elements::THIWin* parent);
@@ -61,8 +61,9 @@ protected:
     platform::WindowEvents makeEvents() override;
 
 private:
-    int playingLine();   // -1 when none (list_box_tracks.cpp)
-    std::string lineHint(int line);
+    // -1 when none (list_box_tracks.cpp).
+    int boldLine() override;
+    std::string lineHint(int line) override;
 
     platform::ListBox* listBox_ = nullptr;   // the window THIWin owns
     bool playing_ = false;

@@ -4,7 +4,7 @@
 
 namespace kestrune::playlist {
 
-int THIListBox::playingLine() {
+int THIListBox::boldLine() {
     if (!playing_ || !listBox_) return -1;
     const std::int32_t line = elements::read(playingIndex).toInt();
     return line >= 0 && line < listBox_->count() ? line : -1;
@@ -14,7 +14,7 @@ void THIListBox::doShowPlaying(elements::TData&, std::uint16_t) {
     playing_ = playing.joined() && elements::read(playing).toInt() != 0;
     if (!listBox_) return;
     listBox_->repaint();
-    listBox_->showLine(playingLine());
+    listBox_->showLine(boldLine());
 }
 
 std::string THIListBox::lineHint(int line) {

@@ -110,9 +110,13 @@ TEST_F(ListBoxTest, SelectingScrollsTheLineIntoView) {
 // The line the list names is drawn bold and the others as before; the lines are as high as the
 // system's own drawing makes them in the list's font, and showLine scrolls without selecting.
 TEST_F(ListBoxTest, TheNamedLineIsDrawnBoldAtTheSystemsLineHeight) {
-    int bold = -1;
+    struct : ListBoxLines {
+        int bold = -1;
+        int boldLine() override { return bold; }
+        std::string lineHint(int) override { return {}; }
+    } lines;
     ListBoxParams params = listParams();
-    params.boldLine = [&] { return bold; };
+    params.lines = &lines;
     auto drawn = platform->windows().createListBox(*form, params);
     list->setVisible(false);
     form->setVisible(true);
@@ -144,7 +148,7 @@ TEST_F(ListBoxTest, TheNamedLineIsDrawnBoldAtTheSystemsLineHeight) {
     const int plain = ink(1);
     EXPECT_GT(plain, 20 * 400);
     EXPECT_EQ(ink(0), plain);
-    bold = 1;
+    lines.bold = 1;
     drawn->repaint();
     EXPECT_GT(ink(1), plain * 5 / 4) << "bold";
     EXPECT_EQ(ink(0), plain) << "the others as before";

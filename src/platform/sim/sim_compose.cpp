@@ -87,7 +87,7 @@ void SimScreen::paintListBox(WindowNode& n, Canvas& canvas) {
     Size s = canvas.size();
     canvas.fillRect({0, 0, s.width, s.height}, n.background);
     const int ih = itemHeight(n);
-    const int bold = n.list.boldLine ? n.list.boldLine() : -1;
+    const int bold = n.list.lines ? n.list.lines->boldLine() : -1;
     FontParams boldFont = n.font;
     boldFont.bold = true;
     for (int i = n.topIndex, y = 0; i < int(n.lines.size()) && y < s.height; ++i, y += ih) {

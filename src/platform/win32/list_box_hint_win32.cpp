@@ -21,12 +21,12 @@ bool ListBoxWindow::onHintMessage(UINT message, LPARAM lParam, LRESULT& result) 
     if (message == WM_NOTIFY && tip_ && reinterpret_cast<const NMHDR*>(lParam)->hwndFrom == tip_) {
         if (reinterpret_cast<const NMHDR*>(lParam)->code != TTN_GETDISPINFOW) return false;
         auto& info = *reinterpret_cast<NMTTDISPINFOW*>(lParam);
-        hintText_ = wideFromAnsi(lineHint_(hintLine_));
+        hintText_ = wideFromAnsi(lines_->lineHint(hintLine_));
         info.lpszText = hintText_.data();
         result = 0;
         return true;
     }
-    if (message != WM_MOUSEMOVE || !lineHint_) return false;
+    if (message != WM_MOUSEMOVE || !lines_) return false;
     if (!tip_) {
         using Init = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
         const HMODULE controls = LoadLibraryA("comctl32.dll");

@@ -45,7 +45,7 @@ bool ListBoxWindow::drawLine(const DRAWITEMSTRUCT& item) {
                 UINT(text.size()), nullptr);
     // Bold as the system makes a raster font bold, struck again a pixel to the right: "MS Sans
     // Serif" is one, and Wine draws a bold request for it exactly as the regular weight.
-    if (boldLine_ && boldLine_() == line) {
+    if (lines_ && lines_->boldLine() == line) {
         const int mode = SetBkMode(dc, TRANSPARENT);
         ExtTextOutW(dc, item.rcItem.left + 2, item.rcItem.top, ETO_CLIPPED, &item.rcItem, text.c_str(),
                     UINT(text.size()), nullptr);

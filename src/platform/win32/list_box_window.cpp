@@ -24,8 +24,7 @@ ListBoxStyles listBoxStyles(const ListBoxParams& params) {
 }
 
 ListBoxWindow::ListBoxWindow(BackendContext& context, HWND parent, const ListBoxParams& params)
-    : WindowOf<ListBox>(context, params.background), textColour_(params.textColour), boldLine_(params.boldLine),
-      lineHint_(params.lineHint) {
+    : WindowOf<ListBox>(context, params.background), textColour_(params.textColour), lines_(params.lines) {
     const ListBoxStyles styles = listBoxStyles(params);
     createControl(styles.exStyle, "LISTBOX", styles.style, params.bounds, parent);
     if (hwnd()) {

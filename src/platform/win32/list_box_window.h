@@ -71,8 +71,7 @@ private:
     bool onHintMessage(UINT message, LPARAM lParam, LRESULT& result);
 
     Rgb textColour_;
-    std::function<int()> boldLine_;
-    std::function<std::string(int)> lineHint_;
+    ListBoxLines* lines_;
     HWND tip_ = nullptr;
     int hintLine_ = -1;
     std::wstring hintText_;
