@@ -81,6 +81,21 @@ TEST_F(PlayingLine, FollowsTheTrackThatPlaysThroughEveryStep) {
     }
 }
 
+// Shortly before the end the next entry is opened on a second device: the mark stays with the
+// track that sounds until that device plays, then moves with it.
+TEST_F(PlayingLine, MovesToTheTrackOpenedAheadWhenThatDevicePlays) {
+    addTracks(3);
+    playLine(0);
+    sim.advance(9990);
+    const auto ahead = network->mediaPlayer().aheadDevice();
+    ASSERT_TRUE(ahead) << "the next entry opened ahead";
+    EXPECT_EQ(marked(), tracks[0]) << "while the first still sounds";
+    sim.advance(400);
+    EXPECT_EQ(network->mediaPlayer().device(), ahead) << "the end played the device opened ahead";
+    EXPECT_EQ(marked(), tracks[1]);
+    EXPECT_EQ(view().selected, 1);
+}
+
 TEST_F(PlayingLine, FollowsTheShuffledOrder) {
     addTracks(6);
     elements::fire(network->inputs().toggleShuffle);
