@@ -39,6 +39,7 @@ void joinPlayback(playback::PlaybackNetwork& playback, playlist::PlaylistNetwork
         .plays = panels.formatter.workPoint(fp::kPlays),
         .trackTitle = panels.display.workPoint(display::display_points::kText),
         .activeChanged = panels.activeChanged,
+        .playingChanged = list.showPlaying,
     });
     // A start from outside takes the double click's road to the line it selected.
     playlist.join({
@@ -52,6 +53,8 @@ void joinPlayback(playback::PlaybackNetwork& playback, playlist::PlaylistNetwork
         .shuffleOn = player.shuffleOn,
         .repeatTrackOn = player.repeatTrackOn,
         .stopAfterTrackOn = player.stopAfterTrackOn,
+        .playing = player.active,
+        .playingIndex = player.namedIndex,
     });
 }
 

@@ -24,8 +24,10 @@ public:
     virtual std::string processFromUtf8(std::string_view bytes) = 0;
     // Whether the bytes are well-formed UTF-8, as the system's own decoder judges them.
     virtual bool isWellFormedUtf8(std::string_view bytes) = 0;
-    // UTF-16 text, a lone surrogate taken as the replacement character (U+FFFD).
-    virtual std::string processFromUtf16(std::u16string_view units) = 0;
+    // UTF-8 bytes, or UTF-16 little-endian units (`utf16`), in the process's code page as the
+    // system converts them: a malformed byte and a lone surrogate become the replacement
+    // character, where the process's code page is UTF-8 too, so the text is always well formed.
+    virtual std::string processFromUnicode(std::string_view bytes, bool utf16) = 0;
 };
 
 }  // namespace kestrune::platform

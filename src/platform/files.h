@@ -51,6 +51,18 @@ public:
 
 enum class WriteResult { Written, CannotOpen, Failed };
 
+// One file open for reading by ranges, so a reader that needs a few bytes of a large file reads
+// only those; closed when destroyed.
+class FileReader {
+public:
+    virtual ~FileReader() = default;
+    // The size the system gave when the file was opened.
+    virtual std::uint64_t size() const = 0;
+    // Up to `length` bytes from `offset`: fewer where the file ends before, none from past its
+    // end or when the system fails the read.
+    virtual std::string read(std::uint64_t offset, std::size_t length) = 0;
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -86,6 +98,9 @@ public:
     // than `maxBytes`, which is checked before anything is read or allocated.
     virtual std::optional<std::string> readFile(const std::string& path, std::uint64_t maxBytes) = 0;
     std::optional<std::string> readFile(const std::string& path) { return readFile(path, UINT64_MAX); }
+    // The file opened for reads by ranges, others reading and writing it meanwhile; nothing
+    // where readFile would give nothing.
+    virtual std::unique_ptr<FileReader> openReader(const std::string& path) = 0;
 
     // Makes `bytes` the whole content of the file, created if it does not exist, in one step:
     // they go to a new hidden file in the same folder (of the kWriteCopies pattern), flushed to

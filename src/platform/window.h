@@ -130,9 +130,24 @@ public:
     // While `fromLine` is not -1, the selected line shows, at its edge away from `fromLine`,
     // where a line taken from there would land (nothing while it is `fromLine` itself).
     virtual void markDrop(int fromLine) = 0;
+    // Scrolls line `index` into view when it is not; the selection stays as it is.
+    virtual void showLine(int index) = 0;
     virtual int selectedIndex() const = 0;                  // -1 when none
     virtual std::string lineText(int index) const = 0;      // empty when out of range
     virtual int count() const = 0;
+};
+
+// What a list's lines show besides their text, asked as they are drawn and when the pointer
+// has rested on one.
+class ListBoxLines {
+public:
+    // The line drawn in bold (in the list's own face, size and colours); -1 for none.
+    virtual int boldLine() = 0;
+    // The tooltip's text for a line; empty shows none.
+    virtual std::string lineHint(int line) = 0;
+
+protected:
+    ~ListBoxLines() = default;
 };
 
 struct ListBoxParams {
@@ -143,6 +158,8 @@ struct ListBoxParams {
     bool sunkenEdge = true;        // client edge, no single-line border
     bool verticalScroll = true;    // shown only when the lines do not fit
     bool integralHeight = false;
+    // Without them no line is bold and none has a tooltip. The lines keep their strings either way.
+    ListBoxLines* lines = nullptr;
 };
 
 // A focused push button shows the system's dotted focus rectangle over its paint, 2 pixels

@@ -32,7 +32,13 @@ void THIEntryRemover::doRenumber(TData&, std::uint16_t) {
 }
 
 void THIEntryRemover::doIndexWritten(TData&, std::uint16_t) {
-    if (!writing_) gap_ = false;
+    if (!writing_) gap_ = replaced_ = false;
+}
+
+void THIEntryRemover::doReplaced(TData&, std::uint16_t) { replaced_ = true; }
+
+void THIEntryRemover::getNamedIndex(TData& out, std::uint16_t) {
+    out = gap_ || replaced_ ? TData(std::int32_t(-1)) : elements::read(currentIndex);
 }
 
 void THIEntryRemover::getPreviousStep(TData& out, std::uint16_t) { out = TData(gap_ ? 0.0 : 1.0); }

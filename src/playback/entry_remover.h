@@ -16,6 +16,10 @@
 //                    after doRemove. An index outside the old list stays.
 //   doIndexWritten   the current-track index was written (its memory's output): by anyone but
 //                    this element, a track was chosen and the gap is closed.
+//   doReplaced       the list was cleared or opened: the index names no entry of it until a
+//                    track is chosen.
+//   getNamedIndex    the current-track index while it names the entry it was written for, else
+//                    -1 (that entry was removed, or the list replaced, since).
 #ifndef KESTRUNE_PLAYBACK_ENTRY_REMOVER_H
 #define KESTRUNE_PLAYBACK_ENTRY_REMOVER_H
 
@@ -41,10 +45,13 @@ public:
     void doRenumber(elements::TData& value, std::uint16_t index);
     void doIndexWritten(elements::TData& value, std::uint16_t index);
     void getPreviousStep(elements::TData& out, std::uint16_t index);
+    void doReplaced(elements::TData& value, std::uint16_t index);
+    void getNamedIndex(elements::TData& out, std::uint16_t index);
 
 private:
     bool gap_ = false;
     bool writing_ = false;
+    bool replaced_ = false;
 };
 
 }  // namespace kestrune::playback

@@ -91,7 +91,7 @@ void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
         if (devicePlays()) return;
         closeDevice();
         startWatch();
-        noteActive();
+        noteActive(true);
         return;
     }
     if (path != aheadPath_) closeAhead();
@@ -102,7 +102,7 @@ void THIMediaPlayer::doPlay(elements::TData& value, std::uint16_t) {
         media_.play(*device_, std::nullopt, Completion::Notify);
     }
     startWatch();
-    noteActive();
+    noteActive(true);
 }
 
 void THIMediaPlayer::doStop(elements::TData&, std::uint16_t) {
@@ -113,7 +113,7 @@ void THIMediaPlayer::doStop(elements::TData&, std::uint16_t) {
     }
     closeAhead();
     watch_->stop();
-    noteActive();
+    noteActive(true);
 }
 
 void THIMediaPlayer::doPause(elements::TData&, std::uint16_t) {
@@ -149,7 +149,7 @@ void THIMediaPlayer::seek(std::uint32_t to) {
     else
         media_.play(*device_, to, Completion::Notify);
     startWatch();
-    noteActive();
+    noteActive(true);
     // From the return: a timer's tick comes only once the messages queued meanwhile are read.
     seekSettle_->start(kSettle);
 }
@@ -184,14 +184,14 @@ void THIMediaPlayer::watchTick() {
         ++passOvers_;
         if (passOverLimit.joined() && passOvers_ >= elements::read(passOverLimit).toInt()) {
             passOvers_ = 0;
-            noteActive();
+            noteActive(true);
             return;
         }
     }
     // After the end's road, so that going on into the next track is no change.
     elements::fire(onEndPlay, elements::TData());
     closeAhead();
-    noteActive();
+    noteActive(true);
 }
 
 std::int32_t THIMediaPlayer::active() {
@@ -201,9 +201,10 @@ std::int32_t THIMediaPlayer::active() {
 
 void THIMediaPlayer::getActive(elements::TData& out, std::uint16_t) { out = elements::TData(active()); }
 
-void THIMediaPlayer::noteActive() {
+void THIMediaPlayer::noteActive(bool played) {
     const std::int32_t now = active();
     if (now != std::exchange(active_, now)) elements::fire(onActive, elements::TData(now));
+    if (played) elements::fire(onPlayingChange, elements::TData());
 }
 
 }  // namespace kestrune::playback

@@ -22,6 +22,9 @@
 //   onEndPlay   raised by the watch, no value
 //   onActive    getActive's value, raised when a play, a pause, a resume, a stop, a seek or
 //               an end has changed it; an end that goes on into the next track raises nothing
+//   onPlayingChange  raised, no value, after onActive's turn at every play, stop and seek,
+//               and at the end the watch finds, after the end's road: which track plays, or
+//               whether one does, may have changed
 //
 // Devices: a FLAC, Ogg (.ogg, .oga), Opus or AAC (.m4a, .aac) file, its extension in any letter
 // case, opens with the MPEG-video device named, which hands it to the system's media framework
@@ -107,6 +110,7 @@ public:
 
     elements::EventLink onEndPlay;
     elements::EventLink onActive;
+    elements::EventLink onPlayingChange;
 
     void doPlay(elements::TData& value, std::uint16_t index);
     void doStop(elements::TData& value, std::uint16_t index);
@@ -125,7 +129,8 @@ public:
 private:
     void watchTick();
     std::int32_t active();
-    void noteActive();
+    // `played`: after a play, a stop, a seek or an end, onPlayingChange too.
+    void noteActive(bool played = false);
     void seek(std::uint32_t to);
     void seekSettled();
     void noticed(platform::MediaDevice from, platform::Notice notice);

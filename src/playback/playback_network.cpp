@@ -22,7 +22,8 @@ PlaybackNetwork::PlaybackNetwork(elements::Members& members, platform::Platform&
       positionReader_(members, "positionReader"), positionFanOut_(members, "positionFanOut", 2),
       seekFanOut_(members, "seekFanOut", 2), seekReader_(members, "seekReader"),
       entryRemover_(members, "entryRemover"), removalFanOut_(members, "removalFanOut", 2),
-      playOrder_(members, "playOrder"), renumberFanOut_(members, "renumberFanOut", 2) {
+      playOrder_(members, "playOrder"), renumberFanOut_(members, "renumberFanOut", 2),
+      replacedFanOut_(members, "replacedFanOut", 2) {
     playOrder_->chance = &platform.chance();
     setUpTrackChoice();
     linkTrackChoice();
@@ -103,6 +104,7 @@ void PlaybackNetwork::linkRemoval() {
     KESTRUNE_JOIN(previousSubtractor_->op2, dataLink<&THIEntryRemover::getPreviousStep>(remover));
     renumberFanOut_->outputs(eventLink<&THIEntryRemover::doRenumber>(remover),
                               eventLink<&THIPlayOrder::doRenumber>(*playOrder_));
+    replacedFanOut_->outputs(eventLink<&THIPlayOrder::doReplaced>(*playOrder_), eventLink<&THIEntryRemover::doReplaced>(remover));
 }
 
 PlaybackNetwork::Inputs PlaybackNetwork::inputs() {
@@ -118,7 +120,7 @@ PlaybackNetwork::Inputs PlaybackNetwork::inputs() {
         .removeSelected = eventLink<&THIEntryRemover::doRemove>(*entryRemover_),
         .setCurrentIndex = eventLink<&elements::THIMemory::doValue>(*currentIndex_),
         .entryAdded = eventLink<&THIPlayOrder::doAdded>(*playOrder_),
-        .listReplaced = eventLink<&THIPlayOrder::doReplaced>(*playOrder_),
+        .listReplaced = eventLink<&THIHub::doEvent>(*replacedFanOut_),
         .listRenumbered = eventLink<&THIHub::doEvent>(*renumberFanOut_),
         .toggleShuffle = eventLink<&THIPlayOrder::doToggle>(*playOrder_, THIPlayOrder::kShuffle),
         .toggleRepeatTrack = eventLink<&THIPlayOrder::doToggle>(*playOrder_, THIPlayOrder::kRepeat),
@@ -126,6 +128,7 @@ PlaybackNetwork::Inputs PlaybackNetwork::inputs() {
         .setShuffle = eventLink<&THIPlayOrder::doSetMode>(*playOrder_, THIPlayOrder::kShuffle),
         .setRepeatTrack = eventLink<&THIPlayOrder::doSetMode>(*playOrder_, THIPlayOrder::kRepeat),
         .currentIndex = dataLink<&elements::THIMemory::getValue>(*currentIndex_),
+        .namedIndex = dataLink<&THIEntryRemover::getNamedIndex>(*entryRemover_),
         .active = dataLink<&THIMediaPlayer::getActive>(*mediaPlayer_),
         .position = dataLink<&THIMediaPlayer::getPosition>(*mediaPlayer_),
         .length = dataLink<&THIMediaPlayer::getLength>(*mediaPlayer_),
@@ -138,6 +141,7 @@ PlaybackNetwork::Inputs PlaybackNetwork::inputs() {
 // Out of line: inlined into the program's entry, one more join here grew that function's frame
 // past the reach of a one-byte displacement for dozens of its stack accesses.
 [[gnu::noinline]] void PlaybackNetwork::join(const Needs& needs) {
+    KESTRUNE_JOIN(mediaPlayer_->onPlayingChange, needs.playingChanged);
     KESTRUNE_JOIN(selectedIndexSource_->data, needs.selectedIndex);
     playIndexFanOut_->outputs(eventLink<&elements::THIIf_else::doCompare>(*pastEndTest_),
                                eventLink<&THIArrayRW::doRead>(*trackReader_), needs.selectLine, elements::unjoined);

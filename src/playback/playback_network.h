@@ -81,6 +81,8 @@ public:
         elements::EventLink setShuffle;           // 1 on, 0 off, as kept
         elements::EventLink setRepeatTrack;
         elements::DataLink currentIndex;
+        // The current-track index while its entry is still the one in the list, else -1.
+        elements::DataLink namedIndex;
         elements::DataLink active;                // 1 while a track plays or is paused
         elements::DataLink position;              // milliseconds
         elements::DataLink length;                // milliseconds
@@ -110,6 +112,8 @@ public:
         elements::EventLink trackTitle;
         // Of the main form: 1 when a track starts to play or pause, 0 when none does any more.
         elements::EventLink activeChanged;
+        // Of the list: a track started or stopped.
+        elements::EventLink playingChanged;
     };
 
     // The elements join `members`.
@@ -167,6 +171,8 @@ private:
     elements::Member<THIPlayOrder> playOrder_;
     // A change of many entries at once: the current index first, then the play order.
     elements::Member<elements::THIHub> renumberFanOut_;
+    // A new list: the play order's, then the index names no entry.
+    elements::Member<elements::THIHub> replacedFanOut_;
 };
 
 }  // namespace kestrune::playback

@@ -22,6 +22,7 @@ std::unique_ptr<platform::Window> THIListBox::createWindow(platform::Window* par
     params.sunkenEdge = sunkenEdge;
     params.verticalScroll = verticalScroll;
     params.integralHeight = integralHeight;
+    params.lines = this;
     auto box = platform().windows().createListBox(*parentWindow, params);
     listBox_ = box.get();
     if (box) box->setVisible(visible);

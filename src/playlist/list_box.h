@@ -8,6 +8,10 @@
 // Delete takes out line i (an integer; out of range, nothing) and selects the line that took
 // its place, or the new last line, or none when no line is left.
 //
+// The playing line: while `playing` reads 1 (read when doShowPlaying comes, as a track starts
+// or stops), line `playingIndex` is drawn bold, the index read as the lines are drawn, so the
+// mark stays with the entry wherever the index goes; doShowPlaying also scrolls it into view.
+//
 // Finding by typing: a typed character (not a control character) joins what was typed less
 // than kTypedMs before the last one, letter case ignored as in file names (caseFold); the
 // next line whose text starts with it is selected and scrolled into view: after the selected
@@ -33,11 +37,12 @@
 #include <memory>
 #include <string>
 
+#include "elements/array_access.h"
 #include "elements/win.h"
 
 namespace kestrune::playlist {
 
-class THIListBox : public elements::THIWin {
+class THIListBox : public elements::THIWin, private platform::ListBoxLines {
 public:
     const char* kind() const override { return "THIListBox"; }
     THIListBox(platform::Platform& platform, elements::THIWin* parent);
@@ -49,6 +54,10 @@ public:
 
     elements::EventLink onDblClick;
     elements::EventLink onDropLine;
+    elements::DataLink playing;
+    elements::DataLink playingIndex;
+    // The full paths, for a line's tooltip (track_hint.h), asked for when it shows.
+    const elements::ArrayAccess* paths = nullptr;
 
     void doAdd(elements::TData& value, std::uint16_t index);
     void doClear(elements::TData& value, std::uint16_t index);
@@ -57,6 +66,7 @@ public:
     // The selected line goes to line `value` (the lines between move up or down one place) and
     // stays selected; nothing selected, a line out of range or the same line: nothing.
     void doMoveSelected(elements::TData& value, std::uint16_t index);
+    void doShowPlaying(elements::TData& value, std::uint16_t index);
 
     bool focusable() const override { return true; }
 
@@ -86,6 +96,12 @@ private:
     std::unique_ptr<platform::Timer> typedTimer_;
     int dragFrom_ = kNoPress;                // the pressed line once the pointer moved
     static constexpr int kNoPress = -2, kPressed = -1;
+
+    // -1 when none (list_box_tracks.cpp).
+    int boldLine() override;
+    std::string lineHint(int line) override;
+
+    bool playing_ = false;
 };
 
 }  // namespace kestrune::playlist

@@ -162,6 +162,7 @@ void PlaylistNetwork::link() {
     KESTRUNE_JOIN(nameFormatter_->onResult, eventLink<&THIListBox::doAdd>(*listView_));
 
     KESTRUNE_JOIN(rebuild_->array, &pathList_->array());
+    KESTRUNE_JOIN(listView_->paths, &pathList_->array());
     KESTRUNE_JOIN(rebuild_->onItem, eventLink<&THIHub::doEvent>(*lineHub_));
 
     clearHub_->outputs(eventLink<&THIListBox::doClear>(*listView_), eventLink<&THIStrList::doClear>(*pathList_));
@@ -268,10 +269,13 @@ PlaylistNetwork::Inputs PlaylistNetwork::inputs() {
         .moveUp = eventLink<&THIStrList::doMove>(*pathList_, 0),
         .moveDown = eventLink<&THIStrList::doMove>(*pathList_, 1),
         .listWindow = listView_.get(),
+        .showPlaying = eventLink<&THIListBox::doShowPlaying>(*listView_),
     };
 }
 
 void PlaylistNetwork::join(const Needs& needs) {
+    KESTRUNE_JOIN(listView_->playing, needs.playing);
+    KESTRUNE_JOIN(listView_->playingIndex, needs.playingIndex);
     KESTRUNE_JOIN(listView_->onDblClick, needs.play);
     KESTRUNE_JOIN(outsidePaths_->onPlay, needs.play);
     appendHub_->output(2, needs.entryAdded);

@@ -73,6 +73,7 @@ public:
         elements::EventLink moveUp;             // the selected line, one place up
         elements::EventLink moveDown;
         const elements::THIWin* listWindow;     // the list, as the keys tell it from the rest
+        elements::EventLink showPlaying;        // a track started or stopped: its line marked
     };
     struct Needs {
         elements::EventLink play;   // a line was chosen to play (a double click; paths from outside)
@@ -86,6 +87,9 @@ public:
         elements::DataLink shuffleOn;
         elements::DataLink repeatTrackOn;
         elements::DataLink stopAfterTrackOn;
+        // The track that plays, for its line's mark: 1 while one plays or is paused; its index.
+        elements::DataLink playing;
+        elements::DataLink playingIndex;
     };
 
     // `form` is the main window element: the list view's parent, the drop target's window and

@@ -43,12 +43,10 @@ bool sameLetters(std::string_view a, std::string_view b) {
     // Notepad's "Unicode" and PowerShell's redirection; an odd last byte is dropped.
     const unsigned mark = bytes.size() < 2 ? 0 : unsigned(static_cast<unsigned char>(bytes[0])) << 8 | static_cast<unsigned char>(bytes[1]);
     if (mark == 0xFFFE || mark == 0xFEFF) {
-        const bool bigEndian = bytes[0] == '\xFE';
-        std::u16string units((bytes.size() - 2) / 2, u'\0');
-        for (std::size_t i = 0; i < units.size(); ++i)
-            units[i] = char16_t(static_cast<unsigned char>(bytes[2 + 2 * i + !bigEndian]) << 8 |
-                                static_cast<unsigned char>(bytes[2 + 2 * i + bigEndian]));
-        return pages.processFromUtf16(units);
+        std::string units(bytes.substr(2));
+        if (mark == 0xFEFF)   // big endian: each unit's bytes turned round
+            for (std::size_t i = 0; i + 1 < units.size(); i += 2) std::swap(units[i], units[i + 1]);
+        return pages.processFromUnicode(units, true);
     }
     if (bytes.starts_with(kUtf8ByteOrderMark)) {
         bytes.remove_prefix(kUtf8ByteOrderMark.size());

@@ -34,7 +34,9 @@ TEST_F(CodePagesContract, UnitsOfUtf16BecomeTheProcesssTextALoneSurrogateReplace
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(pages.processFromUtf16(c.units), c.text);
+        std::string bytes;   // little endian, as the system holds UTF-16
+        for (const char16_t unit : c.units) bytes += {char(unit & 0xFF), char(unit >> 8)};
+        EXPECT_EQ(pages.processFromUnicode(bytes, true), c.text);
     }
 }
 

@@ -146,6 +146,38 @@ TEST_F(FilesContract, ADeviceNameIsNeitherReadNorWritten) {
     EXPECT_EQ(files.readFile(at("null.plsg")), "x");
 }
 
+// A reader by ranges gives what lies in each range and no more: the bytes up to the end of the
+// file where a range runs past it, none from the end on. It reads the file as it was opened,
+// while others read it too, and opens nothing readFile would not read.
+TEST_F(FilesContract, ARangedReadGivesTheBytesOfItsRangeAsFarAsTheFileGoes) {
+    std::string bytes;
+    for (int k = 0; k < 70000; ++k) bytes += char('a' + k * 7 % 26);
+    driver->putFile(at("long.mp3"), bytes);
+    const auto reader = files.openReader(at("LONG.mp3"));
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->size(), bytes.size());
+    EXPECT_EQ(files.readFile(at("long.mp3")), bytes) << "others read it meanwhile";
+    const struct {
+        std::uint64_t offset;
+        std::size_t length;
+        std::size_t expected;   // bytes from `offset`
+    } cases[] = {{0, 10, 10}, {65530, 12, 12}, {69990, 100, 10}, {69999, 1, 1}, {70000, 1, 0},
+                 {1ull << 33, 4, 0}, {5, 0, 0}, {1, 69999, 69999}};
+    for (const auto& c : cases)
+        EXPECT_EQ(reader->read(c.offset, c.length), bytes.substr(std::min<std::size_t>(c.offset, bytes.size()), c.expected))
+            << "at " << c.offset << ", " << c.length << " bytes";
+    EXPECT_EQ(reader->read(3, 4), bytes.substr(3, 4)) << "after a read from past the end";
+
+    driver->putFile(at("empty.wav"), "");
+    const auto empty = files.openReader(at("empty.wav"));
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->size(), 0u);
+    EXPECT_EQ(empty->read(0, 10), "");
+    driver->makeFolder(at("sub"));
+    for (const std::string name : {"sub", "missing.mp3", "nul.mp3", "long.mp3\\"})
+        EXPECT_FALSE(files.openReader(at(name))) << name;
+}
+
 TEST_F(FilesContract, AListingMayRecurseFromItsCallback) {
     driver->makeFolder(at("Sub"));
     driver->makeFolder(at("Sub\\Deeper"));

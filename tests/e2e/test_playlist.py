@@ -19,6 +19,7 @@ DISPLAY_HEIGHT, TRANSPORT_HEIGHT = 39, 40
 LBS_SORT = 0x0002
 LBS_MULTIPLESEL = 0x0008
 LBS_OWNERDRAWFIXED = 0x0010
+LBS_HASSTRINGS = 0x0040
 LBS_OWNERDRAWVARIABLE = 0x0020
 LBS_NOINTEGRALHEIGHT = 0x0100
 LBS_EXTENDEDSEL = 0x0800
@@ -79,7 +80,9 @@ class PlaylistDropTest(E2ETestCase):
         self.assertEqual(box.rect.bottom, client.bottom - TRANSPORT_HEIGHT)
         self.assertIn("WS_EX_CLIENTEDGE", box.exstyle_names)
         self.assertTrue(box.style & LBS_NOINTEGRALHEIGHT)
-        for bit in (LBS_SORT, LBS_MULTIPLESEL, LBS_EXTENDEDSEL, LBS_OWNERDRAWFIXED, LBS_OWNERDRAWVARIABLE,
+        # Drawn by the program (to draw the playing line bold), the lines keep their strings.
+        self.assertEqual(box.style & (LBS_OWNERDRAWFIXED | LBS_HASSTRINGS), LBS_OWNERDRAWFIXED | LBS_HASSTRINGS)
+        for bit in (LBS_SORT, LBS_MULTIPLESEL, LBS_EXTENDEDSEL, LBS_OWNERDRAWVARIABLE,
                     WS_BORDER, WS_HSCROLL, WS_VSCROLL):
             self.assertFalse(box.style & bit, hex(bit))
         shot = self.screenshot(box, "empty list")

@@ -11,6 +11,7 @@
 #include "handover_properties.h"
 #include "kept_state_properties.h"
 #include "playlist_text_properties.h"
+#include "track_tags_properties.h"
 
 namespace kestrune::fuzz {
 namespace {
@@ -49,6 +50,11 @@ TEST(KeptStateCorpus, EveryInputReadsSoundly) {
 TEST(HandoverCorpus, EveryInputReadsSoundly) {
     replay(KESTRUNE_FUZZ_CORPORA "/handover_corpus",
            [](const std::string& bytes) { EXPECT_EQ(platform::fuzz::handoverFault(bytes), ""); });
+}
+
+TEST(TrackTagsCorpus, EveryInputReadsSoundly) {
+    replay(KESTRUNE_FUZZ_CORPORA "/track_tags_corpus",
+           [](const std::string& bytes) { EXPECT_EQ(playlist::fuzz::trackTagsFault(bytes), ""); });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The Windows backend's code pages under Wine's English locale: the process's page is UTF-8
 // (the manifest), the legacy one 1252.
 #include "backend_fixture.h"
+#include "../support/unicode_cases.h"
 
 #include <optional>
 #include <string>
@@ -12,6 +13,12 @@ using std::nullopt;
 using namespace std::string_literals;
 
 using CodePagesTest = BackendTest;
+
+TEST_F(CodePagesTest, UnicodeTextComesOutWellFormedAsTheSystemConvertsIt) {
+    ASSERT_EQ(GetACP(), 65001u);
+    for (const auto& c : kestrune::testing::unicodeCases())
+        EXPECT_EQ(platform->codePages().processFromUnicode(c.bytes, c.utf16), c.utf8) << c.what;
+}
 
 TEST_F(CodePagesTest, TextsFitTheLegacyPageOnlyWhenEveryCharacterIsInIt) {
     ASSERT_EQ(GetACP(), 65001u);

@@ -1,5 +1,6 @@
 #include "backend_fixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,9 @@ protected:
 TEST_F(ListBoxTest, ControlStylesAndAScrollBarOnlyWhenTheLinesDoNotFit) {
     auto style = [&] { return GetWindowLongW(hwndOf(*list), GWL_STYLE); };
     EXPECT_EQ(style() & (LBS_NOTIFY | LBS_NOINTEGRALHEIGHT), LBS_NOTIFY | LBS_NOINTEGRALHEIGHT);
-    EXPECT_EQ(style() & (LBS_SORT | WS_BORDER | LBS_MULTIPLESEL | LBS_EXTENDEDSEL | LBS_OWNERDRAWFIXED), 0);
+    EXPECT_EQ(style() & (LBS_SORT | WS_BORDER | LBS_MULTIPLESEL | LBS_EXTENDEDSEL | LBS_OWNERDRAWVARIABLE), 0);
+    // Drawn by us, to draw the playing line bold, the lines keep their strings.
+    EXPECT_EQ(style() & (LBS_OWNERDRAWFIXED | LBS_HASSTRINGS), LBS_OWNERDRAWFIXED | LBS_HASSTRINGS);
     EXPECT_TRUE(GetWindowLongW(hwndOf(*list), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
     EXPECT_EQ(list->bounds(), (Rect{0, 0, 238, 100}));
 
@@ -102,6 +105,62 @@ TEST_F(ListBoxTest, SelectingScrollsTheLineIntoView) {
     EXPECT_GT(top, 80);
     list->selectLine(0);
     EXPECT_EQ(SendMessageW(hwndOf(*list), LB_GETTOPINDEX, 0, 0), 0);
+}
+
+// The line the list names is drawn bold and the others as before; the lines are as high as the
+// system's own drawing makes them in the list's font, and showLine scrolls without selecting.
+TEST_F(ListBoxTest, TheNamedLineIsDrawnBoldAtTheSystemsLineHeight) {
+    struct : ListBoxLines {
+        int bold = -1;
+        int boldLine() override { return bold; }
+        std::string lineHint(int) override { return {}; }
+    } lines;
+    ListBoxParams params = listParams();
+    params.lines = &lines;
+    auto drawn = platform->windows().createListBox(*form, params);
+    list->setVisible(false);
+    form->setVisible(true);
+    pumpMessages();
+    for (auto* box : {list.get(), drawn.get()})
+        for (int i = 0; i < 3; ++i) box->addLine("The same line");
+    HWND handle = hwndOf(*drawn);
+    HDC dc = GetDC(handle);
+    SelectObject(dc, HFONT(SendMessageW(handle, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    ReleaseDC(handle, dc);
+    EXPECT_EQ(drawn->lineArea(1).height, int(metrics.tmHeight));
+    const auto ink = [&](int line) {
+        pumpMessages();
+        UpdateWindow(handle);
+        const Rect area = drawn->lineArea(line);
+        HDC screen = GetDC(handle);
+        int dark = 0;
+        for (int y = area.top; y < area.top + area.height; ++y)
+            for (int x = area.left; x < area.left + area.width; ++x) {
+                // How much darker than the background, so smoothed edges count for what they show.
+                const COLORREF c = GetPixel(screen, x, y);
+                if (c != CLR_INVALID) dark += std::max(0, 139 + 185 + 235 - GetRValue(c) - GetGValue(c) - GetBValue(c));
+            }
+        ReleaseDC(handle, screen);
+        return dark;
+    };
+    const int plain = ink(1);
+    EXPECT_GT(plain, 20 * 400);
+    EXPECT_EQ(ink(0), plain);
+    lines.bold = 1;
+    drawn->repaint();
+    EXPECT_GT(ink(1), plain * 5 / 4) << "bold";
+    EXPECT_EQ(ink(0), plain) << "the others as before";
+    EXPECT_EQ(ink(2), plain);
+
+    for (int i = 0; i < 60; ++i) drawn->addLine("more");
+    pumpMessages();
+    drawn->showLine(50);
+    EXPECT_GT(SendMessageW(handle, LB_GETTOPINDEX, 0, 0), 40);
+    EXPECT_EQ(drawn->selectedIndex(), -1);
+    drawn->showLine(1);
+    EXPECT_EQ(SendMessageW(handle, LB_GETTOPINDEX, 0, 0), 1);
 }
 
 TEST_F(ListBoxTest, MouseDownAndDoubleClickReportTheButton) {

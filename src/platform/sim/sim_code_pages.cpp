@@ -28,11 +28,28 @@ std::u32string highHalf(unsigned page) {
     return out;
 }
 
-// Every code point of UTF-8 text; a malformed byte becomes `malformed`.
+// How many bytes from `lead` begin a character and could still go on to one: the system puts
+// one replacement for them all (a character cut short is one, as under Wine).
+std::size_t maximalSubpart(std::string_view text, std::size_t lead) {
+    const unsigned b = static_cast<unsigned char>(text[lead]);
+    const std::size_t n = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 1;
+    std::size_t k = 1;
+    for (; k < n && lead + k < text.size(); ++k) {
+        const unsigned c = static_cast<unsigned char>(text[lead + k]);
+        const unsigned low = k == 1 && b == 0xE0 ? 0xA0 : k == 1 && b == 0xF0 ? 0x90 : 0x80;
+        const unsigned high = k == 1 && b == 0xED ? 0x9F : k == 1 && b == 0xF4 ? 0x8F : 0xBF;
+        if (c < low || c > high) break;
+    }
+    return k;
+}
+
+// Every code point of UTF-8 text; a malformed sequence becomes `malformed`.
 std::u32string codePointsOf(std::string_view text, char32_t malformed) {
     std::u32string out;
     for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
         const char32_t c = nextCodePoint(text, at);
+        if (c & kMalformedByte) at = start + maximalSubpart(text, start);
         out += c & kMalformedByte ? malformed : c;
     }
     return out;
@@ -72,18 +89,6 @@ std::optional<std::string> encodeLegacy(unsigned page, const std::u32string& tex
     return out;
 }
 
-// A surrogate pair is one code point; a lone surrogate becomes `malformed`.
-std::u32string codePointsOfUtf16(std::u16string_view units, char32_t malformed) {
-    std::u32string out;
-    for (std::size_t at = 0; at < units.size(); ++at) {
-        char32_t c = units[at];
-        if (c >= 0xD800 && c < 0xDC00 && at + 1 < units.size() && units[at + 1] >= 0xDC00 && units[at + 1] < 0xE000)
-            c = 0x10000 + ((c - 0xD800) << 10) + (units[++at] - 0xDC00);
-        out += c >= 0xD800 && c < 0xE000 ? malformed : c;
-    }
-    return out;
-}
-
 }  // namespace
 
 void SimCodePages::setLegacyCodePage(unsigned page) {
@@ -109,6 +114,22 @@ std::string SimCodePages::utf8FromProcess(std::string_view text) {
     return utf8Of(decodeLegacy(legacy_, text));
 }
 
+std::string SimCodePages::processFromUnicode(std::string_view bytes, bool utf16) {
+    std::u32string text;
+    if (!utf16) text = codePointsOf(bytes, kReplacement);
+    const auto unit = [&](std::size_t at) { return char32_t(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8); };
+    for (std::size_t at = 0; utf16 && at + 1 < bytes.size(); at += 2) {
+        char32_t c = unit(at);
+        if (c >= 0xD800 && c < 0xE000) {
+            const char32_t low = c < 0xDC00 && at + 3 < bytes.size() ? unit(at + 2) : 0;
+            c = low >= 0xDC00 && low < 0xE000 ? 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00) : kReplacement;
+            if (c != kReplacement) at += 2;
+        }
+        text += c;
+    }
+    return processIsUtf8_ ? utf8Of(text) : *encodeLegacy(legacy_, text, '?');
+}
+
 std::string SimCodePages::processFromUtf8(std::string_view bytes) {
     if (processIsUtf8_) return std::string(bytes);
     // As MultiByteToWideChar does: a malformed byte is the replacement character.
@@ -117,9 +138,5 @@ std::string SimCodePages::processFromUtf8(std::string_view bytes) {
 
 bool SimCodePages::isWellFormedUtf8(std::string_view bytes) { return wellFormedUtf8(bytes); }
 
-std::string SimCodePages::processFromUtf16(std::u16string_view units) {
-    const std::u32string text = codePointsOfUtf16(units, kReplacement);
-    return processIsUtf8_ ? utf8Of(text) : *encodeLegacy(legacy_, text, '?');
-}
 
 }  // namespace kestrune::platform::sim

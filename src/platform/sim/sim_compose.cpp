@@ -87,13 +87,16 @@ void SimScreen::paintListBox(WindowNode& n, Canvas& canvas) {
     Size s = canvas.size();
     canvas.fillRect({0, 0, s.width, s.height}, n.background);
     const int ih = itemHeight(n);
+    const int bold = n.list.lines ? n.list.lines->boldLine() : -1;
+    FontParams boldFont = n.font;
+    boldFont.bold = true;
     for (int i = n.topIndex, y = 0; i < int(n.lines.size()) && y < s.height; ++i, y += ih) {
         Rgb colour = n.list.textColour;
         if (i == n.selected) {
             canvas.fillRect({0, y, s.width, ih}, systemColour(SystemColour::Highlight));
             colour = systemColour(SystemColour::HighlightText);
         }
-        canvas.text({1, y}, n.lines[std::size_t(i)], n.font, colour);
+        canvas.text({1, y}, n.lines[std::size_t(i)], i == bold ? boldFont : n.font, colour);
         if (i == n.selected && n.dropFrom >= 0 && i != n.dropFrom)
             canvas.fillRect({0, i < n.dropFrom ? y : y + ih - kDropMarkHeight, s.width, kDropMarkHeight}, colour);
     }

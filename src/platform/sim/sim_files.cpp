@@ -272,6 +272,36 @@ std::optional<std::string> SimFiles::readFile(const std::string& path, std::uint
     return n->bytes;
 }
 
+namespace {
+
+class SimFileReader final : public FileReader {
+public:
+    SimFileReader(std::string bytes, std::uint64_t size, std::uint64_t& counter)
+        : bytes_(std::move(bytes)), size_(size), counter_(counter) {}
+    std::uint64_t size() const override { return size_; }
+    std::string read(std::uint64_t offset, std::size_t length) override {
+        if (offset >= bytes_.size()) return {};
+        std::string part = bytes_.substr(std::size_t(offset), length);
+        counter_ += part.size();
+        return part;
+    }
+
+private:
+    std::string bytes_;
+    std::uint64_t size_;
+    std::uint64_t& counter_;
+};
+
+}  // namespace
+
+std::unique_ptr<FileReader> SimFiles::openReader(const std::string& path) {
+    if (namesDevice(path)) return nullptr;
+    bool trailing = false;
+    Node* n = find(path, &trailing);
+    if (!n || trailing || n->attributes.directory) return nullptr;
+    return std::make_unique<SimFileReader>(n->bytes, n->reportedSize.value_or(n->bytes.size()), bytesReadByRanges_);
+}
+
 WriteResult SimFiles::writeFile(const std::string& path, std::span<const std::string_view> parts) {
     ++opens_;
     auto parsed = parse(path);

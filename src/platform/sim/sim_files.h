@@ -61,6 +61,8 @@ public:
     std::optional<FileIdentity> identity(const std::string& path) override;
     using FileSystem::readFile;
     std::optional<std::string> readFile(const std::string& path, std::uint64_t maxBytes) override;
+    // A reader of the bytes the file held when it was opened; its size is the reported one.
+    std::unique_ptr<FileReader> openReader(const std::string& path) override;
     using FileSystem::writeFile;
     WriteResult writeFile(const std::string& path, std::span<const std::string_view> parts) override;
     std::optional<std::string> applicationDataFolder() override;
@@ -103,6 +105,9 @@ public:
     // Case-insensitive match of a name against a pattern with '*' and '?'.
     static bool matches(const std::string& name, const std::string& pattern);
 
+    // How many bytes the readers of openReader have handed out, all together.
+    std::uint64_t bytesReadByRanges() const { return bytesReadByRanges_; }
+
     struct Node;
 
 private:
@@ -120,6 +125,7 @@ private:
     std::uint64_t nextIndex_ = 1;
     std::uint64_t writeClock_ = 0;
     std::uint64_t bytesWritten_ = 0;
+    std::uint64_t bytesReadByRanges_ = 0;
     int process_ = 1;
     std::string currentFolder_ = "C:\\";
     std::uint64_t attributeQueries_ = 0;

@@ -107,6 +107,9 @@ NativeHandle SimPlatform::windowAt(Point screen) const { return state_->screen.w
 bool SimPlatform::exists(NativeHandle handle) const { return state_->screen.node(handle) != nullptr; }
 WindowInfo SimPlatform::info(NativeHandle handle) const { return state_->screen.info(handle); }
 ListBoxInfo SimPlatform::listBox(NativeHandle handle) const { return state_->screen.listBoxInfo(handle); }
+std::string SimPlatform::listBoxHint(NativeHandle handle, int line) const {
+    return state_->screen.listBoxHint(handle, line);
+}
 NativeHandle SimPlatform::captureWindow() const { return state_->screen.capture(); }
 std::optional<Rect> SimPlatform::pointerConfinement() const { return state_->screen.confinement(); }
 Point SimPlatform::cursor() const { return state_->screen.cursorPos(); }
@@ -187,6 +190,7 @@ Bitmap SimPlatform::captureOuter(NativeHandle topLevel) { return state_->screen.
 void SimPlatform::addFile(const std::string& path, std::string bytes, FileAttributes attributes) {
     state_->files.addFile(path, std::move(bytes), attributes);
 }
+std::uint64_t SimPlatform::bytesReadByRanges() const { return state_->files.bytesReadByRanges(); }
 void SimPlatform::addFolder(const std::string& path, FileAttributes attributes) {
     state_->files.addFolder(path, attributes);
 }

@@ -120,6 +120,7 @@ struct ListBoxInfo {
     int topIndex = 0;                  // first line shown
     int visibleLines = 0;              // whole lines that fit in the client area
     bool scrollBarShown = false;
+    int boldLine = -1;                 // the line drawn in bold, as the list asks for it now
 };
 
 struct MessageBoxRecord {
@@ -198,6 +199,7 @@ public:
     bool exists(NativeHandle handle) const;
     WindowInfo info(NativeHandle handle) const;              // throws for an unknown handle
     ListBoxInfo listBox(NativeHandle handle) const;          // throws unless a list box
+    std::string listBoxHint(NativeHandle handle, int line) const;
     NativeHandle captureWindow() const;                      // 0 for none
     std::optional<Rect> pointerConfinement() const;          // screen rectangle
     Point cursor() const;
@@ -256,6 +258,7 @@ public:
     // --- File system ---
     void addFile(const std::string& path, std::string bytes = {}, FileAttributes attributes = {});
     void addFolder(const std::string& path, FileAttributes attributes = {});   // parents too
+    std::uint64_t bytesReadByRanges() const;   // by every reader openReader gave, together
     // A symbolic link or junction at `path` to the folder at `target` (see sim_files.h).
     void addFolderLink(const std::string& path, const std::string& target);
     void remove(const std::string& path);                                      // and its contents

@@ -397,7 +397,14 @@ ListBoxInfo SimScreen::listBoxInfo(NativeHandle h) const {
     const WindowNode* n = node(h);
     if (!n || n->kind != WindowKind::ListBox)
         throw std::out_of_range("no list box with handle " + std::to_string(h));
-    return {n->lines, n->selected, n->topIndex, visibleLines(*n), scrollBarShown(*n)};
+    return {n->lines, n->selected, n->topIndex, visibleLines(*n), scrollBarShown(*n),
+            n->list.lines ? n->list.lines->boldLine() : -1};
+}
+
+std::string SimScreen::listBoxHint(NativeHandle h, int line) const {
+    const ListBoxInfo box = listBoxInfo(h);
+    const WindowNode* n = node(h);
+    return line >= 0 && line < int(box.lines.size()) && n->list.lines ? n->list.lines->lineHint(line) : std::string();
 }
 
 Rect SimScreen::closeBox(const WindowNode& t) const {

@@ -114,6 +114,8 @@ public:
     NativeHandle windowAt(Point screen) const;
     WindowInfo info(NativeHandle h) const;
     ListBoxInfo listBoxInfo(NativeHandle h) const;
+    // The tooltip a list box shows while the pointer rests on its line `line`; empty for none.
+    std::string listBoxHint(NativeHandle h, int line) const;
     std::optional<Rect> confinement() const { return confinement_; }
     bool moving() const { return moving_ != 0; }
     void setFontInstalled(const std::string& face, bool installed);

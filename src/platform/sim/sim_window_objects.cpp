@@ -152,6 +152,14 @@ public:
             screen_.invalidate(*n);
         }
     }
+    void showLine(int index) override {
+        auto* n = node();
+        if (!n || index < 0 || index >= int(n->lines.size())) return;
+        const int shown = std::max(1, screen_.visibleLines(*n));
+        if (index < n->topIndex) n->topIndex = index;
+        if (index >= n->topIndex + shown) n->topIndex = index - shown + 1;
+        screen_.invalidate(*n);
+    }
     int selectedIndex() const override {
         auto* n = node();
         return n ? n->selected : -1;

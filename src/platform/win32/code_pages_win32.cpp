@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstring>
+
 #include "platform/utf8.h"
 
 namespace kestrune::platform::win32 {
@@ -56,15 +58,16 @@ std::optional<std::string> Win32CodePages::legacyFromProcess(std::string_view te
 std::string Win32CodePages::processFromLegacy(std::string_view bytes) { return convert(legacy_, process_, bytes); }
 std::string Win32CodePages::utf8FromProcess(std::string_view text) { return convert(process_, CP_UTF8, text); }
 std::string Win32CodePages::processFromUtf8(std::string_view bytes) { return convert(CP_UTF8, process_, bytes); }
+std::string Win32CodePages::processFromUnicode(std::string_view bytes, bool utf16) {
+    if (!utf16) return bytesFrom(process_, wideFrom(CP_UTF8, bytes, 0).value_or(std::wstring()));
+    std::wstring wide(bytes.size() / 2, L'\0');
+    std::memcpy(wide.data(), bytes.data(), wide.size() * 2);
+    return bytesFrom(process_, wide);
+}
 
 bool Win32CodePages::isWellFormedUtf8(std::string_view bytes) {
     return bytes.empty() || MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(), int(bytes.size()), nullptr, 0) > 0;
 }
 
-// Without WC_ERR_INVALID_CHARS the system writes a lone surrogate as U+FFFD in UTF-8, and as
-// the default character in another page, as it does any character that page lacks.
-std::string Win32CodePages::processFromUtf16(std::u16string_view units) {
-    return bytesFrom(process_, std::wstring_view(reinterpret_cast<const wchar_t*>(units.data()), units.size()));
-}
 
 }  // namespace kestrune::platform::win32

@@ -18,7 +18,7 @@ public:
     std::string utf8FromProcess(std::string_view text) override;
     std::string processFromUtf8(std::string_view bytes) override;
     bool isWellFormedUtf8(std::string_view bytes) override;
-    std::string processFromUtf16(std::u16string_view units) override;
+    std::string processFromUnicode(std::string_view bytes, bool utf16) override;
 
 private:
     unsigned process_;

@@ -33,6 +33,7 @@ public:
         if (valid()) CloseHandle(handle_);
         handle_ = INVALID_HANDLE_VALUE;
     }
+    void release() { handle_ = INVALID_HANDLE_VALUE; }
 
 private:
     HANDLE handle_;
@@ -203,21 +204,61 @@ std::optional<FileIdentity> Win32FileSystem::identity(const std::string& path) {
                         (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
 
+namespace {
+
+// Up to `length` bytes from where the file's pointer is; fewer where the file ends or a read fails.
+std::string readOn(HANDLE file, std::size_t length) {
+    std::string bytes(length, '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD got = 0;
+        const DWORD want = DWORD(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+        if (!ReadFile(file, bytes.data() + done, want, &got, nullptr) || got == 0) break;
+        done += got;
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+}  // namespace
+
 std::optional<std::string> Win32FileSystem::readFile(const std::string& path, std::uint64_t maxBytes) {
     FileHandle file(openFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING));
     if (!onDisk(file)) return std::nullopt;
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.get(), &size) || std::uint64_t(size.QuadPart) > maxBytes) return std::nullopt;
-    std::string bytes(std::size_t(size.QuadPart), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        DWORD got = 0;
-        const DWORD want = DWORD(std::min<std::size_t>(bytes.size() - done, 1u << 30));
-        if (!ReadFile(file.get(), bytes.data() + done, want, &got, nullptr) || got == 0) break;
-        done += got;
+    return readOn(file.get(), std::size_t(size.QuadPart));
+}
+
+namespace {
+
+class Win32FileReader final : public FileReader {
+public:
+    Win32FileReader(HANDLE file, std::uint64_t size) : file_(file), size_(size) {}
+    std::uint64_t size() const override { return size_; }
+    std::string read(std::uint64_t offset, std::size_t length) override {
+        // Moved to, not given in an OVERLAPPED: Wine answers a read with an offset by queueing a
+        // completion at its server, a round trip that cost as much as the read itself.
+        LARGE_INTEGER to{};
+        to.QuadPart = LONGLONG(offset);
+        if (offset >= size_ || !SetFilePointerEx(file_.get(), to, nullptr, FILE_BEGIN)) return {};
+        return readOn(file_.get(), std::size_t(std::min<std::uint64_t>(length, size_ - offset)));
     }
-    bytes.resize(done);
-    return bytes;
+
+private:
+    FileHandle file_;
+    std::uint64_t size_;
+};
+
+}  // namespace
+
+std::unique_ptr<FileReader> Win32FileSystem::openReader(const std::string& path) {
+    FileHandle file(openFile(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING));
+    LARGE_INTEGER size{};
+    if (!onDisk(file) || !GetFileSizeEx(file.get(), &size)) return nullptr;
+    HANDLE kept = file.get();
+    file.release();
+    return std::make_unique<Win32FileReader>(kept, std::uint64_t(size.QuadPart));
 }
 
 WriteResult Win32FileSystem::writeFile(const std::string& path, std::span<const std::string_view> parts) {

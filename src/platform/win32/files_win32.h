@@ -25,6 +25,7 @@ public:
     std::optional<FileIdentity> identity(const std::string& path) override;
     using FileSystem::readFile;
     std::optional<std::string> readFile(const std::string& path, std::uint64_t maxBytes) override;
+    std::unique_ptr<FileReader> openReader(const std::string& path) override;
     using FileSystem::writeFile;
     WriteResult writeFile(const std::string& path, std::span<const std::string_view> parts) override;
     std::optional<std::string> applicationDataFolder() override;

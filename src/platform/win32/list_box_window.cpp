@@ -16,7 +16,8 @@ constexpr int kDropMarkHeight = 2;
 }  // namespace
 
 ListBoxStyles listBoxStyles(const ListBoxParams& params) {
-    DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | LBS_NOTIFY;   // no LBS_SORT: lines keep their order
+    // No LBS_SORT: lines keep their order. Drawn by us, the lines still hold their strings.
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS;
     if (params.verticalScroll) style |= WS_VSCROLL;                    // the list box hides it while all fits
     if (!params.integralHeight) style |= LBS_NOINTEGRALHEIGHT;
     const DWORD ex = params.sunkenEdge ? WS_EX_CLIENTEDGE : 0;
@@ -24,10 +25,13 @@ ListBoxStyles listBoxStyles(const ListBoxParams& params) {
 }
 
 ListBoxWindow::ListBoxWindow(BackendContext& context, HWND parent, const ListBoxParams& params)
-    : WindowOf<ListBox>(context, params.background), textColour_(params.textColour) {
+    : WindowOf<ListBox>(context, params.background), textColour_(params.textColour), lines_(params.lines) {
     const ListBoxStyles styles = listBoxStyles(params);
     createControl(styles.exStyle, "LISTBOX", styles.style, params.bounds, parent);
-    if (hwnd()) setFont(params.font);
+    if (hwnd()) {
+        setFont(params.font);
+        setLineHeight();
+    }
 }
 
 void ListBoxWindow::addLine(std::string_view ansiText) {
@@ -81,7 +85,9 @@ LRESULT ListBoxWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         deliverCharacter(wParam);
         return 0;
     }
-    const LRESULT result = NativeWindow::onMessage(message, wParam, lParam);
+    LRESULT result = 0;
+    if (onHintMessage(message, lParam, result)) return result;
+    result = NativeWindow::onMessage(message, wParam, lParam);
     // The messages after which the control may have drawn the selected line; never our own
     // queries, which come through here too.
     if (dropFrom_ >= 0 && hwnd() && (message == WM_MOUSEMOVE || message == WM_TIMER || message == WM_PAINT))
@@ -149,7 +155,11 @@ int ListBoxWindow::count() const {
     return n == LB_ERR ? 0 : int(n);
 }
 
-bool ListBoxWindow::onReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+bool ListBoxWindow::onReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_DRAWITEM) {
+        result = TRUE;
+        return drawLine(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    }
     if (message != WM_CTLCOLORLISTBOX) return false;
     HDC dc = reinterpret_cast<HDC>(wParam);
     SetTextColor(dc, textColour_);

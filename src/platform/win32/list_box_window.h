@@ -45,6 +45,7 @@ ListBoxStyles listBoxStyles(const ListBoxParams& params);
 class ListBoxWindow final : public WindowOf<ListBox> {
 public:
     ListBoxWindow(BackendContext& context, HWND parent, const ListBoxParams& params);
+    ~ListBoxWindow() override;
 
     void addLine(std::string_view ansiText) override;
     void clear() override;
@@ -53,6 +54,8 @@ public:
     void insertLine(int index, std::string_view ansiText) override;
     Rect lineArea(int index) const override;
     void markDrop(int fromLine) override;
+    void showLine(int index) override;
+    void setFont(const FontParams& font) override;
     int selectedIndex() const override;
     std::string lineText(int index) const override;
     int count() const override;
@@ -66,7 +69,20 @@ private:
     void resumeDrawing();
     void drawDropMark();
 
+    // The lines are drawn by us, the system's way, to draw one of them bold
+    // (list_box_lines_win32.cpp).
+    void setLineHeight();
+    bool drawLine(const DRAWITEMSTRUCT& item);
+
+    // The tooltip of the line under the pointer (list_box_hint_win32.cpp): the system's
+    // control, made on the first move of the pointer over the list; true for a message it took.
+    bool onHintMessage(UINT message, LPARAM lParam, LRESULT& result);
+
     Rgb textColour_;
+    ListBoxLines* lines_;
+    HWND tip_ = nullptr;
+    int hintLine_ = -1;
+    std::wstring hintText_;
     bool drawingHeld_ = false;
     int dropFrom_ = -1;
     LRESULT reservedLines_ = 0;   // lines the control's table was last given room for

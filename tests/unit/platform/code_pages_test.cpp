@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sim/sim_code_pages.h"
+#include "../../support/unicode_cases.h"
 
 namespace kestrune::platform::sim {
 namespace {
@@ -40,6 +41,15 @@ TEST(SimCodePages, LegacyPagesHoldTheirOwnScriptsOnly) {
         EXPECT_EQ(pages.utf8FromProcess(c.text), c.text) << "UTF-8 is the process's own";
         EXPECT_EQ(pages.processFromUtf8(c.text), c.text);
     }
+}
+
+TEST(SimCodePages, UnicodeTextComesOutWellFormedAsTheSystemConvertsIt) {
+    SimCodePages pages;
+    for (const auto& c : kestrune::testing::unicodeCases())
+        EXPECT_EQ(pages.processFromUnicode(c.bytes, c.utf16), c.utf8) << c.what;
+    pages.setManifestHonoured(false);
+    EXPECT_EQ(pages.processFromUnicode("\xC3\xA9\xD0\x96 \xFF", false), "\xE9? ?") << "in 1252: what it lacks is '?'";
+    EXPECT_EQ(pages.processFromUnicode("\xE9\0\x3D\xD8"s, true), "\xE9?");
 }
 
 TEST(SimCodePages, WhereTheManifestIsIgnoredTheProcessIsInTheLegacyPage) {
