@@ -13,7 +13,9 @@
 //                    its index after, -1 for one that left): an index that named an entry that
 //                    stayed names it where it is now; one that named an entry that left names
 //                    the last entry before it that stayed (-1 for none), and the gap opens, as
-//                    after doRemove. An index outside the old list stays.
+//                    after doRemove. An index outside the old list stays. An undo that puts
+//                    back the playing entry a removal or change took out (the last change, while
+//                    its gap is still open) makes the index name it again and closes the gap.
 //   doIndexWritten   the current-track index was written (its memory's output): by anyone but
 //                    this element, a track was chosen and the gap is closed.
 #ifndef KESTRUNE_PLAYBACK_ENTRY_REMOVER_H
@@ -43,7 +45,11 @@ public:
     void getPreviousStep(elements::TData& out, std::uint16_t index);
 
 private:
+    // Writes the index; `left` is the index of the entry at it when that entry left, else -1.
+    void moveIndex(std::int32_t index, std::int32_t left);
+
     bool gap_ = false;
+    std::int32_t playingWas_ = -1;   // the playing entry's index before the change that took it out
     bool writing_ = false;
 };
 

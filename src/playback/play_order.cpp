@@ -47,8 +47,12 @@ void THIPlayOrder::doAdded(TData&, std::uint16_t) {
         startShuffle(false);
         return;
     }
+    joinRound(std::int32_t(entries_++));
+}
+
+void THIPlayOrder::joinRound(std::int32_t entry) {
     // At a random place of the unplayed part: the entry there moves to the end instead.
-    append(std::int32_t(entries_++));
+    append(entry);
     std::swap(order_[size_ - 1], order_[played_ + chance->below(std::uint32_t(size_ - played_))]);
 }
 
@@ -70,8 +74,27 @@ void THIPlayOrder::doRenumber(TData&, std::uint16_t) {
         return;
     }
     renumber(-1);
+    // An entry no entry before went to was put back by an undo: the current one (the entry
+    // remover named it again) where the history lost it, any other into the unplayed part.
+    const std::size_t now = listCount();
+    const auto kept = std::make_unique<bool[]>(now);
     entries_ = 0;
-    for (std::int32_t k = 0; k < renumbering->count(); ++k) entries_ += elements::intItem(*renumbering, k, -1) >= 0;
+    for (std::int32_t k = 0; k < renumbering->count(); ++k) {
+        const std::int32_t place = elements::intItem(*renumbering, k, -1);
+        if (place >= 0 && std::size_t(place) < now) kept[std::size_t(place)] = true, ++entries_;
+    }
+    const std::int32_t playing = current();
+    for (std::size_t entry = 0; entry < now && entries_ < now; ++entry) {
+        if (kept[entry]) continue;
+        ++entries_;
+        if (std::int32_t(entry) != playing) {
+            joinRound(std::int32_t(entry));
+            continue;
+        }
+        append(playing);
+        std::rotate(order_.get() + heard_, order_.get() + size_ - 1, order_.get() + size_);
+        ++heard_, ++played_;
+    }
 }
 
 void THIPlayOrder::renumber(std::int32_t removed) {
