@@ -45,11 +45,12 @@ std::uint32_t foldedWideLetter(std::string_view path, std::size_t& at) {
 }
 
 void caseFold(std::string_view path, std::string& out) {
-    out.clear();
-    for (std::size_t at = 0; at < path.size();) {
-        const std::uint32_t letter = foldedLetter(path, at);
-        if (letter > 0xFF) out += char(letter >> 8);
-        out += char(letter);
+    // In place: a letter folds to as many bytes as it had.
+    out.assign(path);
+    for (std::size_t at = 0; at < out.size();) {
+        const std::uint32_t letter = foldedLetter(out, at);
+        if (letter > 0xFF) out[at - 2] = char(letter >> 8);
+        out[at - 1] = char(letter);
     }
 }
 

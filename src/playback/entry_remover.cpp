@@ -23,7 +23,8 @@ void THIEntryRemover::doRenumber(TData&, std::uint16_t) {
     bool putBack = gap_ && playingWas_ >= 0;
     for (std::int32_t k = 0; k < count && putBack; ++k) putBack = elements::intItem(*renumbering, k, -1) != playingWas_;
     if (putBack) {
-        elements::fire(onIndex, TData(playingWas_));   // written as by anyone: the gap closes
+        gap_ = false;
+        moveIndex(playingWas_, -1);
         return;
     }
     playingWas_ = -1;

@@ -1,6 +1,7 @@
 #include "playback/play_order.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace kestrune::playback {
@@ -76,23 +77,22 @@ void THIPlayOrder::doRenumber(TData&, std::uint16_t) {
     renumber(-1);
     // An entry no entry before went to was put back by an undo: the current one (the entry
     // remover named it again) where the history lost it, any other into the unplayed part.
-    const std::size_t now = listCount();
-    const auto kept = std::make_unique<bool[]>(now);
-    entries_ = 0;
+    entries_ = listCount();
+    std::string kept(entries_, 0);
     for (std::int32_t k = 0; k < renumbering->count(); ++k) {
         const std::int32_t place = elements::intItem(*renumbering, k, -1);
-        if (place >= 0 && std::size_t(place) < now) kept[std::size_t(place)] = true, ++entries_;
+        if (place >= 0 && std::size_t(place) < entries_) kept[std::size_t(place)] = 1;
     }
     const std::int32_t playing = current();
-    for (std::size_t entry = 0; entry < now && entries_ < now; ++entry) {
+    for (std::size_t entry = 0; entry < entries_; ++entry) {
         if (kept[entry]) continue;
-        ++entries_;
         if (std::int32_t(entry) != playing) {
             joinRound(std::int32_t(entry));
             continue;
         }
         append(playing);
-        std::rotate(order_.get() + heard_, order_.get() + size_ - 1, order_.get() + size_);
+        std::copy_backward(order_.get() + heard_, order_.get() + size_ - 1, order_.get() + size_);
+        order_[heard_] = playing;
         ++heard_, ++played_;
     }
 }
