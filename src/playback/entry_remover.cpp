@@ -19,8 +19,9 @@ void THIEntryRemover::doRenumber(TData&, std::uint16_t) {
     const std::int32_t current = elements::read(currentIndex).toInt();
     const std::int32_t count = renumbering->count();
     // Only an undo puts an entry where no entry of the list before went, and it undoes the last
-    // change: when that took the playing entry out, the entry is back where it was.
-    bool putBack = gap_ && playingWas_ >= 0;
+    // change: when that took the playing entry out, the entry is back where it was. (A change
+    // that shortened the list further has no entry there at all.)
+    bool putBack = gap_ && playingWas_ >= 0 && playingWas_ < elements::readInt(this->count);
     for (std::int32_t k = 0; k < count && putBack; ++k) putBack = elements::intItem(*renumbering, k, -1) != playingWas_;
     if (putBack) {
         gap_ = false;

@@ -33,6 +33,7 @@ public:
     const char* kind() const override { return "THIEntryRemover"; }
     elements::DataLink selectedIndex;
     elements::DataLink currentIndex;
+    elements::DataLink count;   // the list's, after a change
     const elements::ArrayAccess* renumbering = nullptr;
 
     elements::EventLink onRemoveEntry;

@@ -331,6 +331,8 @@ TEST_F(Tidy, TheTrackOpenedAheadIsTheOneNextPlaysAfterTheChange) {
              sim.remove(std::string(kFolder) + "b.mp3"), sim.remove(std::string(kFolder) + "c.mp3");
              menu(playlist_menu::kRemoveMissing), menu(playlist_menu::kUndo);
          }, "d"},
+        {"the playing line removed, then a repeat of the line before it", {"a", "a", "b", "c"}, 2,
+         [&] { removeLine(2), menu(playlist_menu::kRemoveRepeats); }, "c"},
         {"shuffle: the playing line removed and put back", {"a", "b", "c", "d", "e"}, 2,
          [&] { removeLine(2), menu(playlist_menu::kUndo); }, ""},
         {"shuffle: the next entry's line moves to the top", {"a", "b", "c", "d", "e"}, 2, [&] {
