@@ -35,20 +35,31 @@ bool namesDevice(std::string_view path) {
     return false;
 }
 
+std::uint32_t foldedWideLetter(std::string_view path, std::size_t& at) {
+    // Every letter foldedCase changes is one of two bytes and stays so; every other byte
+    // (longer sequences, malformed ones) stays as it is.
+    const std::uint32_t lead = std::uint8_t(path[at - 1]);
+    if (lead < 0xC2 || lead > 0xDF || at >= path.size() || (std::uint8_t(path[at]) & 0xC0) != 0x80) return lead;
+    const char32_t folded = foldedCase(char32_t(lead & 0x1F) << 6 | (std::uint8_t(path[at++]) & 0x3F));
+    return (0xC0 | folded >> 6) << 8 | (0x80 | (folded & 0x3F));
+}
+
 void caseFold(std::string_view path, std::string& out) {
-    // Every letter foldedCase changes is one of two bytes and stays so: the text is folded in
-    // place, and every other byte (longer sequences, malformed ones) stays as it is.
+    // In place: a letter folds to as many bytes as it had.
     out.assign(path);
-    for (std::size_t k = 0; k < out.size(); ++k) {
-        const auto lead = std::uint8_t(out[k]);
-        if (lead >= 'a' && lead <= 'z') {
-            out[k] = char(lead - 0x20);
-        } else if (lead >= 0xC2 && lead <= 0xDF && k + 1 < out.size() && (std::uint8_t(out[k + 1]) & 0xC0) == 0x80) {
-            const char32_t folded = foldedCase(char32_t(lead & 0x1F) << 6 | (std::uint8_t(out[k + 1]) & 0x3F));
-            out[k] = char(0xC0 | folded >> 6);
-            out[++k] = char(0x80 | (folded & 0x3F));
-        }
+    for (std::size_t at = 0; at < out.size();) {
+        const std::uint32_t letter = foldedLetter(out, at);
+        if (letter > 0xFF) out[at - 2] = char(letter >> 8);
+        out[at - 1] = char(letter);
     }
+}
+
+bool sameFolded(std::string_view a, std::string_view b) {
+    // Folding keeps every letter's length, so the letters of equal texts line up.
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0, j = 0; i < a.size();)
+        if (foldedLetter(a, i) != foldedLetter(b, j)) return false;
+    return true;
 }
 
 }  // namespace kestrune::platform

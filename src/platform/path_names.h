@@ -3,6 +3,8 @@
 #ifndef KESTRUNE_PLATFORM_PATH_NAMES_H
 #define KESTRUNE_PLATFORM_PATH_NAMES_H
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,18 @@ bool namesDevice(std::string_view path);
 // system takes for the same name, letter case aside, give the same text. Into a string the
 // caller keeps, so folding name after name allocates nothing once it is long enough.
 void caseFold(std::string_view path, std::string& out);
+
+// caseFold's text a letter at a time, for hashing and comparing names with no folded copy:
+// the byte or two-byte letter at `at` (at < path.size()) folded, a two-byte one as
+// lead << 8 | trail, and `at` moved past it. ASCII here; the rest out of line.
+std::uint32_t foldedWideLetter(std::string_view path, std::size_t& at);
+inline std::uint32_t foldedLetter(std::string_view path, std::size_t& at) {
+    const std::uint32_t c = std::uint8_t(path[at++]);
+    if (c < 0x80) return c - 'a' < 26 ? c - 0x20 : c;
+    return foldedWideLetter(path, at);
+}
+// The two paths' caseFold texts are the same.
+bool sameFolded(std::string_view a, std::string_view b);
 
 }  // namespace kestrune::platform
 

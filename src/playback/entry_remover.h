@@ -13,7 +13,9 @@
 //                    its index after, -1 for one that left): an index that named an entry that
 //                    stayed names it where it is now; one that named an entry that left names
 //                    the last entry before it that stayed (-1 for none), and the gap opens, as
-//                    after doRemove. An index outside the old list stays.
+//                    after doRemove. An index outside the old list stays. An undo that puts
+//                    back the playing entry a removal or change took out (the last change, while
+//                    its gap is still open) makes the index name it again and closes the gap.
 //   doIndexWritten   the current-track index was written (its memory's output): by anyone but
 //                    this element, a track was chosen and the gap is closed.
 //   doReplaced       the list was cleared or opened: the index names no entry of it until a
@@ -35,6 +37,7 @@ public:
     const char* kind() const override { return "THIEntryRemover"; }
     elements::DataLink selectedIndex;
     elements::DataLink currentIndex;
+    elements::DataLink count;   // the list's, after a change
     const elements::ArrayAccess* renumbering = nullptr;
 
     elements::EventLink onRemoveEntry;
@@ -49,7 +52,11 @@ public:
     void getNamedIndex(elements::TData& out, std::uint16_t index);
 
 private:
+    // Writes the index; `left` is the index of the entry at it when that entry left, else -1.
+    void moveIndex(std::int32_t index, std::int32_t left);
+
     bool gap_ = false;
+    std::int32_t playingWas_ = -1;   // the playing entry's index before the change that took it out
     bool writing_ = false;
     bool replaced_ = false;
 };

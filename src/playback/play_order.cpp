@@ -1,6 +1,7 @@
 #include "playback/play_order.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace kestrune::playback {
@@ -47,8 +48,12 @@ void THIPlayOrder::doAdded(TData&, std::uint16_t) {
         startShuffle(false);
         return;
     }
+    joinRound(std::int32_t(entries_++));
+}
+
+void THIPlayOrder::joinRound(std::int32_t entry) {
     // At a random place of the unplayed part: the entry there moves to the end instead.
-    append(std::int32_t(entries_++));
+    append(entry);
     std::swap(order_[size_ - 1], order_[played_ + chance->below(std::uint32_t(size_ - played_))]);
 }
 
@@ -70,8 +75,26 @@ void THIPlayOrder::doRenumber(TData&, std::uint16_t) {
         return;
     }
     renumber(-1);
-    entries_ = 0;
-    for (std::int32_t k = 0; k < renumbering->count(); ++k) entries_ += elements::intItem(*renumbering, k, -1) >= 0;
+    // An entry no entry before went to was put back by an undo: the current one (the entry
+    // remover named it again) where the history lost it, any other into the unplayed part.
+    entries_ = listCount();
+    std::string kept(entries_, 0);
+    for (std::int32_t k = 0; k < renumbering->count(); ++k) {
+        const std::int32_t place = elements::intItem(*renumbering, k, -1);
+        if (place >= 0 && std::size_t(place) < entries_) kept[std::size_t(place)] = 1;
+    }
+    const std::int32_t playing = current();
+    for (std::size_t entry = 0; entry < entries_; ++entry) {
+        if (kept[entry]) continue;
+        if (std::int32_t(entry) != playing) {
+            joinRound(std::int32_t(entry));
+            continue;
+        }
+        append(playing);
+        std::copy_backward(order_.get() + heard_, order_.get() + size_ - 1, order_.get() + size_);
+        order_[heard_] = playing;
+        ++heard_, ++played_;
+    }
 }
 
 void THIPlayOrder::renumber(std::int32_t removed) {

@@ -16,7 +16,9 @@
 //   doRemoved    entry r (the value) left the list: it leaves the order and the history
 //   doRenumber   the list changed as the array `renumbering` tells (for each entry before, its
 //                index after, -1 for one that left): the order and the history name each entry
-//                that stayed where it is now, and lose those that left
+//                that stayed where it is now, and lose those that left; entries an undo put
+//                back join the unplayed part at random, but the current track (named again
+//                by the entry remover) goes back into the history where it was
 //   doReplaced   the list was cleared or opened: a new order, nothing played
 //   doToggle     the mode named by the link's index (kShuffle, kRepeat, kStopAfter) turns over
 //   doSetMode    the same mode set to the value (non-zero: on); the kept state's road
@@ -87,6 +89,7 @@ private:
     void play(std::int32_t entry);
     void played(std::int32_t entry);
     void append(std::int32_t entry);
+    void joinRound(std::int32_t entry);
     void erase(std::size_t from, std::size_t to);
     std::int32_t current();
     std::size_t listCount();

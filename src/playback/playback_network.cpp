@@ -162,6 +162,7 @@ PlaybackNetwork::Inputs PlaybackNetwork::inputs() {
     KESTRUNE_JOIN(seekReader_->data, needs.barValue);
 
     KESTRUNE_JOIN(entryRemover_->selectedIndex, needs.selectedIndex);
+    KESTRUNE_JOIN(entryRemover_->count, needs.count);
     removalFanOut_->outputs(needs.removeEntry, eventLink<&THIPlayOrder::doRemoved>(*playOrder_));
     KESTRUNE_JOIN(entryRemover_->onRemoveLine, needs.removeLine);
     KESTRUNE_JOIN(entryRemover_->renumbering, needs.renumbering);

@@ -65,27 +65,33 @@ void THIStrList::doRest(TData&, std::uint16_t) {
 
 void THIStrList::doRemoveRepeats(TData&, std::uint16_t) {
     // An open-addressed table of the folded names seen: entry index and hash per slot, twice as
-    // many slots as entries, so a probe ends soon. Hashed here (FNV-1a): std::hash brings a
-    // kilobyte along. A name is folded again only where the hashes agree.
+    // many slots as entries, so a probe ends soon. Hashed here (FNV-1a) a folded letter at a
+    // time, as read: std::hash brings a kilobyte along, and no folded copy is made. Names are
+    // compared only where the hashes agree. Every hash first, then the probes, each slot asked
+    // for a few entries ahead: the table is too big for the cache, and a probe that waits for
+    // its slot cost more than the rest of the pass.
     const std::size_t n = entries_.size();
     std::size_t slots = 16;
     while (slots < 2 * n) slots *= 2;
     Places seen(2 * slots, -1), places(n);
-    std::string name, other;
     for (std::size_t k = 0; k < n; ++k) {
-        platform::caseFold(entries_[k], name);
+        const std::string& path = entries_[k];
         std::uint32_t hash = 2166136261u;
-        for (const char c : name) hash = (hash ^ std::uint8_t(c)) * 16777619u;
-        for (std::size_t at = hash & (slots - 1);; at = (at + 1) & (slots - 1)) {
+        for (std::size_t at = 0; at < path.size();) hash = (hash ^ platform::foldedLetter(path, at)) * 16777619u;
+        places[k] = std::int32_t(hash);
+    }
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (k + kAhead < n) __builtin_prefetch(&seen[2 * (std::uint32_t(places[k + kAhead]) & (slots - 1))]);
+        const std::int32_t hash = std::exchange(places[k], 0);
+        for (std::size_t at = std::uint32_t(hash) & (slots - 1);; at = (at + 1) & (slots - 1)) {
             std::int32_t* slot = &seen[2 * at];
             if (slot[0] < 0) {
                 slot[0] = std::int32_t(k);
-                slot[1] = std::int32_t(hash);
+                slot[1] = hash;
                 break;
             }
-            if (slot[1] != std::int32_t(hash)) continue;
-            platform::caseFold(entries_[std::size_t(slot[0])], other);
-            if (other == name) {
+            if (slot[1] == hash && platform::sameFolded(entries_[std::size_t(slot[0])], entries_[k])) {
                 places[k] = -1;
                 break;
             }

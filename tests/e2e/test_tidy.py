@@ -1,8 +1,8 @@
 """Tidying the list in Kestrune.exe under Wine, as a user does it: "Удалить повторы" and
 "Удалить отсутствующие" from the menu leave the lines expected, Ctrl+Z brings the missing one
 back, a drag moves line 3 to line 0 and Alt+Down moves it back down, typing finds a line and
-Enter plays it; after each, next plays the tone of the line that now follows, heard on the
-sound sink."""
+Enter plays it, and the playing line is deleted and put back with Ctrl+Z; after each, next
+plays the tone of the line that now follows, heard on the sound sink."""
 
 import time
 
@@ -91,6 +91,17 @@ class TidyTest(E2ETestCase):
             player.wait_current(4)
             type_text("ch")
             enter_then_next(["alpha", "delta", "bravo", "charlie", "echo"], 3)
+
+            # The playing line (echo's, selected as it started) taken out and put back: it is
+            # the current track again, so next goes on round to the first line.
+            player.wait_current(4)
+            key("Delete")
+            self.wait_lines(player, ["alpha", "delta", "bravo", "charlie"])
+            key("ctrl+z")
+            self.wait_lines(player, ["alpha", "delta", "bravo", "charlie", "echo"])
+            player.click_button("next")
+            heard.append(self.new_tone(recorder, heard[-1]))
         pitch = {name: p for name, (_, p) in tone.items()}
-        self.assertEqual(heard, [pitch[n] for n in ("delta", "alpha", "delta", "bravo", "charlie", "echo")],
-                         "delta dragged to the top, then alpha; moved back down, then bravo; charlie found, then echo")
+        self.assertEqual(heard, [pitch[n] for n in ("delta", "alpha", "delta", "bravo", "charlie", "echo", "alpha")],
+                         "delta dragged to the top, then alpha; moved back down, then bravo; charlie found, then "
+                         "echo; echo's line taken out and put back, then alpha")

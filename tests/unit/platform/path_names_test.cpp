@@ -1,6 +1,10 @@
 // Path names judged as the system judges them, without asking it: device names and letter case.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "platform/path_names.h"
 
 namespace kestrune::platform {
@@ -41,6 +45,27 @@ TEST(PathNames, CaseFoldedMakesCapitalsOfLatinGreekAndCyrillicAndLeavesTheRest) 
     for (const Case& c : cases) {
         caseFold(c.path, out);
         EXPECT_EQ(out, c.folded) << c.path;
+    }
+}
+
+// Names compared letter by letter come out as their folded texts do, and hash alike.
+TEST(CaseFold, NamesCompareAsTheirFoldedTexts) {
+    const char* names[] = {
+        "C:\\Music\\song.mp3", "c:\\MUSIC\\Song.MP3", "C:\\Music\\song.mp4", "C:\\Music\\song.mp3 ",
+        "ёлка", "ЁЛКА", "елка", "àÿ", "ÀŸ", "ÀÿA", "a\xC3", "A\xC3", "A\xC4", "\xC3" "a", "\xC3" "A",
+        "\xD0\xB0", "\xD0\x90", "\xD0" "0", "\xC1\xA1", "\xC1\x81", "中文", "",
+    };
+    std::string a, b;
+    for (const char* x : names) {
+        for (const char* y : names) {
+            caseFold(x, a);
+            caseFold(y, b);
+            EXPECT_EQ(sameFolded(x, y), a == b) << x << " / " << y;
+            std::vector<std::uint32_t> lettersX, lettersY;
+            for (std::size_t at = 0; at < std::strlen(x);) lettersX.push_back(foldedLetter(x, at));
+            for (std::size_t at = 0; at < std::strlen(y);) lettersY.push_back(foldedLetter(y, at));
+            EXPECT_EQ(lettersX == lettersY, a == b) << x << " / " << y;
+        }
     }
 }
 

@@ -2,7 +2,10 @@
 // selected; on no line when nothing plays; with the entry through every road that moves the
 // current track or the entries (next, previous, the end of a track, the wrap, removals, shuffle,
 // a new list), and scrolled into view when its track starts.
+#include <algorithm>
+
 #include "fixture.h"
+#include "resources/skin/playlist_menu.h"
 
 namespace kestrune::playback::testing {
 namespace {
@@ -79,6 +82,45 @@ TEST_F(PlayingLine, FollowsTheTrackThatPlaysThroughEveryStep) {
         EXPECT_EQ(marked(), expected) << "after " << s.step;
         if (s.track >= 0) EXPECT_EQ(lastOpened(), expected) << "after " << s.step;
     }
+}
+
+// Moves, the removal of repeats and undo take entries from under the mark and put them back:
+// it stays with the track that plays.
+TEST_F(PlayingLine, StaysWithItsEntryThroughMovesRepeatsAndUndo) {
+    addTracks(2);
+    append(tracks[0]);   // a repeat, before the track that will play
+    addTracks(2);
+    const auto menu = [this](playlist_menu::Item item) {
+        elements::fire(playlist->inputs().menuItem, TData(std::int32_t(item)));
+    };
+    const auto lineOf = [this](const std::string& path) {
+        const auto entries = playlist->pathList().entries();
+        return int(std::find(entries.begin(), entries.end(), path) - entries.begin());
+    };
+    playLine(3);
+    ASSERT_EQ(marked(), tracks[2]);
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        int track;   // -1 for none
+    } steps[] = {
+        {"its line moved up", [&] { select(lineOf(tracks[2])), elements::fire(playlist->inputs().moveUp); }, 2},
+        {"another line moved down across it", [&] { select(0), elements::fire(playlist->inputs().moveDown),
+                                                    elements::fire(playlist->inputs().moveDown); }, 2},
+        {"the repeat before it removed", [&] { menu(playlist_menu::kRemoveRepeats); }, 2},
+        {"its own line deleted", [&] { removeLine(lineOf(tracks[2])); }, -1},
+        {"its line put back by undo", [&] { menu(playlist_menu::kUndo); }, 2},
+        {"next, in the order the list has now (t1 t2 t0 t3)", [&] { next(); }, 0},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        const std::string expected = s.track < 0 ? "" : tracks[std::size_t(s.track)];
+        EXPECT_EQ(marked(), expected) << "after " << s.step;
+        if (s.track >= 0) {
+            EXPECT_EQ(view().boldLine, lineOf(expected)) << "after " << s.step;
+        }
+    }
+    EXPECT_EQ(lastOpened(), tracks[0]);
 }
 
 // Shortly before the end the next entry is opened on a second device: the mark stays with the

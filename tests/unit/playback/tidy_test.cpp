@@ -323,9 +323,22 @@ TEST_F(Tidy, TheTrackOpenedAheadIsTheOneNextPlaysAfterTheChange) {
         {"the playing line removed", {"a", "b", "c", "d"}, 1, [&] { removeLine(1); }, "c"},
         {"a line before the playing one removed and put back", {"a", "b", "c", "d"}, 1,
          [&] { removeLine(0), menu(playlist_menu::kUndo); }, "c"},
+        {"the playing line removed and put back", {"a", "b", "c", "d"}, 1,
+         [&] { removeLine(1), menu(playlist_menu::kUndo); }, "c"},
+        {"the first line playing, removed and put back", {"a", "b", "c"}, 0,
+         [&] { removeLine(0), menu(playlist_menu::kUndo); }, "b"},
+        {"the playing one's and the one before's files went, put back", {"a", "b", "c", "d"}, 2, [&] {
+             sim.remove(std::string(kFolder) + "b.mp3"), sim.remove(std::string(kFolder) + "c.mp3");
+             menu(playlist_menu::kRemoveMissing), menu(playlist_menu::kUndo);
+         }, "d"},
+        {"the playing line removed, then a repeat of the line before it", {"a", "a", "b", "c"}, 2,
+         [&] { removeLine(2), menu(playlist_menu::kRemoveRepeats); }, "c"},
+        {"shuffle: the playing line removed and put back", {"a", "b", "c", "d", "e"}, 2,
+         [&] { removeLine(2), menu(playlist_menu::kUndo); }, ""},
         {"shuffle: the next entry's line moves to the top", {"a", "b", "c", "d", "e"}, 2, [&] {
              const std::string next(elements::read(network->mediaPlayer().nextFileName).text());
-             select(int(std::find(entries().begin(), entries().end(), next) - entries().begin()));
+             const Lines now = entries();
+             select(int(std::find(now.begin(), now.end(), next) - now.begin()));
              moveTo(0);
          }, ""},
     };
@@ -362,6 +375,38 @@ TEST_F(Tidy, TheTrackOpenedAheadIsTheOneNextPlaysAfterTheChange) {
     }
 }
 
+// After the playing line is removed and put back, it is the current track again: previous
+// goes back along what was heard before it, and next goes on to what would have followed it.
+TEST_F(Tidy, TheLinePutBackIsTheCurrentTrackAgain) {
+    for (const bool shuffle : {false, true}) {
+        SCOPED_TRACE(shuffle ? "shuffle" : "list order");
+        stop();
+        elements::fire(playlist->clearPlaylist());
+        for (const auto& n : {"a", "b", "c", "d", "e", "f"}) addTrack(n, 60000);
+        if (shuffle) elements::fire(network->inputs().toggleShuffle);
+        playLine(0);
+        Lines heard = {lastOpened()};
+        for (int k = 0; k < 2; ++k) next(), heard.push_back(lastOpened());
+        const std::string following(elements::read(network->mediaPlayer().nextFileName).text());
+        ASSERT_FALSE(following.empty());
+        const Lines before = entries();
+        const auto playing = std::find(before.begin(), before.end(), heard[2]) - before.begin();
+        select(int(playing));
+        elements::fire(network->inputs().removeSelected);
+        menu(playlist_menu::kUndo);
+        ASSERT_EQ(entries()[std::size_t(playing)], heard[2]);
+        EXPECT_EQ(elements::readInt(network->inputs().currentIndex), playing);
+        EXPECT_EQ(std::string(elements::read(network->mediaPlayer().nextFileName).text()), following);
+        previous();
+        EXPECT_EQ(lastOpened(), heard[1]) << "previous";
+        next();
+        EXPECT_EQ(lastOpened(), heard[2]) << "next, back to the line put back";
+        next();
+        EXPECT_EQ(lastOpened(), following) << "next after it";
+        if (shuffle) elements::fire(network->inputs().toggleShuffle);
+    }
+}
+
 TEST_F(Tidy, AShuffledOrderKeepsItsKeptEntries) {
     for (const auto& n : {"a", "b", "c", "d", "e"}) addTrack(n, 60000);
     elements::fire(network->inputs().toggleShuffle);
@@ -371,7 +416,8 @@ TEST_F(Tidy, AShuffledOrderKeepsItsKeptEntries) {
     // Back to the start of the history, then the line of the second heard moves to the top.
     for (int k = 0; k < 4; ++k) previous();
     ASSERT_EQ(lastOpened(), heard[0]);
-    const auto at = std::find(entries().begin(), entries().end(), heard[1]) - entries().begin();
+    const Lines before = entries();
+    const auto at = std::find(before.begin(), before.end(), heard[1]) - before.begin();
     select(int(at));
     moveTo(0);
     for (int k = 1; k < 5; ++k) {
