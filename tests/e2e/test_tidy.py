@@ -92,8 +92,9 @@ class TidyTest(E2ETestCase):
             type_text("ch")
             enter_then_next(["alpha", "delta", "bravo", "charlie", "echo"], 3)
 
-            # The playing line (echo's, selected as it started) taken out and put back: it is
-            # the current track again, so next goes on round to the first line.
+            # The playing line (echo's) taken out and put back: it is the current track again, so
+            # next goes on round to the first line. Clicked first: the keys go to the list.
+            click(*player.line_point(4))
             player.wait_current(4)
             key("Delete")
             self.wait_lines(player, ["alpha", "delta", "bravo", "charlie"])
