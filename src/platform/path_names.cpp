@@ -17,10 +17,15 @@ constexpr std::uint32_t word(std::string_view letters) {
 
 }  // namespace
 
-bool namesDevice(std::string_view path) {
+std::string_view deviceWord(std::string_view path) {
     std::string_view name = path.substr(path.find_last_of("\\/:") + 1);   // npos + 1 is 0
     name = name.substr(0, name.find('.'));
     while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    return name;
+}
+
+bool namesDevice(std::string_view path) {
+    const std::string_view name = deviceWord(path);
     std::uint32_t key = word(name);
     // COM and LPT take a digit 1 to 9; the others stand alone. Words made at compile time.
     static constexpr std::uint32_t kNames[] = {word("COM"), word("LPT"), word("NUL"), word("CON"), word("PRN"), word("AUX")};

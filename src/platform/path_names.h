@@ -14,6 +14,9 @@ namespace kestrune::platform {
 // (NUL, CON, PRN, AUX, COM1 to COM9, LPT1 to LPT9, any case): the system opens the device
 // there, in whatever folder, and reports it as a file.
 bool namesDevice(std::string_view path);
+// The part of the path's last name that namesDevice judges: up to its first '.', without
+// trailing blanks.
+std::string_view deviceWord(std::string_view path);
 
 // Sets `out` to the path with every letter made a capital (foldedCase), so two paths the
 // system takes for the same name, letter case aside, give the same text. Into a string the

@@ -45,14 +45,6 @@ bool sameName(std::string_view a, std::string_view b) {
     return i == a.size() && j == b.size();
 }
 
-// What the system makes of a path that names a device: "\\.\" and the device's name as given.
-std::string devicePath(std::string_view path) {
-    std::string_view name = path.substr(path.find_last_of("\\/:") + 1);   // npos + 1 is 0
-    name = name.substr(0, name.find('.'));
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-    return "\\\\.\\" + std::string(name);
-}
-
 std::optional<ParsedPath> parse(std::string_view path) {
     if (path.empty() || path.size() > kLongestPath) return std::nullopt;
     ParsedPath out;
@@ -201,7 +193,8 @@ SimFiles::Node* SimFiles::make(const std::string& path, bool folder) {
 }
 
 std::string SimFiles::fullPath(const std::string& path) {
-    if (namesDevice(path)) return devicePath(path);
+    // What the system makes of it: "\\.\" and the device's name as given.
+    if (namesDevice(path)) return "\\\\.\\" + std::string(deviceWord(path));
     const auto separator = [](char c) { return c == '\\' || c == '/'; };
     const bool drive = path.size() >= 2 && path[1] == ':';
     std::string joined = path;
